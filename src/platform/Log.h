@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <spdlog/fmt/fmt.h>
+
+namespace stylora {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+// The game's log. Everything goes to spdlog; listeners (the trace, tests) see
+// warnings and errors as they happen.
+class Log {
+public:
+    using Listener = std::function<void(LogLevel, std::string_view)>;
+
+    static void Write(LogLevel level, std::string_view text);
+
+    template <typename... A>
+    static void Info(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...)); }
+    template <typename... A>
+    static void Warn(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...)); }
+    template <typename... A>
+    static void Error(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...)); }
+    template <typename... A>
+    static void Debug(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...)); }
+
+    // Returns an id for RemoveListener.
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
+    // Console output off (tests) or on; listeners are called either way.
+    static void SetConsole(bool on);
+    static void SetLevel(LogLevel level);
+};
+
+}  // namespace stylora

@@ -1,0 +1,103 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+namespace stylora {
+
+// One stored value: a key holds either an int or a string.
+using PrefValue = std::variant<int, std::string>;
+
+// Where the settings live. Each write must be on disk when the call returns.
+class PrefsBackend {
+public:
+    virtual ~PrefsBackend() = default;
+    virtual std::optional<PrefValue> Get(std::string_view key) const = 0;
+    virtual void Set(std::string_view key, const PrefValue& value) = 0;
+    virtual void Delete(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+    // Every key with its value, sorted by key.
+    virtual std::map<std::string, PrefValue> All() const = 0;
+};
+
+// Raised when the settings file cannot be opened or written; the text names
+// the path and what the player can do about it.
+class PrefsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class MemoryPrefsBackend final : public PrefsBackend {
+public:
+    std::optional<PrefValue> Get(std::string_view key) const override;
+    void Set(std::string_view key, const PrefValue& value) override;
+    void Delete(std::string_view key) override;
+    void DeleteAll() override;
+    std::map<std::string, PrefValue> All() const override;
+
+private:
+    std::map<std::string, PrefValue, std::less<>> values_;
+};
+
+// SQLite file "prefs.db" in the data folder. A file that is not a readable
+// database is renamed aside with a timestamp and a fresh one is started.
+class SqlitePrefsBackend final : public PrefsBackend {
+public:
+    static constexpr const char* kFileName = "prefs.db";
+
+    // Creates the data folder when needed. Throws PrefsError.
+    static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& dataDir);
+    ~SqlitePrefsBackend() override;
+
+    std::optional<PrefValue> Get(std::string_view key) const override;
+    void Set(std::string_view key, const PrefValue& value) override;
+    void Delete(std::string_view key) override;
+    void DeleteAll() override;
+    std::map<std::string, PrefValue> All() const override;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    struct Db;
+    SqlitePrefsBackend(std::filesystem::path path, std::unique_ptr<Db> db);
+    std::filesystem::path path_;
+    std::unique_ptr<Db> db_;
+};
+
+// The settings store the game reads and writes: ints read 0 and strings read
+// "" when absent, and a key of the other type reads as absent.
+class Prefs {
+public:
+    using WriteListener = std::function<void(std::string_view key, const PrefValue& value)>;
+
+    explicit Prefs(std::unique_ptr<PrefsBackend> backend);
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    std::string GetString(std::string_view key, const std::string& fallback = "") const;
+    bool HasKey(std::string_view key) const;
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, const std::string& value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // The whole store as one JSON object, keys sorted.
+    nlohmann::ordered_json Dump() const;
+
+    // Called after every write (the trace records them).
+    void SetWriteListener(WriteListener listener) { listener_ = std::move(listener); }
+
+private:
+    void Write(std::string_view key, const PrefValue& value);
+    std::unique_ptr<PrefsBackend> backend_;
+    WriteListener listener_;
+};
+
+}  // namespace stylora
