@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+
+#include "core/DelegateList.h"
+#include "core/GameTypes.h"
+#include "core/HubEvent.h"
+
+namespace stylora {
+
+// The static event hub: screens drive the actors, the skin combiners, the music
+// and the screen switcher through it without holding references to them.
+// Components subscribe when enabled and unsubscribe when disabled:
+//
+//     DelegateManager::dlgSkin.Add(this, &MixSkin::OnSkin);
+//     DelegateManager::dlgSkin.Remove(this, &MixSkin::OnSkin);
+//
+// The lists live for the whole run and survive scene reloads.
+class DelegateManager {
+public:
+    using CallUIScreen = void(UIScreen uiScreen);
+    using CallSkin = void(int _order, const std::string& _name);
+    using StateMusic = void(bool state);
+    using CallDance = void(int id);
+    using CallAnimRightWrong = void(bool state, int id);
+
+    DelegateManager() = delete;
+
+    // Plain lists: besides the raise operations, any code may Invoke them.
+    static DelegateList<CallUIScreen> dlgUIScreen;
+    static DelegateList<CallSkin> dlgSkin;   // _order: Skin slot value 1 to 6
+    static DelegateList<CallSkin> dlgSkinB;  // the rival's actor
+
+    // Raised only through the operations below.
+    static HubEvent<StateMusic, DelegateManager> OnStateMusic;  // state: music muted
+    static HubEvent<StateMusic, DelegateManager> OnStateSound;  // state: sound effects off
+    static HubEvent<CallDance, DelegateManager> dlgDance;        // id: dance 1 to 8
+    static HubEvent<CallDance, DelegateManager> dlgAnimWinLose;  // id: 0 the player won, 1 the rival
+    static HubEvent<CallDance, DelegateManager> dlgMusic;        // id: dance number
+    static HubEvent<CallAnimRightWrong, DelegateManager> dlgAnimRightWrong;  // state: right pick
+
+    static void DlgUIScreen(UIScreen _uiScreen);
+    static void DlgSkin(int _order, const std::string& _name);
+    static void DlgSkinB(int _order, const std::string& _name);
+    static void DlgDance(int _id);
+    static void DlgAnimWinLose(int _id);
+    static void DlgMusic(int _id);
+    static void DlgAnimRightWrong(bool _state, int _id);
+    // The music switch expects a Music object to be listening; without one the
+    // press changes nothing audible, which is logged as a warning.
+    static void OnStateMusicInvoke(bool state);
+
+    // Unsubscribes everything, so each test starts from an empty hub.
+    static void ResetForTests();
+};
+
+}  // namespace stylora
