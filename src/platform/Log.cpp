@@ -1,6 +1,6 @@
 #include "platform/Log.h"
 
-#include <spdlog/sinks/stderr_color_sinks.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <utility>
@@ -38,11 +38,9 @@ void Log::Write(LogLevel level, std::string_view text) {
     auto& s = State();
     if (s.console && level >= s.level) s.logger->log(ToSpd(level), "{}", text);
     if (level < LogLevel::Warning) return;
-    // A listener may remove itself while being called: walk a copy of the ids.
-    for (size_t i = 0; i < s.listeners.size(); ++i) {
-        auto listener = s.listeners[i].second;
-        listener(level, text);
-    }
+    // A listener may add or remove listeners while being called: walk a copy.
+    auto snapshot = s.listeners;
+    for (auto& [id, listener] : snapshot) listener(level, text);
 }
 
 int Log::AddListener(Listener listener) {

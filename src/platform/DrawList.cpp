@@ -1,0 +1,79 @@
+#include "platform/DrawList.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/ui/AlphaGroup.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/SpriteRenderer.h"
+
+namespace stylora {
+
+void DrawList::Build(const Engine& engine) {
+    items_.clear();
+    sequence_ = 0;
+    Affine2 worldToCanvas;
+    if (Camera* cam = Camera::main()) {
+        float s = cam->CanvasUnitsPerWorldUnit();
+        Vec2 c = cam->object()->WorldPosition();
+        worldToCanvas = {s, 0, 0, s, kCanvasWidth / 2 - c.x * s, kCanvasHeight / 2 - c.y * s};
+    }
+    auto visitRoots = [&](const std::vector<std::unique_ptr<SceneObject>>& roots) {
+        for (auto& root : roots)
+            if (root->activeInHierarchy()) Visit(*root, worldToCanvas, 1, true, true, true, 0);
+    };
+    visitRoots(engine.persistentRoots());
+    visitRoots(engine.sceneRoots());
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+}
+
+void DrawList::Visit(SceneObject& object, const Affine2& parentToCanvas, float alpha, bool world, bool raycastable,
+                     bool interactable, int order) {
+    Affine2 toCanvas;
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    if (canvas && canvas->enabled() && (world || canvas->overrideSorting)) {
+        order = canvas->sortingOrder;
+        if (world) {  // a canvas root covers the screen
+            Vec2 s = object.localScale;
+            toCanvas = {s.x, 0, 0, s.y, kCanvasWidth / 2, kCanvasHeight / 2};
+        } else {
+            toCanvas = parentToCanvas * object.LocalMatrix();
+        }
+        world = false;
+    } else {
+        toCanvas = parentToCanvas * object.LocalMatrix();
+    }
+    if (world)
+        if (auto* sr = object.GetComponent<SpriteRenderer>()) order = sr->sortingOrder;
+    if (auto* group = object.GetComponent<AlphaGroup>(); group && group->enabled()) {
+        alpha *= group->alpha;
+        raycastable = raycastable && group->blocksRaycasts;
+        interactable = interactable && group->interactable;
+    }
+    items_.push_back({&object, toCanvas, alpha, world, raycastable, interactable, world ? 0 : 1, order, sequence_++});
+    for (size_t i = 0; i < object.children().size(); ++i) {
+        SceneObject& child = *object.children()[i];
+        if (child.activeInHierarchy()) Visit(child, toCanvas, alpha, world, raycastable, interactable, order);
+    }
+}
+
+Rect DrawList::CanvasBounds(const Item& item) {
+    Vec2 size = item.object->RectSize();
+    Vec2 lo = (Vec2{0, 0} - item.object->pivot) * size;
+    Vec2 hi = lo + size;
+    Vec2 corners[4] = {item.toCanvas.Apply(lo), item.toCanvas.Apply({hi.x, lo.y}), item.toCanvas.Apply(hi),
+                       item.toCanvas.Apply({lo.x, hi.y})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (auto& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace stylora

@@ -1,0 +1,193 @@
+#include "platform/Tweens.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/AlphaGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace stylora {
+
+Tweens::Tween* Tweens::At(uint32_t index, uint32_t generation) {
+    if (index >= tweens_.size()) return nullptr;
+    Tween& t = tweens_[index];
+    return t.live && t.generation == generation ? &t : nullptr;
+}
+
+TweenRef& TweenRef::Delay(float seconds) {
+    if (auto* t = owner_ ? owner_->At(index_, generation_) : nullptr) t->delay = std::max(0.f, seconds);
+    return *this;
+}
+
+TweenRef& TweenRef::SetEase(Ease ease) {
+    if (auto* t = owner_ ? owner_->At(index_, generation_) : nullptr) t->ease = ease;
+    return *this;
+}
+
+TweenRef& TweenRef::OnComplete(std::function<void()> done) {
+    if (auto* t = owner_ ? owner_->At(index_, generation_) : nullptr) t->onComplete = std::move(done);
+    return *this;
+}
+
+TweenRef& TweenRef::Realtime() {
+    if (auto* t = owner_ ? owner_->At(index_, generation_) : nullptr) t->realtime = true;
+    return *this;
+}
+
+void TweenRef::Kill(bool complete) {
+    if (owner_ && owner_->At(index_, generation_)) owner_->End(index_, complete);
+}
+
+bool TweenRef::IsActive() const { return owner_ && owner_->At(index_, generation_); }
+
+TweenRef Tweens::Add(Kind kind, SceneObject* object, Tracked* component, Vec2 to, float duration) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(tweens_.size());
+        tweens_.emplace_back();
+    }
+    Tween& t = tweens_[index];
+    uint32_t generation = t.generation;
+    t = Tween{};
+    t.generation = generation;
+    t.live = true;
+    t.kind = kind;
+    t.object = object;
+    t.component = component;
+    t.to = to;
+    t.duration = std::max(0.f, duration);
+    return {this, index, generation};
+}
+
+TweenRef Tweens::MoveWorld(SceneObject* o, Vec2 to, float d) { return Add(Kind::MoveWorld, o, nullptr, to, d); }
+TweenRef Tweens::MoveLocal(SceneObject* o, Vec2 to, float d) { return Add(Kind::MoveLocal, o, nullptr, to, d); }
+TweenRef Tweens::MoveAnchored(SceneObject* o, Vec2 to, float d) { return Add(Kind::MoveAnchored, o, nullptr, to, d); }
+TweenRef Tweens::Scale(SceneObject* o, Vec2 to, float d) { return Add(Kind::Scale, o, nullptr, to, d); }
+TweenRef Tweens::Rotate(SceneObject* o, float deg, float d) { return Add(Kind::Rotate, o, nullptr, {deg, 0}, d); }
+TweenRef Tweens::Fade(AlphaGroup* c, float to, float d) { return Add(Kind::FadeGroup, c->object(), c, {to, 0}, d); }
+TweenRef Tweens::Fade(Image* c, float to, float d) { return Add(Kind::FadeImage, c->object(), c, {to, 0}, d); }
+TweenRef Tweens::Fade(Text* c, float to, float d) { return Add(Kind::FadeText, c->object(), c, {to, 0}, d); }
+TweenRef Tweens::Fill(Image* c, float to, float d) { return Add(Kind::Fill, c->object(), c, {to, 0}, d); }
+TweenRef Tweens::SliderValue(Slider* c, float to, float d) { return Add(Kind::SliderValue, c->object(), c, {to, 0}, d); }
+
+TweenRef Tweens::Value(SceneObject* owner, float from, float to, float d, std::function<void(float)> set) {
+    TweenRef ref = Add(Kind::Value, owner, nullptr, {to, 0}, d);
+    Tween& t = *At(ref.index_, ref.generation_);
+    t.from = {from, 0};
+    t.started = true;  // the start value is given, not read
+    t.set = std::move(set);
+    return ref;
+}
+
+bool Tweens::Read(const Tween& t, Vec2& out) const {
+    SceneObject* o = t.object.Get();
+    if (!o) return false;
+    Tracked* c = t.component.Get();
+    switch (t.kind) {
+        case Kind::MoveWorld: out = o->WorldPosition(); return true;
+        case Kind::MoveLocal: out = o->localPosition; return true;
+        case Kind::MoveAnchored: out = o->anchoredPosition(); return true;
+        case Kind::Scale: out = o->localScale; return true;
+        case Kind::Rotate: out = {o->localRotation, 0}; return true;
+        case Kind::FadeGroup: return c && (out = {static_cast<AlphaGroup*>(c)->alpha, 0}, true);
+        case Kind::FadeImage: return c && (out = {static_cast<Image*>(c)->color.a, 0}, true);
+        case Kind::FadeText: return c && (out = {static_cast<Text*>(c)->color.a, 0}, true);
+        case Kind::Fill: return c && (out = {static_cast<Image*>(c)->fillAmount, 0}, true);
+        case Kind::SliderValue: return c && (out = {static_cast<Slider*>(c)->value(), 0}, true);
+        case Kind::Value: out = t.from; return true;
+    }
+    return false;
+}
+
+bool Tweens::Apply(Tween& t, float progress) {
+    SceneObject* o = t.object.Get();
+    if (!o) return false;
+    Tracked* c = t.component.Get();
+    float e = Evaluate(t.ease, progress);
+    Vec2 v = t.from + (t.to - t.from) * e;
+    switch (t.kind) {
+        case Kind::MoveWorld: o->SetWorldPosition(v); return true;
+        case Kind::MoveLocal: o->localPosition = v; return true;
+        case Kind::MoveAnchored: o->SetAnchoredPosition(v); return true;
+        case Kind::Scale: o->localScale = v; return true;
+        case Kind::Rotate: o->localRotation = v.x; return true;
+        case Kind::FadeGroup: return c && (static_cast<AlphaGroup*>(c)->alpha = v.x, true);
+        case Kind::FadeImage: return c && (static_cast<Image*>(c)->color.a = v.x, true);
+        case Kind::FadeText: return c && (static_cast<Text*>(c)->color.a = v.x, true);
+        case Kind::Fill: return c && (static_cast<Image*>(c)->fillAmount = v.x, true);
+        case Kind::SliderValue: return c && (static_cast<Slider*>(c)->SetValue(v.x), true);
+        case Kind::Value:
+            if (t.set) {
+                auto& set = t.set;
+                Engine::GuardFast(o->name(), [&] { set(v.x); });
+            }
+            return true;
+    }
+    return false;
+}
+
+void Tweens::End(uint32_t index, bool complete) {
+    Tween& t = tweens_[index];
+    std::function<void()> done;
+    if (complete) {
+        Vec2 ignored;
+        if (!t.started && Read(t, ignored)) t.from = ignored, t.started = true;
+        if (Apply(tweens_[index], 1.f)) done = std::move(tweens_[index].onComplete);
+    }
+    Tween& dead = tweens_[index];
+    std::string who = dead.object ? dead.object->name() : std::string();
+    dead.live = false;
+    dead.onComplete = nullptr;
+    dead.set = nullptr;
+    if (++dead.generation == 0) dead.generation = 1;
+    free_.push_back(index);
+    if (done) Engine::GuardFast(who, done);
+}
+
+void Tweens::Kill(SceneObject* target, bool complete) {
+    Handle<SceneObject> h(target);
+    for (uint32_t i = 0; i < tweens_.size(); ++i)
+        if (tweens_[i].live && tweens_[i].object == h) End(i, complete);
+}
+
+void Tweens::Advance(float scaledDt, float realDt) {
+    const uint32_t n = static_cast<uint32_t>(tweens_.size());  // tweens added meanwhile start next frame
+    for (uint32_t i = 0; i < n; ++i) {
+        if (!tweens_[i].live) continue;
+        Tween& t = tweens_[i];
+        if (!t.object) {  // the target is gone: end quietly
+            t.onComplete = nullptr;
+            End(i, false);
+            continue;
+        }
+        t.elapsed += t.realtime ? realDt : scaledDt;
+        if (t.elapsed < t.delay) continue;
+        if (!t.started) {
+            Vec2 from;
+            if (!Read(t, from)) {
+                End(i, false);
+                continue;
+            }
+            t.from = from;
+            t.started = true;
+        }
+        float progress = t.duration <= 0 ? 1.f : (t.elapsed - t.delay) / t.duration;
+        if (progress >= 1.f) {
+            End(i, true);
+            continue;
+        }
+        if (!Apply(tweens_[i], progress)) End(i, false);
+    }
+}
+
+int Tweens::activeCount() const {
+    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.live; }));
+}
+
+}  // namespace stylora

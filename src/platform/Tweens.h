@@ -1,0 +1,91 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/Easing.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+
+namespace stylora {
+
+class AlphaGroup;
+class Image;
+class SceneObject;
+class Slider;
+class Text;
+class Tweens;
+
+// Refers to one tween; stays safe to use after the tween ended (does nothing).
+class TweenRef {
+public:
+    TweenRef() = default;
+    TweenRef(Tweens* owner, uint32_t index, uint32_t generation) : owner_(owner), index_(index), generation_(generation) {}
+    TweenRef& Delay(float seconds);
+    TweenRef& SetEase(Ease ease);
+    TweenRef& OnComplete(std::function<void()> done);
+    // Runs on real time, ignoring the time scale.
+    TweenRef& Realtime();
+    // Ends it now; complete=true jumps to the end value and calls back.
+    void Kill(bool complete = false);
+    bool IsActive() const;
+
+private:
+    friend class Tweens;
+    Tweens* owner_ = nullptr;
+    uint32_t index_ = 0;
+    uint32_t generation_ = 0;
+};
+
+// Moves, scales, turns, fades, fills and plain values over time. A tween ends
+// quietly (no callback) once its target object is destroyed, and keeps
+// running while the target is inactive.
+class Tweens {
+public:
+    TweenRef MoveWorld(SceneObject* target, Vec2 to, float duration);
+    TweenRef MoveLocal(SceneObject* target, Vec2 to, float duration);
+    TweenRef MoveAnchored(SceneObject* target, Vec2 to, float duration);
+    TweenRef Scale(SceneObject* target, Vec2 to, float duration);
+    TweenRef Scale(SceneObject* target, float to, float duration) { return Scale(target, Vec2{to, to}, duration); }
+    TweenRef Rotate(SceneObject* target, float degrees, float duration);
+    TweenRef Fade(AlphaGroup* target, float to, float duration);
+    TweenRef Fade(Image* target, float to, float duration);
+    TweenRef Fade(Text* target, float to, float duration);
+    TweenRef Fill(Image* target, float to, float duration);
+    TweenRef SliderValue(Slider* target, float to, float duration);
+    // A value from..to handed to set every frame; ends with owner.
+    TweenRef Value(SceneObject* owner, float from, float to, float duration, std::function<void(float)> set);
+
+    // Kills every tween of this target object (and of its components).
+    void Kill(SceneObject* target, bool complete = false);
+    void Advance(float scaledDt, float realDt);
+    int activeCount() const;
+
+private:
+    friend class TweenRef;
+    enum class Kind { MoveWorld, MoveLocal, MoveAnchored, Scale, Rotate, FadeGroup, FadeImage, FadeText, Fill, SliderValue, Value };
+    struct Tween {
+        uint32_t generation = 1;
+        bool live = false;
+        Kind kind = Kind::Value;
+        Handle<SceneObject> object;  // the target, or the owner of a component target
+        Handle<Tracked> component;   // image, text, alpha group or slider
+        Vec2 from{}, to{};
+        float delay = 0, duration = 0, elapsed = 0;
+        bool started = false, realtime = false;
+        Ease ease = kDefaultEase;
+        std::function<void()> onComplete;
+        std::function<void(float)> set;
+    };
+    TweenRef Add(Kind kind, SceneObject* object, Tracked* component, Vec2 to, float duration);
+    // Reads the target's current value; false when the target is gone.
+    bool Read(const Tween& t, Vec2& out) const;
+    bool Apply(Tween& t, float progress);
+    void End(uint32_t index, bool complete);
+    Tween* At(uint32_t index, uint32_t generation);
+    std::deque<Tween> tweens_;  // a deque: callbacks may add tweens while one runs
+    std::vector<uint32_t> free_;
+};
+
+}  // namespace stylora
