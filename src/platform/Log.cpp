@@ -1,6 +1,6 @@
 #include "platform/Log.h"
 
-#include <spdlog/sinks/stderr_color_sinks.h>
+#include <spdlog/sinks/stdout_color_sinks.h>  // declares the stderr sinks too
 #include <spdlog/spdlog.h>
 
 #include <utility>
