@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/Audio.h"
+#include "platform/AudioClips.h"
 #include "platform/Device.h"
 #include "platform/Errors.h"
 #include "platform/Input.h"
@@ -41,6 +42,7 @@ Engine::Engine(Options options)
     device_ = std::make_unique<Device>();
     audio_ = std::make_unique<SilentAudio>();
     sprites_ = std::make_unique<SpriteLibrary>();
+    clips_ = std::make_unique<AudioClipLibrary>();
 }
 
 Engine::~Engine() {

@@ -17,6 +17,7 @@
 namespace stylora {
 
 class Audio;
+class AudioClipLibrary;
 class Device;
 class Input;
 class MainThreadQueue;
@@ -63,6 +64,7 @@ public:
     Device& device() { return *device_; }
     Audio& audio() { return *audio_; }
     SpriteLibrary& sprites() { return *sprites_; }
+    AudioClipLibrary& clips() { return *clips_; }
     RoutineScheduler& routines() { return *routines_; }
     Invoker& invoker() { return *invoker_; }
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
@@ -148,6 +150,7 @@ private:
     std::unique_ptr<Device> device_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<SpriteLibrary> sprites_;
+    std::unique_ptr<AudioClipLibrary> clips_;
     Renderer* renderer_ = nullptr;
     std::filesystem::path assetsDir_;
     std::filesystem::path dataDir_;

@@ -15,6 +15,9 @@ struct Sprite {
     int height = 0;
     std::vector<uint32_t> pixels;  // 0xRRGGBBAA
     float pixelsPerUnit = 100;     // for world-space drawing
+    // Pixels kept unstretched at each edge when an image is larger than the
+    // sprite (rounded buttons, panels, bars); 0 stretches the whole picture.
+    int border = 0;
 };
 
 // Every sprite the game uses, by name. Pointers stay valid for the engine's life.
