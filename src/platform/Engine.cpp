@@ -41,6 +41,17 @@ Engine::Engine(Options options)
     device_ = std::make_unique<Device>();
     audio_ = std::make_unique<SilentAudio>();
     sprites_ = std::make_unique<SpriteLibrary>();
+    // What an operator wants in the trace from the engine itself.
+    prefs_->SetWriteListener([this](std::string_view key, const PrefValue& value) {
+        if (!trace_->enabled()) return;
+        Trace::Record r{{"key", key}};
+        std::visit([&](const auto& v) { r["value"] = v; }, value);
+        trace_->Write("prefs", r);
+    });
+    logListener_ = Log::AddListener([this](LogLevel level, std::string_view text) {
+        if (trace_->enabled())
+            trace_->Write("log", {{"level", level == LogLevel::Error ? "error" : "warning"}, {"text", text}});
+    });
 }
 
 Engine::~Engine() {
@@ -50,6 +61,7 @@ Engine::~Engine() {
         for (auto& r : *roots) r->RunDestroySteps();
         roots->clear();
     }
+    Log::RemoveListener(logListener_);
     current = nullptr;
 }
 
@@ -148,6 +160,7 @@ void Engine::LoadSceneNow(std::string_view name) {
     if (it == scenes_.end()) throw LookupError("no scene named \"" + std::string(name) + "\"");
     UnloadScene();
     activeScene_ = name;
+    trace_->Write("scene", {{"name", activeScene_}});
     Guard("scene " + activeScene_, [&] { it->second(*this); });
     if (onSceneLoaded) onSceneLoaded(activeScene_);
 }
