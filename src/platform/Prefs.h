@@ -49,11 +49,14 @@ private:
 
 // SQLite file "prefs.db" in the data folder. A file that is not a readable
 // database is renamed aside with a timestamp and a fresh one is started.
+// The backend holds the file exclusively while it lives, so a second game on
+// the same data folder is refused instead of overwriting this one's saves.
 class SqlitePrefsBackend final : public PrefsBackend {
 public:
     static constexpr const char* kFileName = "prefs.db";
 
-    // Creates the data folder when needed. Throws PrefsError.
+    // Creates the data folder when needed. Throws PrefsError; so do the
+    // reads and writes below when the file fails underneath them.
     static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& dataDir);
     ~SqlitePrefsBackend() override;
 
@@ -91,7 +94,8 @@ public:
     // The whole store as one JSON object, keys sorted.
     nlohmann::ordered_json Dump() const;
 
-    // Called after every write (the trace records them).
+    // Called after every SetInt and SetString has landed (the trace records
+    // them). Deletes are not reported: a listener sees values, never absence.
     void SetWriteListener(WriteListener listener) { listener_ = std::move(listener); }
 
 private:
