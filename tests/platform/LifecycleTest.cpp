@@ -35,8 +35,8 @@ private:
 };
 
 TEST(Lifecycle, StepsRunInOrderAndDestroyWaitsForTheFrameEnd) {
+    Steps steps;  // outlives the engine, whose teardown still reports steps
     test::Harness h;
-    Steps steps;
     SceneObject* o = h.engine().CreateObject("A");
     o->AddComponent<Recorder>(&steps, "a");
     EXPECT_EQ(steps, (Steps{"a:create", "a:enable"}));
@@ -50,8 +50,8 @@ TEST(Lifecycle, StepsRunInOrderAndDestroyWaitsForTheFrameEnd) {
 }
 
 TEST(Lifecycle, InactiveObjectsWaitForTheirFirstActivation) {
+    Steps steps;  // outlives the engine, whose teardown still reports steps
     test::Harness h;
-    Steps steps;
     h.engine().RegisterScene("S", [&](Engine& e) {
         SceneObject* root = e.CreateObject("Root");
         SceneObject* hidden = e.CreateObject("Hidden", root, false);
@@ -76,8 +76,8 @@ TEST(Lifecycle, InactiveObjectsWaitForTheirFirstActivation) {
 }
 
 TEST(Lifecycle, HidingItselfWhileEnablingStopsTheWalk) {
+    Steps steps;  // outlives the engine, whose teardown still reports steps
     test::Harness h;
-    Steps steps;
     SceneObject* o = h.engine().CreateObject("Screen", nullptr, false);
     auto* r = o->AddComponent<Recorder>(&steps, "screen");
     r->onEnable = [o] { o->SetActive(false); };
@@ -95,8 +95,8 @@ protected:
 };
 
 TEST(Lifecycle, AnErrorInAStepIsLoggedWithTheObjectAndTheFrameGoesOn) {
+    Steps steps;  // outlives the engine, whose teardown still reports steps
     test::Harness h;
-    Steps steps;
     h.engine().CreateObject("Broken")->AddComponent<Faulty>();
     h.engine().CreateObject("Fine")->AddComponent<Recorder>(&steps, "fine");
     h.Frames(2);
@@ -107,8 +107,8 @@ TEST(Lifecycle, AnErrorInAStepIsLoggedWithTheObjectAndTheFrameGoesOn) {
 }
 
 TEST(Scenes, LoadReplacesTheSceneButKeepsPersistentObjects) {
+    Steps steps;  // outlives the engine, whose teardown still reports steps
     test::Harness h;
-    Steps steps;
     int builds = 0;
     h.engine().RegisterScene("Game", [&](Engine& e) {
         ++builds;

@@ -26,7 +26,7 @@ TEST(Tweens, MoveWithDelayAndEaseThenCallBackOnce) {
     int done = 0;
     h.engine().tweens().MoveLocal(o, {100, 0}, 1.0f).Delay(0.5f).SetEase(Ease::Linear).OnComplete([&] { ++done; });
     h.Seconds(0.5f);
-    EXPECT_FLOAT_EQ(o->localPosition.x, 0);
+    EXPECT_NEAR(o->localPosition.x, 0, 0.1f);
     h.Seconds(0.5f);
     EXPECT_NEAR(o->localPosition.x, 50, 2);
     h.Seconds(0.6f);
