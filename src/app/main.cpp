@@ -1,1 +1,15 @@
-int main() { return 0; }
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/Runner.h"
+
+int main(int argc, char** argv) {
+    using namespace stylora::app;
+    ParseResult parsed = ParseCommandLine(argc, argv);
+    if (!parsed.ok) {
+        (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message << "\n";
+        return parsed.exitCode;
+    }
+    if (parsed.options.prefsDump) return DumpPrefs(parsed.options);
+    return Run(parsed.options);
+}

@@ -1,13 +1,28 @@
 #include "platform/Device.h"
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 
 namespace stylora {
 
-void Device::Vibrate(int milliseconds) { Log::Info("vibrate {} ms (this device has no vibrator)", milliseconds); }
+void Device::Vibrate(int milliseconds) { Log::Info("vibrate {} ms: this device has no vibrator", milliseconds); }
 
-void Device::ShareText(const std::string& subject, const std::string& text, const std::string& chooserTitle) {
-    Log::Info("share \"{}\" / \"{}\" via \"{}\" (this device has no share sheet)", subject, text, chooserTitle);
+void Device::Share(const ShareIntent& intent) {
+    Log::Info("share \"{}\" ({}): this device has no share sheet", intent.subject, intent.type);
+}
+
+std::string Device::NativeString(const std::string& key) const {
+    auto it = native_.find(key);
+    return it == native_.end() ? std::string() : it->second;
+}
+
+void Device::SetNativeString(const std::string& key, const std::string& value) { native_[key] = value; }
+
+void Device::RequestAdvertisingId(AdvertisingIdCallback callback) {
+    Engine::Get().queue().Post([callback = std::move(callback)] {
+        callback("", false, "this device has no advertising id");
+    });
 }
 
 }  // namespace stylora

@@ -43,6 +43,17 @@ Engine::Engine(Options options)
     audio_ = std::make_unique<SilentAudio>();
     sprites_ = std::make_unique<SpriteLibrary>();
     clips_ = std::make_unique<AudioClipLibrary>();
+    // What an operator wants in the trace from the engine itself.
+    prefs_->SetWriteListener([this](std::string_view key, const PrefValue& value) {
+        if (!trace_->enabled()) return;
+        Trace::Record r{{"key", key}};
+        std::visit([&](const auto& v) { r["value"] = v; }, value);
+        trace_->Write("prefs", r);
+    });
+    logListener_ = Log::AddListener([this](LogLevel level, std::string_view text) {
+        if (trace_->enabled())
+            trace_->Write("log", {{"level", level == LogLevel::Error ? "error" : "warning"}, {"text", text}});
+    });
 }
 
 Engine::~Engine() {
@@ -52,6 +63,7 @@ Engine::~Engine() {
         for (auto& r : *roots) r->RunDestroySteps();
         roots->clear();
     }
+    Log::RemoveListener(logListener_);
     current = nullptr;
 }
 
@@ -150,6 +162,7 @@ void Engine::LoadSceneNow(std::string_view name) {
     if (it == scenes_.end()) throw LookupError("no scene named \"" + std::string(name) + "\"");
     UnloadScene();
     activeScene_ = name;
+    trace_->Write("scene", {{"name", activeScene_}});
     Guard("scene " + activeScene_, [&] { it->second(*this); });
     if (onSceneLoaded) onSceneLoaded(activeScene_);
 }

@@ -167,6 +167,7 @@ private:
     std::string pendingScene_;
     bool inFrame_ = false;
     bool appFocused_ = true;
+    int logListener_ = 0;
 };
 
 }  // namespace stylora

@@ -1,0 +1,88 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <stdexcept>
+
+namespace stylora::app {
+namespace {
+
+std::pair<std::string, std::string> SplitAssignment(const std::string& text, const char* option) {
+    auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0)
+        throw CLI::ValidationError(option, "expected KEY=VALUE, got \"" + text + "\"");
+    return {text.substr(0, eq), text.substr(eq + 1)};
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(int argc, char** argv) {
+    ParseResult result;
+    RunOptions& o = result.options;
+    CLI::App app{"Stylora: a dress-up duel game"};
+    app.set_version_flag("--version", "Stylora 0.1");
+    std::vector<std::string> setInts, setStrings;
+    std::vector<std::string> ads, nativePrefs;
+    std::string consent, remoteConfig;
+    float maxSeconds = -1;
+
+    app.add_flag("--headless", o.headless, "Run without a window, at fixed 60 Hz steps as fast as possible");
+    app.add_flag("--test-mode", o.testMode, "Developer switch: skip interstitials, grant rewarded unlocks at once");
+    app.add_flag("--offline", o.offline, "The device reports no internet");
+    app.add_option("--seed", o.seed, "Seed of the random source");
+    app.add_option("--data-dir", o.dataDir, "Folder of the settings store and logs");
+    app.add_option("--scene", o.scene, "Scene to start in (default: the game's first scene)");
+    app.add_option("--script", o.scriptPath, "Scripted input, one command a line")->check(CLI::ExistingFile);
+    app.add_option("--trace", o.tracePath, "Write the trace as JSON Lines to this file");
+    app.add_option("--max-seconds", maxSeconds, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
+    auto* shot = app.add_option("--screenshot", o.screenshotPath, "Write a PNG of the screen");
+    app.add_option("--at", o.screenshotAt, "Game second of --screenshot")->needs(shot)->check(CLI::NonNegativeNumber);
+    app.add_option("--set-int", setInts, "KEY=V written to the settings store before the first scene");
+    app.add_option("--set-string", setStrings, "KEY=V written to the settings store before the first scene");
+    app.add_option("--ad", ads, "Simulated ads: FORMAT=STATE");
+    app.add_option("--consent", consent, "Simulated consent answer")
+        ->check(CLI::IsMember({"accept", "decline", "update-error", "form-error"}));
+    app.add_option("--native-pref", nativePrefs, "KEY=VALUE in the device's native preferences");
+    app.add_option("--remote-config", remoteConfig, "Remote values from a JSON file or an http(s) URL");
+
+    auto* prefs = app.add_subcommand("prefs", "Inspect the settings store");
+    auto* dump = prefs->add_subcommand("dump", "Print the settings store as one JSON object");
+    dump->add_option("--data-dir", o.dataDir, "Folder of the settings store");
+    prefs->require_subcommand(1);
+
+    try {
+        app.parse(argc, argv);
+        for (auto& s : setInts) {
+            auto [key, value] = SplitAssignment(s, "--set-int");
+            try {
+                size_t used = 0;
+                int v = std::stoi(value, &used);
+                if (used != value.size()) throw std::invalid_argument(value);
+                o.setInts.emplace_back(key, v);
+            } catch (const std::logic_error&) {
+                throw CLI::ValidationError("--set-int", "\"" + value + "\" is not a whole number");
+            }
+        }
+        for (auto& s : setStrings) o.setStrings.push_back(SplitAssignment(s, "--set-string"));
+        for (auto& s : ads) o.serviceOptions.emplace_back("ad", s);
+        for (auto& s : nativePrefs) o.serviceOptions.emplace_back("native-pref", s);
+        if (!consent.empty()) o.serviceOptions.emplace_back("consent", consent);
+        if (!remoteConfig.empty()) o.serviceOptions.emplace_back("remote-config", remoteConfig);
+    } catch (const CLI::CallForHelp&) {
+        result.message = app.help();
+        return result;
+    } catch (const CLI::CallForVersion&) {
+        result.message = "Stylora 0.1";
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.exitCode = 2;
+        result.message = std::string(e.what()) + "\nRun with --help for the options.";
+        return result;
+    }
+    if (maxSeconds >= 0) o.maxSeconds = maxSeconds;
+    o.prefsDump = dump->parsed();
+    result.ok = true;
+    return result;
+}
+
+}  // namespace stylora::app

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace stylora::app {
+
+// Everything the command line can say, before anything runs.
+struct RunOptions {
+    bool headless = false;
+    bool testMode = false;
+    bool offline = false;
+    unsigned seed = 0;  // 0: from the clock
+    std::string dataDir;
+    std::string scene;  // empty: the game's first scene
+    std::string scriptPath;
+    std::string tracePath;
+    std::optional<float> maxSeconds;
+    std::string screenshotPath;
+    float screenshotAt = 0;
+    std::vector<std::pair<std::string, int>> setInts;
+    std::vector<std::pair<std::string, std::string>> setStrings;
+    // Options later parts of the game add (ad states, consent, ...), name=value as given.
+    std::vector<std::pair<std::string, std::string>> serviceOptions;
+
+    // `stylora prefs dump`
+    bool prefsDump = false;
+};
+
+// The data folder when none is given: $XDG_DATA_HOME/stylora or ~/.local/share/stylora.
+std::string DefaultDataDir();
+
+}  // namespace stylora::app

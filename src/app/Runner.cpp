@@ -1,0 +1,111 @@
+#include "app/Runner.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "app/Script.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Trace.h"
+#include "scenes/Scenes.h"
+
+namespace stylora::app {
+namespace {
+
+constexpr float kStep = 1.f / 60.f;
+constexpr float kHeadlessDefaultSeconds = 60;
+
+std::unique_ptr<SqlitePrefsBackend> OpenPrefs(const std::string& dataDir) {
+    try {
+        return SqlitePrefsBackend::Open(dataDir);
+    } catch (const PrefsError& e) {
+        std::cerr << "stylora: " << e.what() << "\n";
+        return nullptr;
+    }
+}
+
+unsigned SeedFrom(const RunOptions& o) {
+    if (o.seed != 0) return o.seed;
+    return static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+void ReportScriptError(const RunOptions& o, const ScriptError& e) {
+    std::cerr << "stylora: script " << o.scriptPath << ":" << e.line << ": " << e.message << "\n";
+}
+
+}  // namespace
+
+int Run(const RunOptions& o) {
+    const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    auto prefs = OpenPrefs(dataDir);
+    if (!prefs) return kExitUsage;
+
+    EngineOptions engineOptions;
+    engineOptions.prefs = std::move(prefs);
+    engineOptions.seed = SeedFrom(o);
+    engineOptions.dataDir = dataDir;
+    Engine engine(std::move(engineOptions));
+    if (!o.tracePath.empty()) {
+        try {
+            engine.trace().OpenFile(o.tracePath);
+        } catch (const std::exception& e) {
+            std::cerr << "stylora: " << e.what() << "\n";
+            return kExitUsage;
+        }
+    }
+    for (auto& [key, value] : o.setInts) engine.prefs().SetInt(key, value);
+    for (auto& [key, value] : o.setStrings) engine.prefs().SetString(key, value);
+    if (o.offline) engine.device().internetReachable = false;
+    for (auto& [name, value] : o.serviceOptions)
+        Log::Warn("--{} {}: the simulated outside services are not part of this build yet", name, value);
+
+    RegisterScenes(engine);
+
+    std::unique_ptr<Script> script;
+    if (!o.scriptPath.empty()) {
+        ScriptError error;
+        script = Script::Load(o.scriptPath, {}, error);
+        if (!script) {
+            ReportScriptError(o, error);
+            return kExitScript;
+        }
+        engine.trace().AddSink([s = script.get()](const Trace::Record& r) {
+            if (r["kind"] == "screen") s->SetCurrentScreen(r.value("screen", ""));
+        });
+    }
+
+    const std::string scene = o.scene.empty() ? std::string(kFirstScene) : o.scene;
+    try {
+        engine.LoadSceneNow(scene);
+    } catch (const std::exception& e) {
+        std::cerr << "stylora: " << e.what() << "\n";
+        return kExitUsage;
+    }
+
+    const float maxSeconds = o.maxSeconds.value_or(script ? 1e9f : kHeadlessDefaultSeconds);
+    if (!o.maxSeconds && !script) Log::Info("headless without a script: stopping after {} s", kHeadlessDefaultSeconds);
+    while (engine.time().time + 1e-6 < maxSeconds) {
+        if (script) {
+            ScriptError error;
+            if (!script->Tick(engine, error)) {
+                ReportScriptError(o, error);
+                return kExitScript;
+            }
+            if (script->finished() && !o.maxSeconds) break;
+        }
+        engine.Step(kStep);
+    }
+    return kExitOk;
+}
+
+int DumpPrefs(const RunOptions& o) {
+    const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    auto prefs = OpenPrefs(dataDir);
+    if (!prefs) return kExitUsage;
+    Prefs store(std::move(prefs));
+    std::cout << store.Dump().dump() << "\n";
+    return kExitOk;
+}
+
+}  // namespace stylora::app
