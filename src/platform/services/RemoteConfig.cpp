@@ -1,5 +1,8 @@
 #include "platform/services/RemoteConfig.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "platform/Engine.h"
 #include "platform/MainThreadQueue.h"
 
@@ -14,5 +17,15 @@ void RemoteConfig::Activate(std::function<void()> done) { Engine::Get().queue().
 
 std::string RemoteConfig::GetString(const std::string&) const { return {}; }
 std::optional<double> RemoteConfig::GetDouble(const std::string&) const { return std::nullopt; }
+
+std::optional<double> RemoteConfig::ParseNumber(const std::string& text) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') ++begin;
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (begin == end || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
 
 }  // namespace stylora

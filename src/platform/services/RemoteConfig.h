@@ -25,6 +25,10 @@ public:
     // when it is absent, empty or not a number.
     virtual std::optional<double> GetDouble(const std::string& key) const;
 
+    // Text as a decimal number with a '.' point, whatever the locale; none
+    // when empty or not wholly a number.
+    static std::optional<double> ParseNumber(const std::string& text);
+
 protected:
     FetchStatus status_ = FetchStatus::Pending;
 };
