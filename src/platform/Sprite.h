@@ -20,6 +20,8 @@ struct Sprite {
     // Pixels kept unstretched at each edge when an image is larger than the
     // sprite (rounded buttons, panels, bars); 0 stretches the whole picture.
     int border = 0;
+    // Bumped by whoever rewrites the pixels in place (a new photo), so drawn copies refresh.
+    int revision = 0;
 };
 
 // Every sprite the game uses, by name. Pointers stay valid for the engine's life.
