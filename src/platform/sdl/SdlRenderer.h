@@ -51,6 +51,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     SDL_Surface* surface() const { return surface_; }
+    // What the last drawing drew, in order.
+    const DrawList& drawList() const { return list_; }
     // 0xRRGGBBAA at a surface pixel (origin top-left).
     uint32_t PixelAt(int x, int y) const;
 

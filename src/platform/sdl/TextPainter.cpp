@@ -95,10 +95,11 @@ void CopyInto(SDL_Surface* glyphs, SDL_Surface* target, int x, int y, SDL_BlendM
 }  // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    if (TTF_Init() != 0) {  // counted: every painter starts and stops its own use
         Log::Error("text: cannot start SDL_ttf: {}", TTF_GetError());
         return;
     }
+    ttfStarted_ = true;
     files_[0] = LocateFont(false);
     files_[1] = LocateFont(true);
     if (files_[1].empty()) files_[1] = files_[0];
@@ -109,6 +110,7 @@ TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {
 TextPainter::~TextPainter() {
     for (auto& [key, entry] : cache_) SDL_DestroyTexture(entry.block.texture);
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* TextPainter::Font(int pixelSize, bool bold, int outline) {

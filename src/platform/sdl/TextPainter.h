@@ -54,6 +54,7 @@ private:
 
     SDL_Renderer* renderer_;
     bool ready_ = false;
+    bool ttfStarted_ = false;
     std::string files_[2];  // regular, bold
     std::map<long long, TTF_Font*> fonts_;
     std::unordered_map<std::string, Entry> cache_;
