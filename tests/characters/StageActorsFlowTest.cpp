@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "art/Art.h"
 #include "core/PlayerPrefManager.h"
 #include "support/CharacterStage.h"
 #include "support/GameHarness.h"
@@ -44,6 +45,25 @@ TEST(StageActorsFlow, PicksDressThePlayerAndTheRivalAndTheVerdictPosesThem) {
     h.Frames(3);
     EXPECT_EQ(DelegateManager::dlgSkin.Count(), 1u);
     EXPECT_EQ(DelegateManager::dlgSkinB.Count(), 1u);
+}
+
+TEST(StageActorsFlow, TheCharactersSceneShowsEverySkeletonAnimated) {
+    test::GameHarness h;
+    art::InstallArt(h.engine());
+    h.engine().LoadSceneNow("Characters");
+    h.Seconds(1.0f);
+    int skeletons = 0;
+    h.engine().ForEachObject([&](SceneObject& o) {
+        if (auto* s = o.GetComponent<SkeletonRenderer>(); s && o.activeInHierarchy()) {
+            ++skeletons;
+            EXPECT_FALSE(s->state().currentName().empty()) << o.Path();
+            std::vector<SpriteParts::Part> parts;
+            s->CollectParts(parts);
+            EXPECT_FALSE(parts.empty()) << o.Path() << " draws nothing";
+        }
+    });
+    EXPECT_EQ(skeletons, 5);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
 }  // namespace
