@@ -41,10 +41,10 @@ void BuildPlayRoots(Engine& e, SceneObject* canvas, GameManager& game) {
     game.UIPK = EmptyRoot(e, canvas, UIScreen::UIPK);
     game.UIWearClothesMain = EmptyRoot(e, canvas, UIScreen::UIWearClothesMain);
     AddStageButtons(e, game.UIWearClothesMain);
-    // The main duel's slot symbols with their flying icon, and its pet picker.
-    actors::BuildFlyingIcon(e, game.UIWearClothesMain, {0, -300},
-                            actors::BuildSlotSymbols(e, game.UIWearClothesMain, {0, 620}, false));
-    actors::BuildPetPicker(e, game.UIWearClothesMain, {400, -200}, {330, 420});
+    // The main duel's slot symbols under the actors, with their flying icon, and its pet picker.
+    actors::BuildFlyingIcon(e, game.UIWearClothesMain, {0, -800},
+                            actors::BuildSlotSymbols(e, game.UIWearClothesMain, {0, -520}, false));
+    actors::BuildPetPicker(e, game.UIWearClothesMain, {400, -780}, {-400, -780});
     game.UIWearClothes = EmptyRoot(e, canvas, UIScreen::UIWearClothes);
     AddStageButtons(e, game.UIWearClothes);
     game.UIPKLiveMain = EmptyRoot(e, canvas, UIScreen::UIPKLiveMain);
