@@ -4,7 +4,9 @@
 #include "core/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/ui/Text.h"
+#include "scenes/CharacterBuilders.h"
 #include "scenes/GamePlayBuilders.h"
+#include "scenes/SlotSymbolBuilders.h"
 #include "scenes/SceneWidgets.h"
 
 namespace stylora::gameplay {
@@ -39,11 +41,16 @@ void BuildPlayRoots(Engine& e, SceneObject* canvas, GameManager& game) {
     game.UIPK = EmptyRoot(e, canvas, UIScreen::UIPK);
     game.UIWearClothesMain = EmptyRoot(e, canvas, UIScreen::UIWearClothesMain);
     AddStageButtons(e, game.UIWearClothesMain);
+    // The main duel's slot symbols under the actors, with their flying icon, and its pet picker.
+    actors::BuildFlyingIcon(e, game.UIWearClothesMain, {0, -800},
+                            actors::BuildSlotSymbols(e, game.UIWearClothesMain, {0, -520}, false));
+    actors::BuildPetPicker(e, game.UIWearClothesMain, {400, -780}, {-400, -780});
     game.UIWearClothes = EmptyRoot(e, canvas, UIScreen::UIWearClothes);
     AddStageButtons(e, game.UIWearClothes);
     game.UIPKLiveMain = EmptyRoot(e, canvas, UIScreen::UIPKLiveMain);
     game.UIPKLive = EmptyRoot(e, canvas, UIScreen::UIPKLive);
     game.UIWinReward = EmptyRoot(e, canvas, UIScreen::UIWinReward);
+    actors::BuildSlotSymbols(e, game.UIWinReward, {0, 500}, true);
 }
 
 }  // namespace stylora::gameplay
