@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/Script.h"
+#include "app/Services.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -56,16 +57,18 @@ int Run(const RunOptions& o) {
     }
     for (auto& [key, value] : o.setInts) engine.prefs().SetInt(key, value);
     for (auto& [key, value] : o.setStrings) engine.prefs().SetString(key, value);
-    if (o.offline) engine.device().internetReachable = false;
-    for (auto& [name, value] : o.serviceOptions)
-        Log::Warn("--{} {}: the simulated outside services are not part of this build yet", name, value);
+    SimulatedServices services;
+    if (std::string error; !services.Install(engine, o, !o.headless, error)) {
+        std::cerr << "stylora: " << error << "\n";
+        return kExitUsage;
+    }
 
     RegisterScenes(engine);
 
     std::unique_ptr<Script> script;
     if (!o.scriptPath.empty()) {
         ScriptError error;
-        script = Script::Load(o.scriptPath, {}, error);
+        script = Script::Load(o.scriptPath, services.ScriptCommands(), error);
         if (!script) {
             ReportScriptError(o, error);
             return kExitScript;
