@@ -80,6 +80,7 @@ void SimRemoteConfig::Finish(bool ok, std::map<std::string, std::string> values,
                              std::function<void()> done) {
     status_ = ok ? FetchStatus::Success : FetchStatus::Failure;
     if (ok) fetched_ = std::move(values);
+    else if (source_.empty()) Log::Info("remote values: {}", error);
     else Log::Warn("remote values: {}", error);
     if (engine_.trace().enabled())
         engine_.trace().Write("remote_config", {{"op", "fetch"}, {"status", ok ? "success" : "failure"},

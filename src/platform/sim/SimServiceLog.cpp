@@ -1,5 +1,7 @@
 #include "platform/sim/SimServiceLog.h"
 
+#include <cmath>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -16,7 +18,7 @@ SimServiceLog::SimServiceLog(Engine& engine, const std::filesystem::path& dataDi
 void SimServiceLog::Write(std::string_view kind, const Trace::Record& fields) {
     engine_.trace().Write(kind, fields);
     if (!file_.is_open()) return;
-    Trace::Record line{{"t", engine_.time().time}, {"kind", kind}};
+    Trace::Record line{{"t", std::round(engine_.time().time * 1000) / 1000}, {"kind", kind}};
     for (auto& [key, value] : fields.items()) line[key] = value;
     file_ << line.dump() << '\n';
     file_.flush();
