@@ -3,8 +3,14 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <fstream>
 
+#include "ads/RemoteConfigManager.h"
 #include "app/Services.h"
 #include "platform/Device.h"
 #include "platform/services/OutsideServices.h"
@@ -13,12 +19,51 @@
 #include "platform/sim/SimConsent.h"
 #include "platform/sim/SimConsentDialog.h"
 #include "platform/sim/SimRemoteConfig.h"
+#include "platform/sim/SimSocial.h"
 #include "support/Harness.h"
 
 namespace stylora::test {
 namespace {
 
 using F = MediationAds::Format;
+
+// Answers one HTTP request on a local port with a fixed body.
+class OneShotServer {
+public:
+    explicit OneShotServer(std::string body) : body_(std::move(body)) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(fd_, 1);
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] {
+            const int client = ::accept(fd_, nullptr, nullptr);
+            if (client < 0) return;
+            char buffer[2048];
+            (void)::recv(client, buffer, sizeof buffer, 0);
+            const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                                      std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
+            (void)::send(client, reply.data(), reply.size(), 0);
+            ::close(client);
+        });
+    }
+    ~OneShotServer() {
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        thread_.join();
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/remote.json"; }
+
+private:
+    std::string body_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
 
 // A harness running the simulated services as the binary sets them up.
 class SimulatedServicesTest : public ::testing::Test {
@@ -245,6 +290,21 @@ TEST_F(SimulatedServicesTest, AnalyticsRecordsCarryTheirParametersInOrderAndThei
     EXPECT_EQ(events[1]["problems"].size(), 2u) << "a reserved prefix and a space";
 }
 
+TEST_F(SimulatedServicesTest, TheSocialSdksHideCallbackPausesTheGameUntilItIsShownAgain) {
+    Install({});
+    h.engine().CreateObject("RemoteConfigManager")->AddComponent<RemoteConfigManager>();
+    h.Frames(3);
+    auto& social = static_cast<SimSocial&>(h.engine().services().social());
+    EXPECT_TRUE(social.IsInitialized());
+    EXPECT_FALSE(h.RecordsOf("social").empty()) << "the app was activated";
+    social.HideGame(true);
+    h.Frames(1);
+    EXPECT_EQ(h.engine().time().timeScale, 0);
+    social.HideGame(false);
+    h.Frames(1);
+    EXPECT_EQ(h.engine().time().timeScale, 1);
+}
+
 TEST(SimRemoteConfigValues, ReadNumbersWhateverTheLocaleAndOnlyWholeNumbers) {
     struct Case {
         const char* text;
@@ -263,6 +323,7 @@ TEST(SimRemoteConfigValues, ReadNumbersWhateverTheLocaleAndOnlyWholeNumbers) {
 TEST_F(SimulatedServicesTest, RemoteValuesComeFromAFileAndFailWithoutOne) {
     const auto path = std::filesystem::temp_directory_path() / ("stylora-remote-" + std::to_string(::getpid()) + ".json");
     std::ofstream(path) << R"({"TimeFill": 5, "InterId": "x"})";
+    OneShotServer server(R"({"TimeFill": "5"})");
     struct Case {
         std::string source;
         bool online;
@@ -271,6 +332,7 @@ TEST_F(SimulatedServicesTest, RemoteValuesComeFromAFileAndFailWithoutOne) {
                  {path.string(), false, RemoteConfig::FetchStatus::Failure},
                  {"", true, RemoteConfig::FetchStatus::Failure},
                  {path.string() + ".missing", true, RemoteConfig::FetchStatus::Failure},
+                 {server.url(), true, RemoteConfig::FetchStatus::Success},
                  {"http://127.0.0.1:9/values.json", true, RemoteConfig::FetchStatus::Failure}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.source);
