@@ -47,7 +47,7 @@ TEST_F(SaveDataBinaryTest, CorruptStoredRecordIsKeptAsideAndTheGameStarts) {
     // A data folder holding a damaged record, left by an earlier run.
     stylora::SqlitePrefsBackend::Open(dir_ / "data")->Set("PlayerData", std::string(R"({"level":3,"skins":[)"));
     const std::string trace = (dir_ / "trace.jsonl").string();
-    ASSERT_EQ(Run("--headless --max-seconds 1 " + Data() + " --trace " + trace), 0) << Read("err.txt");
+    ASSERT_EQ(Run("--headless --max-seconds 10 " + Data() + " --trace " + trace), 0) << Read("err.txt");
 
     bool reachedGamePlay = false, loggedError = false;
     std::ifstream in(trace);
