@@ -56,7 +56,9 @@ Frontend::~Frontend() {
     inspector_.reset();
     offscreen_.reset();
     renderer_.reset();
+    const bool hadWindow = window_ != nullptr;
     window_.reset();
+    if (hadWindow) SDL_Quit();  // also closes SDL's session-bus connection
 }
 
 bool Frontend::HandleEvents() {

@@ -64,7 +64,10 @@ TEST_F(WindowedBinaryTest, AClickInTheWindowCountsATap) {
     const fs::path trace = dir_ / "trace.jsonl";
     // The game in a window on a virtual display; a real X click on the button's
     // place (the middle of the 540 x 960 window); then the window is closed.
-    std::string inner = Binary() + " --trace " + trace.string() + " --max-seconds 30 &\n"
+    // Under the sanitizers, leak checks are off for this run only: the GL driver
+    // and D-Bus libraries a window loads keep memory past exit (the headless
+    // tests check the same drawing code for leaks).
+    std::string inner = "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"\ntimeout -k 5 60 " + Binary() + " --trace " + trace.string() + " --max-seconds 30 &\n"
                         "pid=$!\n"
                         "wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Stylora$' | head -1)\n"
                         "[ -n \"$wid\" ] || { echo 'no window'; kill $pid; exit 5; }\n"
