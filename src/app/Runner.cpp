@@ -62,9 +62,10 @@ int Run(const RunOptions& o) {
     for (auto& [name, value] : o.serviceOptions)
         Log::Warn("--{} {}: the simulated outside services are not part of this build yet", name, value);
 
+    RegisterScenes(engine);
+    // The art first: scenes look their sprites up as they are built.
     art::InstallArt(engine);
     auto frontend = Frontend::Start(engine, o.headless);
-    RegisterScenes(engine);
 
     std::unique_ptr<Script> script;
     if (!o.scriptPath.empty()) {
