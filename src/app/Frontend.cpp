@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "art/Art.h"
 #include "platform/Engine.h"
 #include "platform/Math.h"
 #include "platform/sdl/EventPump.h"
@@ -21,6 +22,7 @@ constexpr int kCanvasW = static_cast<int>(kCanvasWidth), kCanvasH = static_cast<
 
 std::unique_ptr<Frontend> Frontend::Start(Engine& engine, bool headless) {
     std::unique_ptr<Frontend> f(new Frontend(engine));
+    art::InstallArt(engine);  // before any scene is built: builders look their sprites up
     if (!headless) {
         std::string why;
         f->window_ = sdl::SdlWindow::Open(why);

@@ -5,7 +5,6 @@
 
 #include "app/Frontend.h"
 #include "app/Script.h"
-#include "art/Art.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -63,8 +62,6 @@ int Run(const RunOptions& o) {
         Log::Warn("--{} {}: the simulated outside services are not part of this build yet", name, value);
 
     RegisterScenes(engine);
-    // The art first: scenes look their sprites up as they are built.
-    art::InstallArt(engine);
     auto frontend = Frontend::Start(engine, o.headless);
 
     std::unique_ptr<Script> script;
