@@ -5,7 +5,6 @@
 
 #include "app/Frontend.h"
 #include "app/Script.h"
-#include "art/Art.h"
 #include "app/Services.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -59,15 +58,14 @@ int Run(const RunOptions& o) {
     }
     for (auto& [key, value] : o.setInts) engine.prefs().SetInt(key, value);
     for (auto& [key, value] : o.setStrings) engine.prefs().SetString(key, value);
+    RegisterScenes(engine);
+    auto frontend = Frontend::Start(engine, o.headless);
+    // The simulated ads and consent wait for a click only when a window can give one.
     SimulatedServices services;
-    if (std::string error; !services.Install(engine, o, !o.headless, error)) {
+    if (std::string error; !services.Install(engine, o, frontend->windowed(), error)) {
         std::cerr << "stylora: " << error << "\n";
         return kExitUsage;
     }
-
-    art::InstallArt(engine);
-    auto frontend = Frontend::Start(engine, o.headless);
-    RegisterScenes(engine);
 
     std::unique_ptr<Script> script;
     if (!o.scriptPath.empty()) {
