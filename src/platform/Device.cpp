@@ -8,6 +8,12 @@ namespace stylora {
 
 void Device::Vibrate(int milliseconds) { Log::Info("vibrate {} ms: this device has no vibrator", milliseconds); }
 
+void Device::Vibrate(const std::vector<long long>& pattern, int repeat) {
+    Log::Info("vibrate a pattern of {} steps (repeat {}): this device has no vibrator", pattern.size(), repeat);
+}
+
+void Device::CancelVibration() { Log::Info("cancel vibration: this device has no vibrator"); }
+
 void Device::Share(const ShareIntent& intent) {
     Log::Info("share \"{}\" ({}): this device has no share sheet", intent.subject, intent.type);
 }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace stylora {
 
@@ -19,6 +20,9 @@ public:
 
     virtual bool HasVibrator() const { return false; }
     virtual void Vibrate(int milliseconds);
+    // Durations alternate off and on; repeat -1 plays once, else the index to loop from.
+    virtual void Vibrate(const std::vector<long long>& pattern, int repeat);
+    virtual void CancelVibration();
 
     // The share sheet: an intent with its action, MIME type, subject and text,
     // shown through a chooser with a title.

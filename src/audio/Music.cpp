@@ -1,0 +1,37 @@
+#include "audio/Music.h"
+
+#include <stdexcept>
+
+#include "core/DelegateManager.h"
+#include "core/PlayerPrefManager.h"
+#include "platform/Engine.h"
+#include "platform/ui/AudioSource.h"
+
+namespace stylora {
+
+void Music::OnCreate() {
+    source_ = object()->GetComponent<AudioSource>();
+    if (!source_) throw std::logic_error("Music needs an AudioSource on \"" + object()->Path() + "\"");
+}
+
+void Music::OnEnable() {
+    DelegateManager::OnStateMusic.Add(this, &Music::HandleMusic);
+    DelegateManager::dlgMusic.Add(this, &Music::ChangeMusic);
+}
+
+void Music::OnDisable() {
+    DelegateManager::OnStateMusic.Remove(this, &Music::HandleMusic);
+    DelegateManager::dlgMusic.Remove(this, &Music::ChangeMusic);
+}
+
+void Music::OnStart() { source_->SetMute(engine().prefs().GetInt(PlayerPrefManager::Music) == 1); }
+
+void Music::HandleMusic(bool state) { source_->SetMute(state); }
+
+void Music::ChangeMusic(int id) {
+    if (id < 2 || id > 5) return;
+    source_->clip = ListBgMusic.at(static_cast<size_t>(id - 2));
+    source_->Play();
+}
+
+}  // namespace stylora

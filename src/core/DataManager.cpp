@@ -1,0 +1,106 @@
+#include "core/DataManager.h"
+
+#include "core/PlayerPrefManager.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/ui/Text.h"
+
+namespace stylora {
+
+void DataManager::ResetStatics() {
+    skinsPlayerB.clear();
+    isCharUnlock = isClaimSkin = isUnlockCharFirst = isLoseSexyGirl = false;
+}
+
+void DataManager::OnCreate() {
+    if (instance_.Get() && instance_.Get() != this) {
+        duplicate_ = true;
+        engine().Destroy(object());
+    } else {
+        instance_ = this;
+        if (!object()->parent()) engine().DontDestroyOnLoad(object());
+        else Log::Warn("DataManager on \"{}\" is not a root object and will not survive scene loads", object()->Path());
+    }
+    LoadPlayerData();
+}
+
+void DataManager::OnStart() {
+    if (duplicate_) return;
+    // Each start-up step stands alone: bad catalogue data in one abandons only that step.
+    Engine::Guard("DataManager.BackupOldVersion", [this] { BackupOldVersion(); });
+    Engine::Guard("DataManager.AddDataUnlockRewwards", [this] { AddDataUnlockRewwards(); });
+}
+
+void DataManager::OnDestroy() {
+    if (instance_.Get() == this) instance_ = nullptr;
+}
+
+void DataManager::SavePlayerData() { engine().prefs().SetString(PlayerPrefManager::PlayerData, playerData.ToJson()); }
+
+void DataManager::LoadPlayerData() {
+    Prefs& prefs = engine().prefs();
+    const std::string text = prefs.GetString(PlayerPrefManager::PlayerData);
+    if (text.empty()) return;
+    const PlayerData::ReadResult read = playerData.FromJson(text);
+    if (!read.parsed) {
+        prefs.SetString(PlayerPrefManager::PlayerDataBackup, text);
+        prefs.DeleteKey(PlayerPrefManager::PlayerData);
+        Log::Error("stored PlayerData is not a readable record; kept it under \"{}\" and started from the defaults",
+                   PlayerPrefManager::PlayerDataBackup);
+        return;
+    }
+    for (const std::string& key : read.wrongTyped)
+        Log::Warn("stored PlayerData: \"{}\" has a value of the wrong type; it keeps its default", key);
+}
+
+void DataManager::BackupOldVersion() {
+    Prefs& prefs = engine().prefs();
+    if (prefs.GetInt(PlayerPrefManager::BackupOldVersion) == 1) return;
+    for (const TopicUnlock& unlock : playerData.unlockTopics) {
+        SkinAsset::Skin& lookSet = skinAssets.At(unlock.idTopic, unlock.idChar);
+        if (lookSet.isLock) lookSet.isLock = false;
+    }
+    prefs.SetInt(PlayerPrefManager::BackupOldVersion, 1);
+}
+
+void DataManager::AddDataUnlockRewwards() {
+    if (playerData.unlockRewards.empty()) {
+        playerData.unlockRewards = {{2, 3, "Party6"}, {3, 3, "School6"}, {6, 3, "Cosplay6"}};
+    }
+    if (playerData.skinsViewBundle.empty()) {
+        playerData.skinsViewBundle = {{0, 3}, {0, 4}, {1, 3}, {1, 4}, {2, 4}, {2, 5}, {3, 4},
+                                      {3, 5}, {4, 4}, {4, 5}, {5, 2}, {5, 3}, {6, 4}, {6, 5}};
+    }
+}
+
+std::string DataManager::GetNameTopic(int _topic) {
+    switch (_topic) {
+        case 1: return "Beach";
+        case 2: return "Party";
+        case 3: return "School";
+        case 4: return "Fairy Tale";
+        case 5: return "Festival";
+        case 6: return "Cosplay";
+        default: return "Bar";
+    }
+}
+
+Routine DataManager::AddEffect(int _valueOld, int amount, Text* txtPer) {
+    // The label may belong to a screen that goes away while this counts.
+    Handle<Text> label(txtPer);
+    co_await NextFrame();
+    const int step = amount / 10;
+    const int rest = amount % 10;
+    int sum = 0;
+    for (int i = 0; i < 10; ++i) {
+        sum += step;
+        if (Text* t = label.Get()) t->text = std::to_string(_valueOld + sum) + "%";
+        co_await Wait(0.05f);
+    }
+    if (rest != 0) {
+        sum += rest;
+        if (Text* t = label.Get()) t->text = std::to_string(_valueOld + sum) + "%";
+    }
+}
+
+}  // namespace stylora

@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "content/SkinAsset.h"
+#include "core/PlayerData.h"
+#include "platform/Component.h"
+#include "platform/FieldList.h"
+
+namespace stylora {
+
+class Text;
+
+// Owns the player's progress and the skin catalogue for the whole run: it
+// lives on a persistent object of the loading scene, and a later duplicate
+// removes its own object.
+class DataManager : public Component {
+    STYLORA_COMPONENT(DataManager)
+public:
+    PlayerData playerData;  // the scene sets the start values (six look entries)
+    SkinAsset skinAssets;
+
+    static DataManager* Instance() { return instance_.Get(); }
+
+    // Kept across "GamePlay" reloads, never saved, reset when the app restarts.
+    static inline std::vector<std::string> skinsPlayerB;  // rival look to restore after a claim
+    static inline bool isCharUnlock = false;
+    static inline bool isClaimSkin = false;
+    static inline bool isUnlockCharFirst = false;
+    static inline bool isLoseSexyGirl = false;
+    // A fresh run (tests start one per case).
+    static void ResetStatics();
+
+    void SavePlayerData();
+    // Replaces the record with the stored one. Unreadable text is moved to
+    // "PlayerDataBackup" and the current record stays.
+    void LoadPlayerData();
+    // One-time migration: unlocks the catalogue look sets named by unlockTopics.
+    void BackupOldVersion();
+    // Seeds the reward track and the bundle queue when they are empty.
+    void AddDataUnlockRewwards();
+
+    static std::string GetNameTopic(int _topic);
+    // Counts txtPer up from _valueOld to _valueOld + amount, as a percentage.
+    Routine AddEffect(int _valueOld, int amount, Text* txtPer);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    static inline Handle<DataManager> instance_;
+    bool duplicate_ = false;
+};
+
+}  // namespace stylora

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace stylora {
+
+// A look set of a topic: one entry of the reward track or of an old unlock.
+struct TopicUnlock {
+    int idChar = 0;         // look set within the topic
+    int idTopic = 0;        // topic 0 to 6
+    std::string nameTopic;  // look-set name, e.g. "Party6"
+
+    TopicUnlock() = default;
+    TopicUnlock(int _topic, int _char, std::string _name)
+        : idChar(_char), idTopic(_topic), nameTopic(std::move(_name)) {}
+    bool operator==(const TopicUnlock&) const = default;
+};
+
+// A (topic, look set) pair.
+struct SkinOrders {
+    int idTopic = 0;
+    int idSkin = 0;
+
+    SkinOrders() = default;
+    SkinOrders(int _topic, int _skin) : idTopic(_topic), idSkin(_skin) {}
+    bool operator==(const SkinOrders&) const = default;
+};
+
+// One album entry: a saved look and the dance it is shown with.
+struct PlayerSkins {
+    int idDance = 0;
+    std::vector<std::string> skins;  // six slot skin names in slot order
+    bool operator==(const PlayerSkins&) const = default;
+};
+
+}  // namespace stylora

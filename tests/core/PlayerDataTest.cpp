@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "core/PlayerData.h"
+
+namespace stylora {
+namespace {
+
+TEST(PlayerDataJson, FreshRecordHasTheStoredFormExactly) {
+    PlayerData data;
+    EXPECT_EQ(data.ToJson(),
+              R"({"level":1,"level_live":1,"fillNewMode":0,"unlockTopics":[],"unlockRewards":[],"skins":[],)"
+              R"("danceId":[],"ListPlayerSkins":[],"ListSkinOrders":[],"idCharBg":-1,"countSkinReward":0,)"
+              R"("idCharReward":4,"idRewardCur":0,"skinsViewBundle":[]})");
+}
+
+TEST(PlayerDataJson, NestedRecordsKeepTheirFieldOrderAndRoundTrip) {
+    PlayerData data;
+    data.level = 7;
+    data.unlockTopics = {{1, 2, "Beach3"}};
+    data.skins = {"", "Bar1/Shirt"};
+    data.danceId = {2, 5};
+    PlayerSkins look;
+    look.idDance = 3;
+    look.skins = {"Party6/Hair"};
+    data.ListPlayerSkins = {look};
+    data.ListSkinOrders = {{4, 1}};
+    const std::string text = data.ToJson();
+    EXPECT_NE(text.find(R"("unlockTopics":[{"idChar":2,"idTopic":1,"nameTopic":"Beach3"}])"), std::string::npos);
+    EXPECT_NE(text.find(R"("ListPlayerSkins":[{"idDance":3,"skins":["Party6/Hair"]}])"), std::string::npos);
+    EXPECT_NE(text.find(R"("ListSkinOrders":[{"idTopic":4,"idSkin":1}])"), std::string::npos);
+    EXPECT_EQ(text.find(' '), std::string::npos);
+
+    PlayerData back;
+    back.level = 99;
+    EXPECT_TRUE(back.FromJson(text).parsed);
+    EXPECT_EQ(back, data);
+}
+
+TEST(PlayerDataJson, MissingKeysTakeConstructorDefaults) {
+    PlayerData data;
+    data.level = 5;
+    data.skinsViewBundle = {{1, 1}};
+    auto read = data.FromJson(R"({"fillNewMode":2})");
+    EXPECT_TRUE(read.parsed);
+    EXPECT_TRUE(read.wrongTyped.empty());
+    EXPECT_EQ(data.fillNewMode, 2);
+    EXPECT_EQ(data.level, 1);
+    EXPECT_TRUE(data.skinsViewBundle.empty());
+    EXPECT_EQ(data.idCharBg, -1);
+}
+
+TEST(PlayerDataJson, WrongTypedValuesKeepTheirDefaultAndTheRestLoads) {
+    struct Case {
+        const char* text;
+        const char* wrongKey;
+    };
+    const Case cases[] = {
+        {R"({"level":"three","fillNewMode":2})", "level"},
+        {R"({"level":2.5,"fillNewMode":2})", "level"},
+        {R"({"level":99999999999,"fillNewMode":2})", "level"},
+        {R"({"skins":"Bar1/Hair","fillNewMode":2})", "skins"},
+        {R"({"unlockRewards":[{"idChar":"x","idTopic":3,"nameTopic":"School6"}],"fillNewMode":2})",
+         "unlockRewards[0].idChar"},
+        {R"({"ListPlayerSkins":[7],"fillNewMode":2})", "ListPlayerSkins[0]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        PlayerData data;
+        auto read = data.FromJson(c.text);
+        ASSERT_TRUE(read.parsed);
+        ASSERT_EQ(read.wrongTyped.size(), 1u);
+        EXPECT_EQ(read.wrongTyped[0], c.wrongKey);
+        EXPECT_EQ(data.fillNewMode, 2);
+        EXPECT_EQ(data.level, 1);
+    }
+    PlayerData data;
+    data.FromJson(R"({"unlockRewards":[{"idChar":"x","idTopic":3,"nameTopic":"School6"}]})");
+    ASSERT_EQ(data.unlockRewards.size(), 1u);
+    EXPECT_EQ(data.unlockRewards[0], TopicUnlock(3, 0, "School6"));
+}
+
+TEST(PlayerDataJson, NullStringReadsAsEmpty) {
+    PlayerData data;
+    data.FromJson(R"({"skins":[null,"Bar1/Shirt"]})");
+    EXPECT_EQ(data.skins, (std::vector<std::string>{"", "Bar1/Shirt"}));
+}
+
+TEST(PlayerDataJson, TextThatIsNoRecordLeavesTheRecordAlone) {
+    for (const char* text : {"{not json", "[1,2]", "42", "\"level\""}) {
+        SCOPED_TRACE(text);
+        PlayerData data;
+        data.level = 8;
+        EXPECT_FALSE(data.FromJson(text).parsed);
+        EXPECT_EQ(data.level, 8);
+    }
+}
+
+}  // namespace
+}  // namespace stylora
