@@ -2,9 +2,19 @@
 
 #include "platform/Engine.h"
 #include "scenes/DemoScene.h"
+#include "scenes/GamePlayBuilders.h"
+#include "scenes/GamePlayScene.h"
+#include "scenes/LoadingScene.h"
 
 namespace stylora {
 
-void RegisterScenes(Engine& engine) { engine.RegisterScene("Demo", BuildDemoScene); }
+void RegisterScenes(Engine& engine) {
+    engine.RegisterScene("Demo", BuildDemoScene);
+    engine.RegisterScene("Loading", BuildLoadingScene);
+    engine.RegisterScene("GamePlay", BuildGamePlayScene);
+    gameplay::RegisterPopupSetting(engine);
+    gameplay::RegisterPopupExit(engine);
+    gameplay::RegisterTouchFx(engine);
+}
 
 }  // namespace stylora

@@ -1,0 +1,141 @@
+#include "core/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "ads/AdsManagerMax.h"
+#include "core/DelegateManager.h"
+#include "core/PlayerPrefManager.h"
+#include "core/PopupManager.h"
+#include "platform/Engine.h"
+#include "platform/Trace.h"
+
+namespace stylora {
+namespace {
+constexpr float kCurtainOpenSeconds = 0.8f;
+constexpr float kVolumeStep = 0.1f;
+}  // namespace
+
+void GameManager::Fields(FieldList& f) {
+    f.Object("UIHome", UIHome);
+    f.Object("UIPK", UIPK);
+    f.Object("UIWearClothesMain", UIWearClothesMain);
+    f.Object("UIWearClothes", UIWearClothes);
+    f.Object("UIPKLiveMain", UIPKLiveMain);
+    f.Object("UIPKLive", UIPKLive);
+    f.Object("UIWinReward", UIWinReward);
+    f.Object("curtain", curtain);
+    f.Component("audioMusic", audioMusic);
+    f.Object("effectChar", effectChar);
+    f.Object("NoClick", NoClick);
+    f.Object("toast", toast);
+    f.Object("playerA", playerA);
+    f.Object("playerB", playerB);
+    f.Object("loadingAds", loadingAds);
+    f.Value("testMode", testMode);
+    f.Value("idTopic", idTopic);
+    f.Value("amountRight", amountRight);
+    f.Value("nameTopic", nameTopic);
+    f.Value("namePlayer", namePlayer);
+}
+
+void GameManager::OnEnable() { DelegateManager::dlgUIScreen.Add(this, &GameManager::SetStateUIScreen); }
+
+void GameManager::OnDisable() { DelegateManager::dlgUIScreen.Remove(this, &GameManager::SetStateUIScreen); }
+
+void GameManager::OnStart() {
+    if (engine().prefs().GetInt(PlayerPrefManager::First_Open) != 0) {
+        UIHome->SetActive(true);
+        UIWearClothesMain->SetActive(false);
+        TraceScreen(UIScreen::UIHome);
+    } else {
+        // The very first game goes straight into the main dress-up stage.
+        UIHome->SetActive(false);
+        UIWearClothesMain->SetActive(true);
+        modeCur = ModePlay::MainMode;
+        TraceScreen(UIScreen::UIWearClothesMain);
+    }
+}
+
+void GameManager::TraceScreen(UIScreen screen) {
+    engine().trace().Write("screen", {{"screen", std::string(UIScreenName(screen))}});
+}
+
+SceneObject* GameManager::ScreenRoot(UIScreen screen) const {
+    switch (screen) {
+        case UIScreen::UIHome: return UIHome;
+        case UIScreen::UIPK: return UIPK;
+        case UIScreen::UIWearClothes: return UIWearClothes;
+        case UIScreen::UIWearClothesMain: return UIWearClothesMain;
+        case UIScreen::UIPKLive: return UIPKLive;
+        case UIScreen::UIPKLiveMain: return UIPKLiveMain;
+        case UIScreen::UIWinReward: return UIWinReward;
+        case UIScreen::None: break;
+    }
+    return nullptr;
+}
+
+void GameManager::SetStateUIScreen(UIScreen _uiScreen) {
+    SceneObject* root = ScreenRoot(_uiScreen);
+    if (!root) return;
+    TraceScreen(_uiScreen);
+    root->SetActive(true);
+}
+
+void GameManager::SetCurtainAnimation(std::string_view animation, bool loop) {
+    curtain->SetActive(true);
+    curtainAnimation_ = animation;
+    // The drape stands for the closed curtain until the skeleton plays it.
+    if (curtain->childCount() > 0) curtain->GetChild(0)->SetActive(animation == kCurtainClose);
+    (void)loop;
+}
+
+void GameManager::LoadCurtain() { StartRoutine(LoadCurtainRoutine()); }
+
+Routine GameManager::LoadCurtainRoutine() {
+    SetCurtainAnimation(kCurtainOpenIdle, true);
+    co_await Wait(kCurtainOpenSeconds);
+    SetCurtainAnimation(kCurtainOpenIdle, true);
+}
+
+void GameManager::LoadingAds(bool state) { loadingAds->SetActive(state); }
+
+void GameManager::SetEvent3Mode(const std::string& _main, const std::string& _live, const std::string& _new) {
+    switch (modeCur) {
+        case ModePlay::MainMode: AdsManagerMax::type_inter = _main; break;
+        case ModePlay::NewMode: AdsManagerMax::type_inter = _new; break;
+        case ModePlay::LiveMode: AdsManagerMax::type_inter = _live; break;
+    }
+}
+
+void GameManager::DontClick() { NoClick->SetActive(false); }
+
+void GameManager::ChangleVolume(bool isUp, float time) { StartRoutine(VolumeRamp(isUp, time)); }
+
+Routine GameManager::VolumeRamp(bool isUp, float time) {
+    const float target = isUp ? 1.f : 0.f;
+    for (;;) {
+        audioMusic->SetVolume(std::clamp(audioMusic->volume() + (isUp ? kVolumeStep : -kVolumeStep), 0.f, 1.f));
+        // Float steps may land a hair short of the end; that counts as there.
+        if (std::abs(audioMusic->volume() - target) < 1e-4f) {
+            audioMusic->SetVolume(target);
+            co_return;
+        }
+        co_await Wait(time);
+    }
+}
+
+namespace {
+PopupManager& Popups() {
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups) throw std::logic_error("no PopupManager in this scene");
+    return *popups;
+}
+}  // namespace
+
+void GameManager::PopupSetting() { Popups().SpawnPopup(PopupType::PopupSetting); }
+
+void GameManager::PopupExit() { Popups().SpawnPopup(PopupType::PopupExit); }
+
+}  // namespace stylora

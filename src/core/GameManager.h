@@ -1,0 +1,89 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/GameTypes.h"
+#include "platform/Component.h"
+#include "platform/FieldList.h"
+#include "platform/ui/AudioSource.h"
+
+namespace stylora {
+
+// The shared state of the game in progress on "GamePlay": mode, topic and
+// rival, the seven screen roots, the actors, the curtain and the overlays.
+// It picks the first screen when the scene loads and shows screens raised
+// through the hub's dlgUIScreen.
+class GameManager : public Component {
+    STYLORA_COMPONENT(GameManager)
+public:
+    static GameManager* Instance() { return instance_.Get(); }
+    static constexpr const char* kSceneName = "GamePlay";
+    static constexpr const char* kCurtainClose = "Close";
+    static constexpr const char* kCurtainOpenIdle = "Open_Idle";
+
+    bool testMode = false;  // skips interstitials and grants video unlocks at once
+    ModePlay modeCur = ModePlay::MainMode;
+    SceneObject* UIHome = nullptr;
+    SceneObject* UIPK = nullptr;
+    SceneObject* UIWearClothesMain = nullptr;
+    SceneObject* UIWearClothes = nullptr;
+    SceneObject* UIPKLiveMain = nullptr;
+    SceneObject* UIPKLive = nullptr;
+    SceneObject* UIWinReward = nullptr;
+    int idTopic = 0;
+    int idChar = 0;
+    int idChar1 = 0;
+    std::string nameTopic;
+    std::string namePlayer;
+    bool isMixSkinDone = false;
+    int amountRight = 0;
+    SceneObject* curtain = nullptr;
+    AudioSource* audioMusic = nullptr;
+    static inline bool isWin = false;  // survives reloads of "GamePlay"
+    int danceId = 0;
+    bool unlockNewMode = false;
+    SceneObject* effectChar = nullptr;
+    SceneObject* NoClick = nullptr;
+    SceneObject* toast = nullptr;
+    SceneObject* playerA = nullptr;  // child 0 carries the skin combiner
+    SceneObject* playerB = nullptr;
+    SceneObject* loadingAds = nullptr;
+    std::vector<int> allTopics{0, 1, 2, 3, 4, 5, 6};
+
+    void Fields(FieldList& f) override;
+
+    // Shows the root of that screen; None and unknown values do nothing.
+    void SetStateUIScreen(UIScreen _uiScreen);
+    // The screen root of a value; null for None and unknown values.
+    SceneObject* ScreenRoot(UIScreen screen) const;
+    // Shows the curtain open.
+    void LoadCurtain();
+    void LoadingAds(bool state);
+    // Sets the interstitial placement name to the argument of the current mode.
+    void SetEvent3Mode(const std::string& _main, const std::string& _live, const std::string& _new);
+    void DontClick();
+    // Ramps the music volume by 0.1 every `time` seconds to 1 (up) or 0.
+    void ChangleVolume(bool isUp, float time);
+    void PopupSetting();
+    void PopupExit();
+
+    // Shows the curtain and sets its animation.
+    void SetCurtainAnimation(std::string_view animation, bool loop);
+    const std::string& curtainAnimation() const { return curtainAnimation_; }
+
+protected:
+    void OnCreate() override { instance_ = this; }
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+private:
+    Routine LoadCurtainRoutine();
+    Routine VolumeRamp(bool isUp, float time);
+    void TraceScreen(UIScreen screen);
+    static inline Handle<GameManager> instance_;
+    std::string curtainAnimation_;
+};
+
+}  // namespace stylora

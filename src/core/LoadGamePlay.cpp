@@ -1,0 +1,10 @@
+#include "core/LoadGamePlay.h"
+
+#include "core/GameManager.h"
+#include "platform/Engine.h"
+
+namespace stylora {
+
+void LoadGamePlay::OnStart() { engine().LoadScene(GameManager::kSceneName); }
+
+}  // namespace stylora

@@ -1,0 +1,28 @@
+#include "core/UIScreenBase.h"
+
+#include "core/DelegateManager.h"
+#include "core/GameManager.h"
+#include "core/PlayerPrefManager.h"
+#include "platform/Engine.h"
+
+namespace stylora {
+
+void UIScreenBase::OnCreate() {
+    if (nativeAds) nativeAds->SetActive(engine().prefs().GetInt(PlayerPrefManager::NativeOnOff) != 0);
+}
+
+void UIScreenBase::OnStart() {
+    for (SceneObject* background : Backgrounds) background->SetActive(false);
+    GameManager* game = GameManager::Instance();
+    Backgrounds.at(static_cast<size_t>(game ? game->idTopic : 0))->SetActive(true);
+}
+
+void UIScreenBase::OnClickBtn() {
+    btnStart->OnClick([self = Handle<UIScreenBase>(this)] {
+        if (UIScreenBase* view = self.Get()) view->LoadScene();
+    });
+}
+
+void UIScreenBase::LoadScene() { DelegateManager::dlgUIScreen.Invoke(uiScreen); }
+
+}  // namespace stylora

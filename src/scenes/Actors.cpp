@@ -1,0 +1,25 @@
+#include "core/GameManager.h"
+#include "core/SpineAction.h"
+#include "platform/Engine.h"
+#include "scenes/GamePlayBuilders.h"
+
+namespace stylora::gameplay {
+namespace {
+
+// An actor: its root carries the animation names, child 0 ("Skin") the look.
+SceneObject* Actor(Engine& e, const char* name, Vec2 at) {
+    SceneObject* actor = e.CreateObject(name);
+    actor->localPosition = at;
+    actor->AddComponent<SpineAction>();
+    e.CreateObject("Skin", actor);
+    return actor;
+}
+
+}  // namespace
+
+void BuildActors(Engine& e, GameManager& game) {
+    game.playerA = Actor(e, "playerA", {-2.4f, -3.2f});
+    game.playerB = Actor(e, "playerB", {2.4f, -3.2f});
+}
+
+}  // namespace stylora::gameplay

@@ -1,0 +1,70 @@
+#include "core/GameManager.h"
+#include "home/Toast.h"
+#include "platform/Engine.h"
+#include "platform/ui/AlphaGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputBlocker.h"
+#include "platform/ui/Text.h"
+#include "scenes/GamePlayBuilders.h"
+#include "scenes/SceneWidgets.h"
+
+namespace stylora::gameplay {
+namespace {
+
+SceneObject* Curtain(Engine& e, SceneObject* canvas) {
+    using namespace widgets;
+    SceneObject* curtain = Stretched(e, "Curtain", canvas, false);
+    Image* drape = Picture(e, "Drape", curtain, "curtain/drape", kDeepPink, {0, 0}, {0, 0});
+    drape->object()->StretchToParent();
+    drape->object()->SetActive(false);
+    return curtain;
+}
+
+SceneObject* NoClick(Engine& e, SceneObject* canvas) {
+    SceneObject* blocker = widgets::Stretched(e, "NoClick", canvas, false);
+    blocker->AddComponent<InputBlocker>();
+    return blocker;
+}
+
+SceneObject* LoadingCover(Engine& e, SceneObject* canvas) {
+    using namespace widgets;
+    SceneObject* cover = Stretched(e, "LoadingAds", canvas, false);
+    cover->AddComponent<InputBlocker>();
+    cover->AddComponent<Image>()->color = kShade;
+    Label(e, "Text", cover, "Loading ad...", 60, Color::White(), {0, 0}, {900, 100});
+    return cover;
+}
+
+SceneObject* ToastObject(Engine& e, SceneObject* canvas) {
+    using namespace widgets;
+    SceneObject* toast = e.CreateObject("Toast", canvas, false);
+    toast->sizeDelta = {820, 150};
+    toast->SetAnchoredPosition({0, -620});
+    SceneObject* notif = Stretched(e, "Notif", toast);
+    auto* group = notif->AddComponent<AlphaGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
+    Picture(e, "Panel", notif, "ui/toast", kShade, {0, 0}, {0, 0})->object()->StretchToParent();
+    Label(e, "Text", notif, "No video available right now", 46, Color::White(), {0, 0}, {780, 120});
+    toast->AddComponent<Toast>()->notif = group;
+    return toast;
+}
+
+SceneObject* EffectChar(Engine& e, SceneObject* canvas) {
+    Image* glow = widgets::Picture(e, "EffectChar", canvas, "fx/sparkle", Color::Rgba(0xfff2a8cc), {0, -200},
+                                   {700, 700});
+    glow->object()->SetActive(false);
+    return glow->object();
+}
+
+}  // namespace
+
+void BuildOverlays(Engine& e, SceneObject* canvas, GameManager& game) {
+    game.effectChar = EffectChar(e, canvas);
+    game.curtain = Curtain(e, canvas);
+    game.loadingAds = LoadingCover(e, canvas);
+    game.toast = ToastObject(e, canvas);
+    game.NoClick = NoClick(e, canvas);
+}
+
+}  // namespace stylora::gameplay
