@@ -95,7 +95,7 @@ Color SkeletonJson::ParseColor(const std::string& rgba) {
 }
 
 void SkeletonJson::ReadSkin(SkeletonData& data, const std::string& skinName, const Json& slots) {
-    Skin& skin = data.AddSkin(skinName);
+    SkeletonSkin& skin = data.AddSkin(skinName);
     for (const auto& [slotName, attachments] : slots.items()) {
         int slot = SlotOf(data, slotName);
         for (const auto& [attName, a] : attachments.items()) {

@@ -45,7 +45,7 @@ TEST(SkeletonRuntime, SetupPoseChainsBonesToSkeletonSpace) {
 
 TEST(SkeletonRuntime, MergedSkinTakesLaterAttachmentsAndRefillsWithoutGrowing) {
     auto data = Fixture();
-    Skin merged("combined");
+    SkeletonSkin merged("combined");
     merged.Reserve(data->distinctAttachmentKeys());
     const size_t capacity = merged.capacity();
     for (int round = 0; round < 3; ++round) {

@@ -11,7 +11,7 @@ Skeleton::Skeleton(const SkeletonData& data) : data_(&data) {
     UpdateWorldTransform();
 }
 
-void Skeleton::SetSkin(const Skin* skin) {
+void Skeleton::SetSkin(const SkeletonSkin* skin) {
     skin_ = skin;
     for (size_t i = 0; i < slots_.size(); ++i)
         slots_[i].attachment = Resolve(static_cast<int>(i), slots_[i].attachmentId);
@@ -57,7 +57,7 @@ const Attachment* Skeleton::Resolve(int slot, int nameId) const {
     if (nameId < 0) return nullptr;
     if (skin_)
         if (const Attachment* a = skin_->Find(slot, nameId)) return a;
-    if (const Skin* fallback = data_->defaultSkin(); fallback && fallback != skin_) return fallback->Find(slot, nameId);
+    if (const SkeletonSkin* fallback = data_->defaultSkin(); fallback && fallback != skin_) return fallback->Find(slot, nameId);
     return nullptr;
 }
 

@@ -22,8 +22,8 @@ public:
 
     // The skin attachments are looked up in (then the data's default skin).
     // The skin is not copied: it must outlive its use here. Null shows only the default skin.
-    void SetSkin(const Skin* skin);
-    const Skin* skin() const { return skin_; }
+    void SetSkin(const SkeletonSkin* skin);
+    const SkeletonSkin* skin() const { return skin_; }
 
     void SetToSetupPose();
     void SetBonesToSetupPose();
@@ -39,7 +39,7 @@ private:
     const SkeletonData* data_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
-    const Skin* skin_ = nullptr;
+    const SkeletonSkin* skin_ = nullptr;
 };
 
 }  // namespace stylora

@@ -24,9 +24,9 @@ int SkeletonData::AddSlot(SlotData slot) {
     return static_cast<int>(slots_.size()) - 1;
 }
 
-Skin& SkeletonData::AddSkin(std::string name) {
+SkeletonSkin& SkeletonData::AddSkin(std::string name) {
     if (FindSkin(name)) throw std::invalid_argument("duplicate skin " + name);
-    skins_.push_back(std::make_unique<Skin>(name));
+    skins_.push_back(std::make_unique<SkeletonSkin>(name));
     skinsByName_.emplace(std::move(name), skins_.back().get());
     return *skins_.back();
 }
@@ -68,7 +68,7 @@ int SkeletonData::FindAttachmentId(std::string_view name) const {
     return -1;
 }
 
-const Skin* SkeletonData::FindSkin(std::string_view name) const {
+const SkeletonSkin* SkeletonData::FindSkin(std::string_view name) const {
     auto it = skinsByName_.find(name);
     return it == skinsByName_.end() ? nullptr : it->second;
 }

@@ -9,7 +9,7 @@
 #include "platform/Math.h"
 #include "platform/skeleton/Animation.h"
 #include "platform/skeleton/Attachment.h"
-#include "platform/skeleton/Skin.h"
+#include "platform/skeleton/SkeletonSkin.h"
 
 namespace stylora {
 
@@ -43,7 +43,7 @@ public:
     // Building (loaders). Names must be unique; a duplicate throws std::invalid_argument.
     int AddBone(BoneData bone);
     int AddSlot(SlotData slot);
-    Skin& AddSkin(std::string name);
+    SkeletonSkin& AddSkin(std::string name);
     Animation& AddAnimation(std::string name, float duration);
     Attachment* NewAttachment(Attachment attachment);
     // The id of an attachment name, added when new.
@@ -53,18 +53,18 @@ public:
     int FindBone(std::string_view name) const;
     int FindSlot(std::string_view name) const;
     int FindAttachmentId(std::string_view name) const;
-    const Skin* FindSkin(std::string_view name) const;
+    const SkeletonSkin* FindSkin(std::string_view name) const;
     const Animation* FindAnimation(std::string_view name) const;
     // Throws LookupError when missing.
     const Animation& GetAnimation(std::string_view name) const;
 
     const std::vector<BoneData>& bones() const { return bones_; }
     const std::vector<SlotData>& slots() const { return slots_; }
-    const std::vector<std::unique_ptr<Skin>>& skins() const { return skins_; }
+    const std::vector<std::unique_ptr<SkeletonSkin>>& skins() const { return skins_; }
     const std::vector<std::unique_ptr<Animation>>& animations() const { return animations_; }
     const std::string& attachmentName(int id) const { return attachmentNames_.at(static_cast<size_t>(id)); }
     // The skin every character falls back on for what its own skin lacks; may be null.
-    const Skin* defaultSkin() const { return FindSkin("default"); }
+    const SkeletonSkin* defaultSkin() const { return FindSkin("default"); }
     // How many (slot, attachment name) pairs exist over all skins: enough room
     // for any merge, so a merged skin reserved with it never grows.
     size_t distinctAttachmentKeys() const;
@@ -77,8 +77,8 @@ private:
     std::string name_;
     std::vector<BoneData> bones_;
     std::vector<SlotData> slots_;
-    std::vector<std::unique_ptr<Skin>> skins_;
-    std::map<std::string, const Skin*, std::less<>> skinsByName_;
+    std::vector<std::unique_ptr<SkeletonSkin>> skins_;
+    std::map<std::string, const SkeletonSkin*, std::less<>> skinsByName_;
     std::vector<std::unique_ptr<Animation>> animations_;
     std::map<std::string, const Animation*, std::less<>> animationsByName_;
     std::deque<Attachment> attachments_;  // stable addresses for the skins' pointers

@@ -14,7 +14,7 @@ void SkeletonRenderer::Initialize() {
     skeleton_ = std::make_unique<Skeleton>(*data);
     state_.defaultMix = 0;
     if (!initialSkin.empty()) {
-        const Skin* skin = data->FindSkin(initialSkin);
+        const SkeletonSkin* skin = data->FindSkin(initialSkin);
         if (!skin) throw LookupError("skeleton " + data->name() + " has no skin " + initialSkin);
         skeleton_->SetSkin(skin);
     }
@@ -22,7 +22,7 @@ void SkeletonRenderer::Initialize() {
     ApplyNow();
 }
 
-void SkeletonRenderer::SetSkin(const Skin* skin) {
+void SkeletonRenderer::SetSkin(const SkeletonSkin* skin) {
     if (!skeleton_) return;
     skeleton_->SetSkin(skin);
     skeleton_->SetToSetupPose();
@@ -31,7 +31,7 @@ void SkeletonRenderer::SetSkin(const Skin* skin) {
 
 void SkeletonRenderer::SetSkin(std::string_view name) {
     if (!skeleton_) return;
-    const Skin* skin = data->FindSkin(name);
+    const SkeletonSkin* skin = data->FindSkin(name);
     if (!skin) throw LookupError("skeleton " + data->name() + " has no skin " + std::string(name));
     SetSkin(skin);
 }

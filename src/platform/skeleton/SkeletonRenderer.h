@@ -32,7 +32,7 @@ public:
 
     // Shows skin (not copied; it must outlive its use) from the setup pose and
     // applies the current animation at once.
-    void SetSkin(const Skin* skin);
+    void SetSkin(const SkeletonSkin* skin);
     // A skin of the data by name; throws LookupError when missing.
     void SetSkin(std::string_view name);
     // The current animation pose, applied to the skeleton now.

@@ -1,8 +1,8 @@
-#include "platform/skeleton/Skin.h"
+#include "platform/skeleton/SkeletonSkin.h"
 
 namespace stylora {
 
-void Skin::Set(int slot, int nameId, const Attachment* attachment) {
+void SkeletonSkin::Set(int slot, int nameId, const Attachment* attachment) {
     for (auto& e : entries_)
         if (e.slot == slot && e.nameId == nameId) {
             e.attachment = attachment;
@@ -11,13 +11,13 @@ void Skin::Set(int slot, int nameId, const Attachment* attachment) {
     entries_.push_back({slot, nameId, attachment});
 }
 
-const Attachment* Skin::Find(int slot, int nameId) const {
+const Attachment* SkeletonSkin::Find(int slot, int nameId) const {
     for (const auto& e : entries_)
         if (e.slot == slot && e.nameId == nameId) return e.attachment;
     return nullptr;
 }
 
-void Skin::AddSkin(const Skin& other) {
+void SkeletonSkin::AddSkin(const SkeletonSkin& other) {
     for (const auto& e : other.entries_) Set(e.slot, e.nameId, e.attachment);
 }
 

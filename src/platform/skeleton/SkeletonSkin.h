@@ -8,7 +8,7 @@ namespace stylora {
 
 // A named set of attachments keyed by (slot, attachment name). A skin made by
 // merging others holds the same pointers; the skeleton data owns the attachments.
-class Skin {
+class SkeletonSkin {
 public:
     struct Entry {
         int slot = -1;
@@ -16,7 +16,7 @@ public:
         const Attachment* attachment = nullptr;
     };
 
-    explicit Skin(std::string name) : name_(std::move(name)) {}
+    explicit SkeletonSkin(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
 
     // Adds or replaces the attachment of (slot, nameId).
@@ -25,7 +25,7 @@ public:
     const Attachment* Find(int slot, int nameId) const;
     // Copies every attachment of other; a later skin's attachment replaces an
     // earlier one in the same slot and name. Allocates only beyond the capacity.
-    void AddSkin(const Skin& other);
+    void AddSkin(const SkeletonSkin& other);
     // Empties the skin and keeps its storage, so a refill does not allocate.
     void Clear() { entries_.clear(); }
     void Reserve(size_t entries) { entries_.reserve(entries); }

@@ -1,0 +1,79 @@
+#include "content/SkeletonLibrary.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "content/SkeletonJson.h"
+#include "content/SkinAsset.h"
+#include "platform/Engine.h"
+#include "platform/Errors.h"
+#include "platform/Resources.h"
+
+namespace stylora {
+namespace {
+
+constexpr std::string_view kObjectName = "SkeletonLibrary";
+
+std::string FileOf(std::string_view name) { return "skeletons/" + std::string(name) + ".json"; }
+
+// The template's sprite names with "{lookSet}" replaced.
+void FillLookSet(nlohmann::ordered_json& node, const std::string& lookSet) {
+    if (node.is_object()) {
+        for (auto& [key, value] : node.items()) {
+            if (key == "sprite" && value.is_string()) {
+                std::string sprite = value.get<std::string>();
+                for (size_t at = sprite.find("{lookSet}"); at != std::string::npos; at = sprite.find("{lookSet}"))
+                    sprite.replace(at, 9, lookSet);
+                value = sprite;
+            } else {
+                FillLookSet(value, lookSet);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+SkeletonLibrary& SkeletonLibrary::Get(Engine& engine) {
+    if (SceneObject* found = engine.FindPath(kObjectName))
+        if (auto* library = found->GetComponent<SkeletonLibrary>()) return *library;
+    SceneObject* holder = engine.CreateObject(std::string(kObjectName));
+    engine.DontDestroyOnLoad(holder);
+    auto* library = holder->AddComponent<SkeletonLibrary>();
+    library->Load(engine.resources(), SkinAsset::Load(engine.resources()));
+    return *library;
+}
+
+SkeletonData& SkeletonLibrary::Find(std::string_view name) const {
+    for (const auto& s : skeletons_)
+        if (s->name() == name) return *s;
+    throw LookupError("no skeleton " + std::string(name));
+}
+
+std::unique_ptr<SkeletonData> SkeletonLibrary::ReadGirl(const Resources& resources, const SkinAsset& catalogue) {
+    nlohmann::ordered_json doc = resources.LoadJson(FileOf(kGirl));
+    auto girl = SkeletonJson::Read(std::string(kGirl), doc);
+    const auto& slots = doc.at("lookSetSkins");
+    for (const auto& topic : catalogue.topics)
+        for (const auto& lookSet : topic.Skins)
+            for (const auto& [slot, attachments] : slots.items()) {
+                nlohmann::ordered_json filled = attachments;
+                FillLookSet(filled, lookSet.nameTopic);
+                SkeletonJson::ReadSkin(*girl, lookSet.nameTopic + "/" + slot, filled);
+            }
+    return girl;
+}
+
+void SkeletonLibrary::Load(const Resources& resources, const SkinAsset& catalogue) {
+    skeletons_.clear();
+    skeletons_.push_back(ReadGirl(resources, catalogue));
+    for (std::string_view name : {kCat, kCurtain}) {
+        try {
+            skeletons_.push_back(SkeletonJson::Read(std::string(name), resources.LoadJson(FileOf(name))));
+        } catch (const std::invalid_argument& e) {
+            throw std::invalid_argument(FileOf(name) + ": " + e.what());
+        }
+    }
+}
+
+}  // namespace stylora
