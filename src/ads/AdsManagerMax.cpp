@@ -1,8 +1,261 @@
 #include "ads/AdsManagerMax.h"
 
+#include <stdexcept>
+
+#include "ads/AdsManagerAdmob.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/FieldList.h"
+#include "platform/Log.h"
+#include "platform/services/OutsideServices.h"
+
 namespace stylora {
 
 std::string AdsManagerMax::type_inter;
 std::string AdsManagerMax::type_reward;
+
+namespace {
+using Format = MediationAds::Format;
+constexpr int kMaxLoadRetries = 3;
+constexpr int kDefaultInterval = 30;
+}  // namespace
+
+void AdsManagerMax::Fields(FieldList& f) {
+    f.Value("countPopup", countPopup);
+    f.Value("countReward", countReward);
+    f.Value("countBanner", countBanner);
+    f.Value("countInit", countInit);
+}
+
+void AdsManagerMax::OnCreate() {
+    if (AdsManagerMax* live = instance_.Get(); live && live != this) {
+        engine().Destroy(object());
+    } else {
+        instance_ = this;
+        engine().DontDestroyOnLoad(object());
+        settings_ = AdSettings::Load(engine().assetsDir(), engine().dataDir());
+        reward = settings_.maxRewarded;
+        popup = settings_.maxInterstitial;
+        banner = settings_.maxBanner;
+        mRect = settings_.maxMrec;
+    }
+    lastTimePopup = GetCurrentTime();
+    engine().time().targetFrameRate = 60;
+}
+
+void AdsManagerMax::OnStart() {
+    if (instance_.Get() != this) return;
+    const int consent = engine().prefs().GetInt("CMPConsent");
+    if (consent == 0) {
+        Handle<AdsManagerMax> self(this);
+        engine().services().admob().Initialize([self] {
+            if (self) self->ResetCMP_Admob();
+        });
+    } else if (consent == 1) {
+        InitAppLovin();
+    } else {
+        Log::Info("ads refused by the player's consent choice: no ads this run");
+    }
+}
+
+double AdsManagerMax::GetCurrentTime() const {
+    return engine().services().epochAtStart + engine().time().realtime;
+}
+
+bool AdsManagerMax::TimeIngame() const {
+    int interval = engine().prefs().GetInt("TimeInterval");
+    if (interval == 0) interval = kDefaultInterval;
+    return GetCurrentTime() - lastTimePopup >= interval;
+}
+
+bool AdsManagerMax::IsLoaded() const { return TimeIngame() && IsPopupReady(); }
+
+bool AdsManagerMax::IsPopupReady() const { return engine().services().mediation().IsReady(Format::Interstitial, popup); }
+
+bool AdsManagerMax::ConnectError() const { return !engine().device().internetReachable; }
+
+void AdsManagerMax::Require(const Action& a, const char* operation, const char* name) {
+    if (!a) throw std::invalid_argument(std::string(operation) + " needs its " + name + " callback");
+}
+
+void AdsManagerMax::ShowInterstitialAd(Action adsDone, Action callBack, Action callbackShow) {
+    Require(adsDone, "ShowInterstitialAd", "adsDone");
+    Require(callBack, "ShowInterstitialAd", "callBack");
+    Require(callbackShow, "ShowInterstitialAd", "callbackShow");
+    m_OnCompleteShowAd = std::move(adsDone);
+    if (IsPopupReady()) {
+        engine().services().mediation().Show(Format::Interstitial, popup);
+        lastTimePopup = GetCurrentTime();
+        countPopup = 0;
+        callbackShow();
+    } else {
+        callBack();
+    }
+}
+
+void AdsManagerMax::ShowRewardedAd(Action onCompleteShowAd, Action callbackFail, Action callbackShow) {
+    Require(onCompleteShowAd, "ShowRewardedAd", "onCompleteShowAd");
+    Require(callbackFail, "ShowRewardedAd", "callbackFail");
+    Require(callbackShow, "ShowRewardedAd", "callbackShow");
+    m_OnCompleteShowAd = std::move(onCompleteShowAd);
+    auto& mediation = engine().services().mediation();
+    if (mediation.IsReady(Format::Rewarded, reward)) {
+        mediation.Show(Format::Rewarded, reward);
+        countReward = 0;
+        lastTimePopup = GetCurrentTime();
+        callbackShow();
+    } else {
+        callbackFail();
+    }
+}
+
+void AdsManagerMax::StartCompletion() { StartRoutine(CompletionSequence()); }
+
+Routine AdsManagerMax::CompletionSequence() {
+    co_await EndOfFrame();
+    if (m_OnCompleteShowAd) {
+        Action done = std::move(m_OnCompleteShowAd);
+        m_OnCompleteShowAd = nullptr;
+        done();
+    }
+}
+
+void AdsManagerMax::InitAppLovin() {
+    adsStarted_ = true;
+    auto& mediation = engine().services().mediation();
+    mediation.SetTestDeviceIds(settings_.testDeviceIds);
+    mediation.SetSdkKey(settings_.sdkKey);
+    Handle<AdsManagerMax> self(this);
+    mediation.Initialize([self] {
+        if (self) self->OnMediationInitialized();
+    });
+    if (AdsManagerAdmob* admob = AdsManagerAdmob::Instance()) {
+        admob->LoadInterstitialAd();
+        admob->LoadAd();
+    } else {
+        Log::Warn("no AdsManagerAdmob: the start-up interstitial and app-open ads will not load");
+    }
+}
+
+void AdsManagerMax::OnMediationInitialized() {
+    auto& prefs = engine().prefs();
+    auto& mediation = engine().services().mediation();
+    RegisterInterstitialHandlers();
+    if (auto id = prefs.GetString("InterId"); !id.empty()) popup = id;
+    mediation.Load(Format::Interstitial, popup);
+    if (auto id = prefs.GetString("BannerId"); !id.empty()) banner = id;
+    RegisterRewardedHandlers();
+    if (auto id = prefs.GetString("RewardId"); !id.empty()) reward = id;
+    mediation.Load(Format::Rewarded, reward);
+    // The id is personal data: only its start goes to the log.
+    engine().device().RequestAdvertisingId([](const std::string& id, bool tracking, const std::string& error) {
+        Log::Info("advertisingId {} {} {}", id.substr(0, 4), tracking ? "True" : "False", error);
+    });
+}
+
+void AdsManagerMax::RegisterInterstitialHandlers() {
+    Handle<AdsManagerMax> self(this);
+    MediationAds::Handlers h;
+    h.loadFailed = [self](const std::string&, const AdError&) {
+        if (!self) return;
+        if (++self->countPopup <= kMaxLoadRetries) self->engine().services().mediation().Load(Format::Interstitial, self->popup);
+        else self->countPopup = 0;
+    };
+    // An ad that was accepted and then failed to show still ends its show,
+    // so a screen waiting behind its loading cover goes on.
+    h.displayFailed = [self](const std::string&, const AdInfo&, const AdError&) {
+        if (!self) return;
+        self->engine().services().mediation().Load(Format::Interstitial, self->popup);
+        self->StartCompletion();
+    };
+    h.displayed = [](const std::string&, const AdInfo&) { Log::Info("DISPLAY ADS"); };
+    h.hidden = [self](const std::string&, const AdInfo&) {
+        if (!self) return;
+        self->StartCompletion();
+        self->engine().services().mediation().Load(Format::Interstitial, self->popup);
+        self->lastTimePopup = self->GetCurrentTime();
+    };
+    h.revenuePaid = [self](const std::string& unit, const AdInfo& info) {
+        if (!self) return;
+        self->OnAdRevenuePaidEvent(unit, info);
+        self->OnInterAdRevenuePaidEvent(unit, info);
+    };
+    engine().services().mediation().AddHandlers(Format::Interstitial, std::move(h));
+}
+
+void AdsManagerMax::RegisterRewardedHandlers() {
+    Handle<AdsManagerMax> self(this);
+    MediationAds::Handlers h;
+    h.loadFailed = [self](const std::string&, const AdError&) {
+        if (!self) return;
+        if (++self->countReward <= kMaxLoadRetries) self->engine().services().mediation().Load(Format::Rewarded, self->reward);
+        else self->countReward = 0;
+    };
+    // A rewarded ad that never showed grants nothing: its callback is dropped.
+    h.displayFailed = [self](const std::string&, const AdInfo&, const AdError&) {
+        if (!self) return;
+        self->engine().services().mediation().Load(Format::Rewarded, self->reward);
+        self->m_OnCompleteShowAd = nullptr;
+    };
+    h.hidden = [self](const std::string&, const AdInfo&) {
+        if (!self) return;
+        self->engine().services().mediation().Load(Format::Rewarded, self->reward);
+        self->StartCompletion();
+        self->lastTimePopup = self->GetCurrentTime();
+    };
+    h.rewardReceived = [self](const std::string&, const AdInfo&) {
+        if (!self) return;
+        self->StartCompletion();
+        self->lastTimePopup = self->GetCurrentTime();
+    };
+    h.revenuePaid = [self](const std::string& unit, const AdInfo& info) {
+        if (!self) return;
+        self->OnRewardedAdRevenuePaidEvent(unit, info);
+        self->OnAdRevenuePaidEvent(unit, info);
+    };
+    engine().services().mediation().AddHandlers(Format::Rewarded, std::move(h));
+}
+
+void AdsManagerMax::InitBanner() {
+    auto& mediation = engine().services().mediation();
+    mediation.CreateBanner(Format::Banner, banner, bannerColor);
+    if (bannerHandlersAdded_) return;
+    bannerHandlersAdded_ = true;
+    Handle<AdsManagerMax> self(this);
+    MediationAds::Handlers h;
+    h.loadFailed = [self](const std::string&, const AdError&) {
+        if (!self) return;
+        if (++self->countBanner <= kMaxLoadRetries) self->InitBanner();
+        else self->countBanner = 0;
+    };
+    h.loaded = [self](const std::string&, const AdInfo&) {
+        if (self) self->ShowBanner();
+    };
+    h.revenuePaid = [self](const std::string& unit, const AdInfo& info) {
+        if (self) self->OnAdRevenuePaidEvent(unit, info);
+    };
+    mediation.AddHandlers(Format::Banner, std::move(h));
+}
+
+void AdsManagerMax::ShowBanner() {
+    engine().services().mediation().ShowBanner(Format::Banner, banner);
+    countBanner = 0;
+}
+
+void AdsManagerMax::HideBanner() { engine().services().mediation().HideBanner(Format::Banner, banner); }
+
+void AdsManagerMax::InitializeMRecAds() {
+    auto& mediation = engine().services().mediation();
+    mediation.CreateBanner(Format::Mrec, mRect, bannerColor);
+    Handle<AdsManagerMax> self(this);
+    MediationAds::Handlers h;
+    h.revenuePaid = [self](const std::string& unit, const AdInfo& info) {
+        if (self) self->OnAdRevenuePaidEvent(unit, info);
+    };
+    mediation.AddHandlers(Format::Mrec, std::move(h));
+}
+
+void AdsManagerMax::ShowBannerMERC() { engine().services().mediation().ShowBanner(Format::Mrec, mRect); }
+void AdsManagerMax::HideBannerMERC() { engine().services().mediation().HideBanner(Format::Mrec, mRect); }
 
 }  // namespace stylora

@@ -18,6 +18,7 @@
 #include "platform/Sprite.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
+#include "platform/services/OutsideServices.h"
 
 namespace stylora {
 namespace {
@@ -43,6 +44,7 @@ Engine::Engine(Options options)
     audio_ = std::make_unique<SilentAudio>();
     sprites_ = std::make_unique<SpriteLibrary>();
     clips_ = std::make_unique<AudioClipLibrary>();
+    services_ = std::make_unique<OutsideServices>();
     // What an operator wants in the trace from the engine itself.
     prefs_->SetWriteListener([this](std::string_view key, const PrefValue& value) {
         if (!trace_->enabled()) return;

@@ -22,6 +22,7 @@ class Device;
 class Input;
 class MainThreadQueue;
 class ObjectPools;
+class OutsideServices;
 class Renderer;
 class Resources;
 class RoutineScheduler;
@@ -67,6 +68,8 @@ public:
     AudioClipLibrary& clips() { return *clips_; }
     RoutineScheduler& routines() { return *routines_; }
     Invoker& invoker() { return *invoker_; }
+    // Ads, consent, analytics, remote values and the rest from outside.
+    OutsideServices& services() { return *services_; }
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
@@ -168,6 +171,7 @@ private:
     bool inFrame_ = false;
     bool appFocused_ = true;
     int logListener_ = 0;
+    std::unique_ptr<OutsideServices> services_;  // last: goes first, before the queue
 };
 
 }  // namespace stylora

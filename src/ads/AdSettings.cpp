@@ -1,0 +1,55 @@
+#include "ads/AdSettings.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+
+namespace stylora {
+namespace {
+
+void Take(const nlohmann::json& section, const char* key, std::string& out) {
+    if (auto it = section.find(key); it != section.end() && it->is_string()) out = it->get<std::string>();
+}
+
+void Apply(const std::filesystem::path& path, AdSettings& s) {
+    std::ifstream in(path);
+    if (!in) return;
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Log::Error("ad settings {} are not a JSON object; keeping the other settings", path.string());
+        return;
+    }
+    const nlohmann::json empty = nlohmann::json::object();
+    const auto& m = j.contains("mediation") && j["mediation"].is_object() ? j["mediation"] : empty;
+    const auto& a = j.contains("admob") && j["admob"].is_object() ? j["admob"] : empty;
+    Take(m, "sdkKey", s.sdkKey);
+    if (auto it = m.find("testDeviceIds"); it != m.end() && it->is_array()) {
+        s.testDeviceIds.clear();
+        for (auto& id : *it)
+            if (id.is_string()) s.testDeviceIds.push_back(id.get<std::string>());
+    }
+    Take(m, "rewarded", s.maxRewarded);
+    Take(m, "interstitial", s.maxInterstitial);
+    Take(m, "banner", s.maxBanner);
+    Take(m, "mrec", s.maxMrec);
+    Take(a, "appOpen", s.admobAppOpen);
+    Take(a, "interstitial", s.admobInterstitial);
+    Take(a, "banner", s.admobBanner);
+    Take(a, "rewarded", s.admobRewarded);
+    Take(a, "nativeNormal", s.admobNativeNormal);
+    Take(a, "nativeBanner", s.admobNativeBanner);
+}
+
+}  // namespace
+
+AdSettings AdSettings::Load(const std::filesystem::path& assetsDir, const std::filesystem::path& dataDir) {
+    AdSettings s;
+    if (!std::filesystem::exists(assetsDir / kFileName)) Log::Error("ad settings {} are missing", (assetsDir / kFileName).string());
+    Apply(assetsDir / kFileName, s);
+    if (!dataDir.empty()) Apply(dataDir / kFileName, s);
+    return s;
+}
+
+}  // namespace stylora

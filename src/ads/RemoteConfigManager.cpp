@@ -1,0 +1,202 @@
+#include "ads/RemoteConfigManager.h"
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include "platform/Engine.h"
+#include "platform/FieldList.h"
+#include "platform/Log.h"
+#include "platform/services/OutsideServices.h"
+
+namespace stylora {
+namespace {
+
+enum class Target { IntPref, TextPref, MinInit, MaxInit, Loop, Random2 };
+struct RemoteKey {
+    const char* key;
+    Target target;
+};
+// In the order they are applied.
+constexpr RemoteKey kRemoteKeys[] = {
+    {"TimeInterval", Target::IntPref},     {"ShowInter", Target::IntPref},
+    {"ShowInterOpen", Target::IntPref},    {"ShowBanner", Target::IntPref},
+    {"TimeFill", Target::IntPref},         {"TypeBanner", Target::IntPref},
+    {"BannerId", Target::TextPref},        {"InterId", Target::TextPref},
+    {"OpenAdsIdAdmob", Target::TextPref},  {"RewardId", Target::TextPref},
+    {"NativeIdNormal", Target::TextPref},  {"NativeIdBanner", Target::TextPref},
+    {"NativeOnOff", Target::IntPref},      {"TimeMinInitNaAds", Target::MinInit},
+    {"TimeMaxInitNaAds", Target::MaxInit}, {"TimeLoopNaAds", Target::Loop},
+    {"Random2ButtonNative", Target::Random2},
+};
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+void RemoteConfigManager::Fields(FieldList& f) {
+    f.Value("isFetched", isFetched);
+    f.Value("timeMinInitNaAds", timeMinInitNaAds);
+    f.Value("timeInitMaxNaAds", timeInitMaxNaAds);
+    f.Value("timeLoopNaAds", timeLoopNaAds);
+    f.Value("timeNativeAdsCur", timeNativeAdsCur);
+    f.Value("ran2Button", ran2Button);
+}
+
+void RemoteConfigManager::OnCreate() {
+    if (RemoteConfigManager* live = instance_.Get(); live && live != this) {
+        engine().Destroy(object());
+    } else {
+        instance_ = this;
+        engine().DontDestroyOnLoad(object());
+    }
+    timeMinInitNaAds = engine().random().Float(timeMinInitNaAds, timeInitMaxNaAds);
+}
+
+void RemoteConfigManager::OnStart() {
+    if (instance_.Get() != this) return;
+    ReadNativeSwitch();
+    auto& services = engine().services();
+    Handle<RemoteConfigManager> self(this);
+    services.messaging().OnTokenReceived([self](const std::string& token) {
+        if (self) self->OnTokenReceived(token);
+    });
+    services.messaging().OnMessageReceived([self](const std::map<std::string, std::string>& data) {
+        if (self) self->OnMessageReceived(data);
+    });
+    services.analytics().CheckAndFixDependencies([self](int status) {
+        if (!self) return;
+        self->dependencyStatus = status;
+        if (status == 0) self->InitializeFirebase();
+        else Log::Warn("analytics dependencies unavailable (status {}): no remote values this run", status);
+    });
+    InitFacebook();
+}
+
+void RemoteConfigManager::OnUpdate(float dt) {
+    if (nativeOn_ && timeNativeAdsCur <= timeMinInitNaAds) timeNativeAdsCur += dt;
+}
+
+void RemoteConfigManager::ReadNativeSwitch() { nativeOn_ = engine().prefs().GetInt("NativeOnOff") == 1; }
+
+void RemoteConfigManager::InitializeFirebase() {
+    engine().services().analytics().SetCollectionEnabled(true);
+    FetchDataAsync();
+}
+
+void RemoteConfigManager::FetchDataAsync() {
+    Handle<RemoteConfigManager> self(this);
+    engine().services().remoteConfig().Fetch(0, [self] {
+        if (self) self->FetchComplete();
+    });
+}
+
+void RemoteConfigManager::FetchComplete() {
+    auto& remote = engine().services().remoteConfig();
+    if (remote.lastFetchStatus() != RemoteConfig::FetchStatus::Success) {
+        Log::Info("remote values were not fetched; the stored settings stay as they are");
+        return;
+    }
+    Handle<RemoteConfigManager> self(this);
+    remote.Activate([self] {
+        if (self) self->ApplyRemoteValues();
+    });
+}
+
+void RemoteConfigManager::ApplyRemoteValues() {
+    auto& remote = engine().services().remoteConfig();
+    auto& prefs = engine().prefs();
+    for (const RemoteKey& k : kRemoteKeys) {
+        if (k.target == Target::TextPref) {
+            prefs.SetString(k.key, remote.GetString(k.key));
+            continue;
+        }
+        std::optional<double> number = remote.GetDouble(k.key);
+        // Whole numbers only within an int: anything else would not fit its setting.
+        if (!number || !(std::fabs(*number) < static_cast<double>(std::numeric_limits<int>::max()))) {
+            Log::Warn("remote value \"{}\" is not a usable number; the values from it on are not applied", k.key);
+            ReadNativeSwitch();
+            return;
+        }
+        const int value = static_cast<int>(std::trunc(*number));
+        switch (k.target) {
+            case Target::IntPref: prefs.SetInt(k.key, value); break;
+            case Target::MinInit: timeMinInitNaAds = static_cast<float>(value); break;
+            case Target::MaxInit: timeInitMaxNaAds = static_cast<float>(value); break;
+            case Target::Loop: timeLoopNaAds = static_cast<float>(value); break;
+            case Target::Random2: ran2Button = value; break;
+            case Target::TextPref: break;
+        }
+    }
+    timeMinInitNaAds = engine().random().Float(timeMinInitNaAds, timeInitMaxNaAds);
+    isFetched = true;
+    ReadNativeSwitch();
+}
+
+void RemoteConfigManager::InitFacebook() {
+    auto& social = engine().services().social();
+    if (social.IsInitialized()) {
+        social.ActivateApp();
+        return;
+    }
+    Handle<RemoteConfigManager> self(this);
+    social.Init(
+        [self] {
+            if (self) self->InitCallback();
+        },
+        [self](bool isGameShown) {
+            if (self) self->engine().time().timeScale = isGameShown ? 1.f : 0.f;
+        });
+}
+
+void RemoteConfigManager::InitCallback() {
+    auto& social = engine().services().social();
+    if (social.IsInitialized()) {
+        social.ActivateApp();
+        Log::Info("Initialize the Facebook SDK");
+    } else {
+        Log::Info("Failed to Initialize the Facebook SDK");
+    }
+}
+
+void RemoteConfigManager::OnTokenReceived(const std::string&) {}
+void RemoteConfigManager::OnMessageReceived(const std::map<std::string, std::string>&) {}
+
+void RemoteConfigManager::LogEvent(const std::string& name) { engine().services().analytics().LogEvent(name); }
+
+void RemoteConfigManager::LogEventVideoPara(const std::string& key, int64_t type, const std::string& nameRwd) {
+    engine().services().analytics().LogEvent(key, {{"action", type}, {"reward", nameRwd}});
+}
+
+void RemoteConfigManager::LogEventFlowGame(const std::string& key, int type, const std::string& topic, int idchar,
+                                           int iddance) {
+    engine().services().analytics().LogEvent(key, {{"status", int64_t{type}},
+                                                   {"topic", Lower(topic)},
+                                                   {"skin_id", int64_t{idchar}},
+                                                   {"dance", int64_t{iddance}}});
+}
+
+void RemoteConfigManager::SetUserLevel(int currentLevel) {
+    auto& analytics = engine().services().analytics();
+    analytics.SetUserProperty(Analytics::kSignUpMethod, "Google");
+    analytics.SetUserProperty("level_player", std::to_string(currentLevel));
+}
+
+void RemoteConfigManager::SetUserLevelLive(int currentLevel) {
+    auto& analytics = engine().services().analytics();
+    analytics.SetUserProperty(Analytics::kSignUpMethod, "Google");
+    analytics.SetUserProperty("level_live", std::to_string(currentLevel));
+}
+
+Routine RemoteConfigManager::WaitShowNativeAds(std::function<void()> callback) {
+    for (;;) {
+        co_await Wait(timeMinInitNaAds);
+        if (callback) callback();
+        timeInitMaxNaAds = timeLoopNaAds;
+    }
+}
+
+}  // namespace stylora

@@ -1,0 +1,36 @@
+#include "platform/sim/SimPhone.h"
+
+#include <random>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/Trace.h"
+
+namespace stylora {
+
+SimPhone::SimPhone() {
+    networkCountry = "us";
+    std::random_device rd;
+    advertisingId = fmt::format("{:08x}-{:04x}-4{:03x}-a{:03x}-{:08x}{:04x}", rd(), rd() & 0xffff, rd() & 0xfff,
+                                rd() & 0xfff, rd(), rd() & 0xffff);
+}
+
+void SimPhone::Vibrate(int milliseconds) {
+    ++vibrations;
+    Log::Debug("vibrate {} ms", milliseconds);
+}
+
+void SimPhone::Share(const ShareIntent& intent) {
+    Log::Info("share sheet \"{}\": {} ({})", intent.chooserTitle, intent.subject, intent.type);
+    if (Engine* e = Engine::TryGet(); e && e->trace().enabled())
+        e->trace().Write("share", {{"subject", intent.subject}, {"text", intent.text}, {"title", intent.chooserTitle}});
+}
+
+void SimPhone::RequestAdvertisingId(AdvertisingIdCallback callback) {
+    Engine::Get().queue().Post([callback = std::move(callback), id = advertisingId, tracking = !limitAdTracking] {
+        callback(id, tracking, "");
+    });
+}
+
+}  // namespace stylora

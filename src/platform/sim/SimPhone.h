@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "platform/Device.h"
+
+namespace stylora {
+
+// The phone the game was made for, simulated: it has a vibrator, a share
+// sheet, native preferences, a mobile network and an advertising id. What
+// it does goes to the log; shares also go to the trace.
+class SimPhone : public Device {
+public:
+    SimPhone();
+    bool IsPhone() const override { return true; }
+    bool HasVibrator() const override { return true; }
+    void Vibrate(int milliseconds) override;
+    void Share(const ShareIntent& intent) override;
+    void RequestAdvertisingId(AdvertisingIdCallback callback) override;
+
+    std::string advertisingId;  // a fresh random id per install of the simulation
+    bool limitAdTracking = false;
+    int vibrations = 0;
+};
+
+}  // namespace stylora
