@@ -27,7 +27,7 @@ protected:
         if (withRemote) remote = h.engine().CreateObject("RemoteConfigManager")->AddComponent<RemoteConfigManager>();
         admob = h.engine().CreateObject("AdsManagerAdmob")->AddComponent<AdsManagerAdmob>();
         max = h.engine().CreateObject("AdsManagerMax")->AddComponent<AdsManagerMax>();
-        h.Frames(3);
+        h.Frames(8);  // the answers of the start-up chain, one frame each
     }
     // Mediation up and both full-screen formats filled.
     void StartWithAds() {

@@ -1,0 +1,14 @@
+#pragma once
+#include "characters/MixSkinDriver.h"
+
+namespace stylora {
+
+// The rival's stage character: wears each piece raised through dlgSkinB.
+class MixSkinB : public MixSkinDriver {
+    STYLORA_COMPONENT(MixSkinB)
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace stylora

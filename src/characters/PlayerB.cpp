@@ -1,0 +1,41 @@
+#include "characters/PlayerB.h"
+
+#include "characters/CombinedSkinCustom.h"
+#include "core/DataManager.h"
+#include "core/DelegateManager.h"
+#include "duel/DressUpStage.h"
+#include "platform/Engine.h"
+#include "platform/Errors.h"
+
+namespace stylora {
+
+void PlayerB::SetSkinFail() {
+    DressUpStage* stage = DressUpStage::Current();
+    if (!stage) throw LookupError("no dress-up stage to draw the rival's losing topics from");
+    for (int count = 1; count <= 6; ++count) {
+        ranTopicFail = stage->RandomTopicFail();
+        SetClothesRandom(count);
+    }
+}
+
+void PlayerB::SetClothesRandom(int count) {
+    DataManager* data = DataManager::Instance();
+    if (!data) throw LookupError("no DataManager: the catalogue is unknown");
+    const auto& lookSets = data->skinAssets.topics.at(static_cast<size_t>(ranTopicFail)).Skins;
+    ran = engine().random().Int(0, static_cast<int>(lookSets.size()) - 1);
+    SetClothes(lookSets.at(static_cast<size_t>(ran)).nameTopic, count);
+}
+
+void PlayerB::SetClothes(const std::string& _topic, int count) {
+    if (count < 1 || count > 6) return;
+    DelegateManager::DlgSkinB(count, _topic + "/" + std::string(SkinName(static_cast<Skin>(count))));
+}
+
+void PlayerB::SetSkinPlayerB() {
+    auto* combiner = object()->GetChild(0)->GetComponent<CombinedSkinCustom>();
+    if (!combiner) throw LookupError(object()->Path() + "'s child 0 has no CombinedSkinCustom");
+    for (int entry = CombinedSkinCustom::kFirstSlotEntry; entry < CombinedSkinCustom::kEntries; ++entry)
+        DataManager::skinsPlayerB.push_back(combiner->skinsToCombine.at(static_cast<size_t>(entry)));
+}
+
+}  // namespace stylora

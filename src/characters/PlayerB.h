@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/FieldList.h"
+
+namespace stylora {
+
+// The rival's stage actor: dresses the rival in losing clothes through
+// dlgSkinB. Child 0 is the dressed skeleton.
+class PlayerB : public Component {
+    STYLORA_COMPONENT(PlayerB)
+public:
+    int ranTopicFail = 0;  // losing topic drawn for the current slot
+    int ran = 0;           // look set drawn within it
+
+    // All six slots from random look sets of the stage's losing topics.
+    void SetSkinFail();
+    // count: slot value 1 to 6, from a random look set of topic ranTopicFail.
+    void SetClothesRandom(int count);
+    // Raises dlgSkinB with (count, _topic + "/" + slot name); count outside 1 to 6 does nothing.
+    void SetClothes(const std::string& _topic, int count);
+    // Remembers the rival's six current slot names in DataManager.skinsPlayerB.
+    void SetSkinPlayerB();
+
+    void Fields(FieldList& f) override {
+        f.Value("ranTopicFail", ranTopicFail);
+        f.Value("ran", ran);
+    }
+};
+
+}  // namespace stylora

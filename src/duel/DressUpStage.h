@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace stylora {
+
+// What the main dress-up stage (UIPKCloseStage) lends the rival's actor and
+// the slot symbols. The stage makes itself the current one when it is created;
+// the link resolves to null once the stage's component is gone (a reload).
+class DressUpStage {
+public:
+    virtual ~DressUpStage() = default;
+    // A uniformly drawn entry of the stage's pool of losing topics.
+    virtual int RandomTopicFail() = 0;
+    // Marks the slot symbol of the next piece as current.
+    virtual void SetSkinSymbol() = 0;
+
+    static DressUpStage* Current() { return owner_.Get() ? stage_ : nullptr; }
+    static void SetCurrent(Component* owner, DressUpStage* stage) {
+        owner_ = owner;
+        stage_ = stage;
+    }
+
+private:
+    static inline Handle<Component> owner_;
+    static inline DressUpStage* stage_ = nullptr;
+};
+
+}  // namespace stylora

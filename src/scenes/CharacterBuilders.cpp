@@ -1,0 +1,137 @@
+#include "scenes/CharacterBuilders.h"
+
+#include "characters/AnimRightWrong.h"
+#include "characters/ChangeAnim.h"
+#include "characters/CombinedSkinCustom.h"
+#include "characters/DanceShow.h"
+#include "characters/MixSkin.h"
+#include "characters/MixSkinB.h"
+#include "characters/Pet.h"
+#include "characters/PlayerA.h"
+#include "characters/PlayerB.h"
+#include "characters/PlayerHome.h"
+#include "content/SkeletonLibrary.h"
+#include "core/GameTypes.h"
+#include "platform/Engine.h"
+#include "platform/Sprite.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/ui/Image.h"
+
+namespace stylora::actors {
+namespace {
+
+SkeletonRenderer* AddSkeleton(SceneObject* object, bool world, SkeletonData& data, const char* animation) {
+    SkeletonRenderer* skeleton = world ? static_cast<SkeletonRenderer*>(object->AddComponent<SkeletonAnimation>())
+                                       : static_cast<SkeletonRenderer*>(object->AddComponent<SkeletonGraphic>());
+    skeleton->data = &data;
+    skeleton->startingAnimation = animation;
+    return skeleton;
+}
+
+// Pet pictures: the pet art when there is some, else an emoji face.
+const Sprite* PetSprite(Engine& e, int id) {
+    if (const Sprite* s = e.sprites().Find("pet/" + std::to_string(id))) return s;
+    return e.sprites().Find("emoji/" + std::to_string(id));
+}
+
+Image* Picture(Engine& e, const char* name, SceneObject* parent, const Sprite* sprite, Color fallback, Vec2 at,
+               Vec2 size, bool active) {
+    SceneObject* o = e.CreateObject(name, parent, false);
+    o->localPosition = at;
+    o->sizeDelta = size;
+    auto* image = o->AddComponent<Image>();
+    image->sprite = sprite;
+    image->color = sprite ? Color::White() : fallback;
+    o->SetActive(active);
+    return image;
+}
+
+SceneObject* ChildZero(Engine& e, SceneObject* actor) {
+    return actor->childCount() > 0 ? actor->GetChild(0) : e.CreateObject("Skin", actor);
+}
+
+}  // namespace
+
+std::array<std::string, 6> DefaultLook(const std::string& lookSet) {
+    std::array<std::string, 6> look;
+    for (int slot = 1; slot <= 6; ++slot)
+        look[static_cast<size_t>(slot - 1)] = lookSet + "/" + std::string(SkinName(static_cast<Skin>(slot)));
+    return look;
+}
+
+SceneObject* AddGirl(Engine& e, SceneObject* object, bool world, const std::array<std::string, 6>& look,
+                     const char* animation) {
+    AddSkeleton(object, world, SkeletonLibrary::Get(e).girl(), animation);
+    auto* combiner = object->AddComponent<CombinedSkinCustom>();
+    combiner->skinsToCombine[0] = SkeletonLibrary::kBodySkin;
+    combiner->skinsToCombine[1] = SkeletonLibrary::kBaseSkin;
+    for (size_t k = 0; k < look.size(); ++k) combiner->skinsToCombine[k + CombinedSkinCustom::kFirstSlotEntry] = look[k];
+    return object;
+}
+
+void DressPlayerA(Engine& e, SceneObject* actor, bool world) {
+    SceneObject* skin = ChildZero(e, actor);
+    AddGirl(e, skin, world, DefaultLook("Beach1"));
+    skin->AddComponent<MixSkin>();
+    skin->AddComponent<ChangeAnim>()->idWin = 0;
+    skin->AddComponent<AnimRightWrong>();
+
+    auto* player = actor->AddComponent<PlayerA>();
+    // The balloon and the pets stand beside her, in skeleton units.
+    player->balloon = Picture(e, "Balloon", actor, e.sprites().Find("bubble"), Color::Rgba(0xffd6ecff), {2.6f, 6.2f},
+                              {2.2f, 2.2f}, false)->object();
+    for (int id = 0; id < Pet::kPets; ++id)
+        player->listAnims.push_back(Picture(e, ("Pet" + std::to_string(id)).c_str(), actor, PetSprite(e, id),
+                                            Color::Rgba(0xffb3d9ff), {2.6f, 6.3f}, {1.6f, 1.6f}, false)->object());
+}
+
+void DressPlayerB(Engine& e, SceneObject* actor, bool world) {
+    SceneObject* skin = ChildZero(e, actor);
+    AddGirl(e, skin, world, DefaultLook("Party1"));
+    skin->AddComponent<MixSkinB>();
+    skin->AddComponent<ChangeAnim>()->idWin = 1;
+    actor->AddComponent<PlayerB>();
+}
+
+SceneObject* BuildPlayerHome(Engine& e, SceneObject* parent, Vec2 at, float scale) {
+    SceneObject* home = e.CreateObject("PlayerHome", parent, false);
+    home->localPosition = at;
+    home->localScale = {scale, scale};
+    SceneObject* skin = e.CreateObject("Skin", home);
+    AddGirl(e, skin, false, DefaultLook("Beach1"));
+    skin->GetComponent<CombinedSkinCustom>()->isPlayerHome = true;
+    skin->AddComponent<DanceShow>();
+    auto* player = home->AddComponent<PlayerHome>();
+    player->bodyBase = Picture(e, "BodyBase", home, e.sprites().Find("ui/badge"), Color::Rgba(0xf7c6deff),
+                               {0, -0.2f}, {4.0f, 0.8f}, false)->object();
+    player->bodyBase->SetSiblingIndex(0);  // under the girl
+    home->SetActive(true);
+    return home;
+}
+
+SceneObject* BuildHostCat(Engine& e, SceneObject* parent, Vec2 at, float scale) {
+    SceneObject* cat = e.CreateObject("HostCat", parent);
+    cat->localPosition = at;
+    cat->localScale = {scale, scale};
+    AddSkeleton(cat, false, SkeletonLibrary::Get(e).cat(), "Idle");
+    return cat;
+}
+
+SceneObject* BuildHostGirl(Engine& e, SceneObject* parent, Vec2 at, float scale) {
+    SceneObject* host = e.CreateObject("HostGirl", parent, false);
+    host->localPosition = at;
+    host->localScale = {scale, scale};
+    AddGirl(e, host, false, DefaultLook("Festival1"));
+    host->SetActive(true);
+    return host;
+}
+
+SceneObject* BuildCurtain(Engine& e, SceneObject* parent) {
+    SceneObject* curtain = e.CreateObject("CurtainSkeleton", parent, false);
+    curtain->localScale = {100, 100};
+    AddSkeleton(curtain, false, SkeletonLibrary::Get(e).curtain(), "Open_Idle");
+    return curtain;
+}
+
+}  // namespace stylora::actors

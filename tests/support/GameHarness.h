@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+
+#include "audio/AudioManager.h"
+#include "core/DataManager.h"
+#include "core/DelegateManager.h"
+#include "core/GameManager.h"
+#include "core/PopupManager.h"
+#include "scenes/Scenes.h"
+#include "support/Harness.h"
+#include "support/RecordingDevice.h"
+
+namespace stylora::test {
+
+// The real game on a fresh engine: scenes registered, a recording phone, the
+// statics of an earlier run cleared. Start() loads "Loading" as a normal
+// start does and steps until "GamePlay" has picked its first screen.
+class GameHarness : public Harness {
+public:
+    GameHarness() {
+        DelegateManager::ResetForTests();
+        DataManager::ResetStatics();
+        GameManager::isWin = false;
+        auto device = std::make_unique<RecordingDevice>();
+        phone = device.get();
+        engine().SetDevice(std::move(device));
+        RegisterScenes(engine());
+    }
+
+    void Start() {
+        engine().LoadSceneNow(kFirstScene);
+        Frames(3);
+    }
+    GameManager& game() { return *GameManager::Instance(); }
+    PopupManager& popups() { return *PopupManager::Instance(); }
+
+    RecordingDevice* phone = nullptr;
+};
+
+}  // namespace stylora::test
