@@ -3,7 +3,9 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/Frontend.h"
 #include "app/Script.h"
+#include "art/Art.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -60,6 +62,8 @@ int Run(const RunOptions& o) {
     for (auto& [name, value] : o.serviceOptions)
         Log::Warn("--{} {}: the simulated outside services are not part of this build yet", name, value);
 
+    art::InstallArt(engine);
+    auto frontend = Frontend::Start(engine, o.headless);
     RegisterScenes(engine);
 
     std::unique_ptr<Script> script;
@@ -73,6 +77,9 @@ int Run(const RunOptions& o) {
         engine.trace().AddSink([s = script.get()](const Trace::Record& r) {
             if (r["kind"] == "screen") s->SetCurrentScreen(r.value("screen", ""));
         });
+        script->takeScreenshot = [&frontend](const std::string& path, std::string& error) {
+            return frontend->Screenshot(path, error);
+        };
     }
 
     const std::string scene = o.scene.empty() ? std::string(kFirstScene) : o.scene;
@@ -83,18 +90,37 @@ int Run(const RunOptions& o) {
         return kExitUsage;
     }
 
-    const float maxSeconds = o.maxSeconds.value_or(script ? 1e9f : kHeadlessDefaultSeconds);
-    if (!o.maxSeconds && !script) Log::Info("headless without a script: stopping after {} s", kHeadlessDefaultSeconds);
+    // Headless runs end on their own; a window runs until it is closed.
+    const bool windowed = frontend->windowed();
+    const bool shotEndsRun = !o.screenshotPath.empty() && !script && !o.maxSeconds && !windowed;
+    const float maxSeconds = o.maxSeconds.value_or(script || windowed || shotEndsRun ? 1e9f : kHeadlessDefaultSeconds);
+    if (!windowed && !o.maxSeconds && !script && !shotEndsRun)
+        Log::Info("headless without a script: stopping after {} s", kHeadlessDefaultSeconds);
+    bool shotPending = !o.screenshotPath.empty();
     while (engine.time().time + 1e-6 < maxSeconds) {
+        if (windowed) {
+            if (!frontend->HandleEvents()) break;
+            if (frontend->minimised()) continue;  // paused: the events wait for the window to come back
+        }
         if (script) {
             ScriptError error;
             if (!script->Tick(engine, error)) {
                 ReportScriptError(o, error);
                 return kExitScript;
             }
-            if (script->finished() && !o.maxSeconds) break;
+            if (script->finished() && !o.maxSeconds && !windowed) break;
         }
-        engine.Step(kStep);
+        engine.Step(windowed ? frontend->FrameSeconds() : kStep);
+        if (windowed) frontend->Present();
+        if (shotPending && engine.time().time + 1e-6 >= o.screenshotAt) {
+            shotPending = false;
+            std::string error;
+            if (!frontend->Screenshot(o.screenshotPath, error)) {
+                std::cerr << "stylora: screenshot: " << error << "\n";
+                return kExitFailure;
+            }
+            if (shotEndsRun) break;
+        }
     }
     return kExitOk;
 }

@@ -12,8 +12,15 @@ const Sprite* SpriteLibrary::Add(Sprite sprite) {
 }
 
 const Sprite* SpriteLibrary::Find(std::string_view name) const {
-    auto it = sprites_.find(name);
-    return it == sprites_.end() ? nullptr : it->second.get();
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
+    if (!generator_ || unknown_.count(name)) return nullptr;
+    auto sprite = std::make_unique<Sprite>();
+    if (!generator_(name, *sprite)) {
+        unknown_.emplace(name);
+        return nullptr;
+    }
+    sprite->name = std::string(name);
+    return sprites_.emplace(sprite->name, std::move(sprite)).first->second.get();
 }
 
 const Sprite& SpriteLibrary::Get(std::string_view name) const {

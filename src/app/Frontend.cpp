@@ -1,0 +1,105 @@
+#include "app/Frontend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "platform/Engine.h"
+#include "platform/Math.h"
+#include "platform/sdl/EventPump.h"
+#include "platform/sdl/Inspector.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace stylora::app {
+namespace {
+constexpr float kLongestFrame = 0.1f;  // a stall does not become a jump in game time
+constexpr int kCanvasW = static_cast<int>(kCanvasWidth), kCanvasH = static_cast<int>(kCanvasHeight);
+}  // namespace
+
+std::unique_ptr<Frontend> Frontend::Start(Engine& engine, bool headless) {
+    std::unique_ptr<Frontend> f(new Frontend(engine));
+    if (!headless) {
+        std::string why;
+        f->window_ = sdl::SdlWindow::Open(why);
+        if (!f->window_) std::cerr << "stylora: no display (" << why << "); running headless\n";
+    }
+    try {
+        if (f->window_) {
+            auto view = f->window_->viewport();
+            f->renderer_ = std::make_unique<sdl::SdlRenderer>(view.w, view.h);
+            f->inspector_ = std::make_unique<sdl::Inspector>(engine);
+            f->renderer_->overlay = [inspector = f->inspector_.get()](sdl::SdlRenderer& r) { inspector->Paint(r); };
+            f->events_ = std::make_unique<sdl::EventPump>(engine, *f->window_, f->inspector_.get());
+            std::string why;
+            if (auto audio = sdl::SdlAudio::Open(engine.clips(), why)) engine.SetAudio(std::move(audio));
+            else std::cerr << "stylora: no audio device (" << why << "); playing silently\n";
+        } else {
+            f->renderer_ = std::make_unique<sdl::SdlRenderer>(kCanvasW, kCanvasH, sdl::SdlRenderer::Mode::OnDemand);
+        }
+        engine.SetRenderer(f->renderer_.get());
+    } catch (const std::exception& e) {
+        std::cerr << "stylora: " << e.what() << "; nothing will be drawn\n";
+        f->renderer_.reset();
+    }
+    f->lastFrame_ = SDL_GetTicks64();
+    return f;
+}
+
+Frontend::Frontend(Engine& engine) : engine_(engine) {}
+
+Frontend::~Frontend() {
+    engine_.SetRenderer(nullptr);
+    events_.reset();
+    inspector_.reset();
+    offscreen_.reset();
+    renderer_.reset();
+    window_.reset();
+}
+
+bool Frontend::HandleEvents() {
+    if (!events_) return true;
+    events_->Poll(events_->minimised());
+    if (events_->TakeResized() && renderer_) {
+        window_->UpdateViewport();
+        auto view = window_->viewport();
+        renderer_->Resize(view.w, view.h);
+    }
+    return !events_->quit();
+}
+
+bool Frontend::minimised() const { return events_ && events_->minimised(); }
+
+float Frontend::FrameSeconds() {
+    unsigned long long now = SDL_GetTicks64();
+    float dt = std::min(kLongestFrame, (now - lastFrame_) / 1000.f);
+    lastFrame_ = now;
+    return dt;
+}
+
+void Frontend::Present() {
+    if (!window_ || !renderer_) return;
+    window_->Present(renderer_->surface());
+    // Vsync paces the loop where the display has it; the target frame rate caps it everywhere.
+    const int fps = std::max(1, engine_.time().targetFrameRate);
+    const unsigned long long due = lastFrame_ + 1000 / fps, now = SDL_GetTicks64();
+    if (now < due) SDL_Delay(static_cast<Uint32>(due - now));
+}
+
+bool Frontend::Screenshot(const std::string& path, std::string& error) {
+    if (!renderer_) {
+        error = "nothing can be drawn in this run";
+        return false;
+    }
+    sdl::SdlRenderer* target = renderer_.get();
+    if (window_) {
+        if (!offscreen_) offscreen_ = std::make_unique<sdl::SdlRenderer>(kCanvasW, kCanvasH, sdl::SdlRenderer::Mode::OnDemand);
+        target = offscreen_.get();
+    }
+    target->Draw(engine_);
+    return target->SavePng(path, error);
+}
+
+}  // namespace stylora::app

@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace stylora {
+class Engine;
+}
+
+namespace stylora::sdl {
+class EventPump;
+class Inspector;
+class SdlRenderer;
+class SdlWindow;
+}  // namespace stylora::sdl
+
+namespace stylora::app {
+
+// Where a run's frames go: the game window (with sound, input and the
+// inspector), or, headless, a canvas-sized surface drawn only when a
+// screenshot or a pixel read asks for it.
+class Frontend {
+public:
+    // Opens the window unless `headless`; without a display it says so on
+    // stderr and runs headless. Without an audio device it plays silently.
+    static std::unique_ptr<Frontend> Start(Engine& engine, bool headless);
+    ~Frontend();
+    Frontend(const Frontend&) = delete;
+    Frontend& operator=(const Frontend&) = delete;
+
+    bool windowed() const { return window_ != nullptr; }
+    // Windowed: handles waiting events; false once the window is closed.
+    bool HandleEvents();
+    bool minimised() const;
+    // Windowed: real seconds since the last frame (at most 0.1 s).
+    float FrameSeconds();
+    // Windowed: shows the frame just drawn, then waits out the rest of the frame time.
+    void Present();
+    // Writes a full-canvas (1080 x 1920) PNG of what shows now.
+    bool Screenshot(const std::string& path, std::string& error);
+
+private:
+    explicit Frontend(Engine& engine);
+    Engine& engine_;
+    std::unique_ptr<sdl::SdlWindow> window_;
+    std::unique_ptr<sdl::SdlRenderer> renderer_;   // the window's, or the headless one
+    std::unique_ptr<sdl::SdlRenderer> offscreen_;  // windowed screenshots at canvas size
+    std::unique_ptr<sdl::Inspector> inspector_;
+    std::unique_ptr<sdl::EventPump> events_;
+    unsigned long long lastFrame_ = 0;
+};
+
+}  // namespace stylora::app

@@ -1,0 +1,95 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/DrawList.h"
+#include "platform/Renderer.h"
+#include "platform/sdl/ImageGeometry.h"
+#include "platform/ui/SpriteParts.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace stylora {
+class Image;
+class SpriteRenderer;
+class Text;
+}  // namespace stylora
+
+namespace stylora::sdl {
+
+class TextPainter;
+class TextureCache;
+
+// Draws the engine's scenes with SDL's software renderer onto a surface in
+// memory, so drawing, pixel reads and screenshots need no display. The
+// 1080 x 1920 canvas is scaled to the surface's size. A window only shows
+// what this drew.
+class SdlRenderer final : public Renderer {
+public:
+    enum class Mode {
+        EveryFrame,  // draws in each Draw call (a window)
+        OnDemand,    // draws only when pixels are asked for (headless runs)
+    };
+    SdlRenderer(int width, int height, Mode mode = Mode::EveryFrame);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void Draw(Engine& engine) override;
+    // The sprite gets the rectangle at the surface's resolution.
+    bool ReadPixels(int x, int y, int width, int height, Sprite& out) override;
+    // Writes what is drawn as a PNG; false with the reason when it cannot.
+    bool SavePng(const std::string& path, std::string& error);
+    // Changes the surface's size (the window was resized); drops every texture.
+    void Resize(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    SDL_Surface* surface() const { return surface_; }
+    // What the last drawing drew, in order.
+    const DrawList& drawList() const { return list_; }
+    // 0xRRGGBBAA at a surface pixel (origin top-left).
+    uint32_t PixelAt(int x, int y) const;
+
+    // Drawn over the scene at the end of every drawing (the inspector).
+    std::function<void(SdlRenderer&)> overlay;
+    // Overlay helpers, in surface pixels.
+    void FillPixels(Rect pixels, Color color);
+    void FrameCanvasRect(Rect canvas, Color color);
+    void TextAt(float x, float y, std::string_view text, int pixelSize, Color color);
+
+private:
+    void Open(int width, int height);
+    void Close();
+    void Render(Engine& engine);
+    void DrawItem(const DrawList::Item& item);
+    void DrawImage(const Image& image, const DrawList::Item& item);
+    void DrawText(const Text& text, const DrawList::Item& item);
+    void DrawWorldSprite(const SpriteRenderer& sprite, const DrawList::Item& item);
+    void DrawParts(const SpriteParts& parts, const DrawList::Item& item);
+    // A textured (or, with no texture, plain) rectangle of object space.
+    void DrawQuad(const Affine2& toPixels, SDL_Texture* texture, Rect rect, UvRect uv, Color color);
+    void DrawFan(const Affine2& toPixels, SDL_Texture* texture, const std::vector<FanPoint>& fan, Color color);
+    Affine2 ToPixels(const Affine2& toCanvas) const;
+
+    int width_ = 0, height_ = 0;
+    Mode mode_;
+    Engine* engine_ = nullptr;
+    bool stale_ = true;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextPainter> texts_;
+    DrawList list_;
+    ImageGeometry geometry_;
+    std::vector<SpriteParts::Part> parts_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace stylora::sdl

@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace stylora::sdl {
+
+// The game's window: portrait, resizable, the canvas letterboxed inside it.
+// It only shows frames drawn elsewhere (SdlRenderer) and maps the pointer
+// back to canvas units.
+// A rectangle of output pixels, origin top-left.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+class SdlWindow {
+public:
+    static constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
+    // Null, with the reason, when there is no display.
+    static std::unique_ptr<SdlWindow> Open(std::string& whyNot);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // The letterboxed canvas in output pixels; frames should be drawn at its size.
+    PixelRect viewport() const { return viewport_; }
+    // Call after the window changed size.
+    void UpdateViewport();
+    void Present(SDL_Surface* frame);
+    // A window point (mouse coordinates) in canvas units; false outside the canvas.
+    bool ToCanvas(int x, int y, Vec2& out) const;
+    bool vsync() const { return vsync_; }
+    uint32_t id() const;
+
+private:
+    SdlWindow() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureW_ = 0, textureH_ = 0;
+    PixelRect viewport_{};
+    bool vsync_ = false;
+};
+
+}  // namespace stylora::sdl

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace stylora {
+struct Sprite;
+}
+
+namespace stylora::sdl {
+
+// One texture per sprite, made on first draw. A sprite whose pixels were
+// replaced (a redrawn picture, a new photo) is uploaded again.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    // Null for an empty sprite or when the texture cannot be made.
+    SDL_Texture* Get(const Sprite& sprite);
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        const uint32_t* pixels = nullptr;  // the buffer it was made from
+        int width = 0, height = 0, revision = 0;
+    };
+    SDL_Renderer* renderer_;
+    std::unordered_map<const Sprite*, Entry> entries_;
+};
+
+}  // namespace stylora::sdl

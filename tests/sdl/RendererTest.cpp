@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+
+#include "platform/sdl/RichText.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/AlphaGroup.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "support/Harness.h"
+
+namespace stylora {
+namespace {
+
+constexpr int kW = 540, kH = 960;  // half the canvas: one surface pixel is two canvas units
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb Split(uint32_t p) { return {static_cast<int>(p >> 24), static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff)}; }
+bool Near(uint32_t pixel, unsigned rgb, int tolerance = 6) {
+    Rgb a = Split(pixel), b = Split(rgb << 8);
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+class RendererTest : public ::testing::Test {
+protected:
+    RendererTest() : renderer(kW, kH) {
+        canvas = h.engine().CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->StretchToParent();
+        Box("Back", canvas, {0, 0}, {1080, 1920}, 0x202020);
+    }
+    Image* Box(const char* name, SceneObject* parent, Vec2 at, Vec2 size, unsigned rgb) {
+        SceneObject* o = h.engine().CreateObject(name, parent);
+        o->sizeDelta = size;
+        o->SetAnchoredPosition(at);
+        auto* img = o->AddComponent<Image>();
+        img->color = Color::Rgba(rgb << 8 | 0xff);
+        return img;
+    }
+    // The surface pixel at a canvas point (1080 x 1920, y up).
+    uint32_t At(float x, float y) {
+        return renderer.PixelAt(static_cast<int>(x * kW / 1080), static_cast<int>((1920 - y) * kH / 1920));
+    }
+    void Draw() { renderer.Draw(h.engine()); }
+
+    test::Harness h;
+    sdl::SdlRenderer renderer;
+    SceneObject* canvas = nullptr;
+};
+
+TEST_F(RendererTest, PlainColoursAlphaGroupsAndSortingOrders) {
+    Box("Red", canvas, {-300, 0}, {200, 200}, 0xff0000);
+    Image* faded = Box("Faded", canvas, {0, 0}, {200, 200}, 0x0000ff);
+    faded->object()->AddComponent<AlphaGroup>()->alpha = 0.5f;
+    Image* tinted = Box("HalfAlpha", canvas, {300, 0}, {200, 200}, 0x00ff00);
+    tinted->color.a = 0.25f;
+    // A second canvas drawn above the first though it comes earlier in the hierarchy.
+    SceneObject* top = h.engine().CreateObject("Top");
+    top->SetSiblingIndex(0);
+    top->AddComponent<Canvas>()->sortingOrder = 5;
+    top->StretchToParent();
+    Box("OnTop", top, {0, 600}, {200, 200}, 0xffff00);
+    Box("Under", canvas, {0, 600}, {400, 400}, 0xff00ff);
+    Draw();
+    EXPECT_TRUE(Near(At(540 - 300, 960), 0xff0000));
+    EXPECT_TRUE(Near(At(540, 960), 0x10108f, 8)) << std::hex << At(540, 960);  // half blue over dark grey
+    EXPECT_TRUE(Near(At(840, 960), 0x185818, 8)) << std::hex << At(840, 960);
+    EXPECT_TRUE(Near(At(540, 1560), 0xffff00));
+    EXPECT_TRUE(Near(At(540 - 150, 1560), 0xff00ff));
+    EXPECT_TRUE(Near(At(20, 20), 0x202020));
+}
+
+TEST_F(RendererTest, FilledImagesCoverTheirAmount) {
+    struct Case {
+        Image::FillMethod method;
+        Image::FillOrigin origin;
+        float amount;
+        Vec2 covered, uncovered;  // offsets from the image's centre
+    };
+    const Case cases[] = {
+        {Image::FillMethod::Horizontal, Image::FillOrigin::Start, 0.3f, {-80, 0}, {0, 0}},
+        {Image::FillMethod::Horizontal, Image::FillOrigin::End, 0.3f, {80, 0}, {0, 0}},
+        {Image::FillMethod::Vertical, Image::FillOrigin::Start, 0.5f, {0, -50}, {0, 50}},
+        {Image::FillMethod::Radial360, Image::FillOrigin::Start, 0.25f, {50, 50}, {-50, 50}},  // clockwise from the top
+        {Image::FillMethod::Radial360, Image::FillOrigin::Start, 0.75f, {-50, -50}, {-50, 50}},
+        {Image::FillMethod::Horizontal, Image::FillOrigin::Start, 0.f, {-999, -999}, {-80, 0}},
+    };
+    for (const Case& c : cases) {
+        Image* bar = Box("Bar", canvas, {0, 0}, {200, 200}, 0x00ff00);
+        bar->fillMethod = c.method;
+        bar->fillOrigin = c.origin;
+        bar->fillAmount = c.amount;
+        Draw();
+        if (c.covered.x > -999) {
+            EXPECT_TRUE(Near(At(540 + c.covered.x, 960 + c.covered.y), 0x00ff00)) << c.amount;
+        }
+        EXPECT_TRUE(Near(At(540 + c.uncovered.x, 960 + c.uncovered.y), 0x202020)) << c.amount;
+        h.engine().Destroy(bar->object());
+        h.Frames(1);
+    }
+}
+
+TEST_F(RendererTest, SlicedSpritesKeepTheirBorders) {
+    Sprite frame;
+    frame.name = "frame";
+    frame.width = frame.height = 32;
+    frame.border = 8;
+    frame.pixels.assign(32 * 32, 0x00ff00ff);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (x < 8 || y < 8 || x >= 24 || y >= 24) frame.pixels[y * 32 + x] = 0xff0000ff;
+    Image* img = Box("Frame", canvas, {0, 0}, {400, 200}, 0xffffff);
+    img->sprite = &frame;
+    Draw();
+    EXPECT_TRUE(Near(At(540 - 196, 960), 0xff0000)) << "the left border stays 8 units wide";
+    EXPECT_TRUE(Near(At(540 - 180, 960), 0x00ff00)) << "and does not stretch";
+    EXPECT_TRUE(Near(At(540, 960 + 97), 0xff0000));
+    EXPECT_TRUE(Near(At(540, 960), 0x00ff00));
+    // Tint multiplies the sprite.
+    img->color = Color::Rgba(0x808080ff);
+    Draw();
+    EXPECT_TRUE(Near(At(540, 960), 0x008000, 3));
+}
+
+TEST_F(RendererTest, TextsAreDrawnInTheirColours) {
+    SceneObject* o = h.engine().CreateObject("Label", canvas);
+    o->sizeDelta = {800, 200};
+    auto* text = o->AddComponent<Text>();
+    text->fontSize = 120;
+    text->text = "<color=#00ff00ff>MMMM</color> MMMM";
+    text->color = Color::Rgba(0xff0000ff);
+    Draw();
+    int green = 0, red = 0;
+    for (int y = 400; y < 560; ++y)
+        for (int x = 60; x < 480; ++x) {
+            uint32_t p = renderer.PixelAt(x, y);
+            green += Near(p, 0x00ff00, 40);
+            red += Near(p, 0xff0000, 40);
+        }
+    EXPECT_GT(green, 500);
+    EXPECT_GT(red, 500);
+    text->text = "";
+    Draw();
+    EXPECT_TRUE(Near(At(540, 960), 0x202020));
+}
+
+TEST(RichTextTest, SplitsColourTagsAndKeepsOtherText) {
+    auto runs = sdl::ParseRichText("a<color=#ff0000ff>b<color=#00ff00>c</color>d</color>e <b> <color=#zz>", Color::White());
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_EQ(runs[0].text, "a");
+    EXPECT_EQ(runs[1].text, "b");
+    EXPECT_EQ(runs[1].color, Color::Rgba(0xff0000ff));
+    EXPECT_EQ(runs[2].color, Color::Rgba(0x00ff00ff));
+    EXPECT_EQ(runs[3].text, "d");
+    EXPECT_EQ(runs[4].text, "e <b> <color=#zz>");
+    EXPECT_EQ(runs[4].color, Color::White());
+    EXPECT_EQ(sdl::ParseRichText("</color>x", Color::White())[0].text, "</color>x");
+    EXPECT_EQ(sdl::ParseRichText("<color=#ff0000ff>x", Color::White(), false)[0].text, "<color=#ff0000ff>x");
+}
+
+TEST_F(RendererTest, WorldSpritesGoThroughTheCameraBelowCanvases) {
+    h.engine().Destroy(canvas);
+    h.Frames(1);
+    SceneObject* cam = h.engine().CreateObject("Camera");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->background = Color::Rgba(0x000080ff);
+    Sprite dot;
+    dot.width = dot.height = 100;  // one world unit at 100 pixels per unit
+    dot.pixels.assign(100 * 100, 0xffffffff);
+    SceneObject* world = h.engine().CreateObject("Dot");
+    world->localPosition = {2, 0};
+    auto* sr = world->AddComponent<SpriteRenderer>();
+    sr->sprite = &dot;
+    sr->color = Color::Rgba(0xff8000ff);
+    Draw();
+    const float unit = camera->CanvasUnitsPerWorldUnit();
+    EXPECT_TRUE(Near(At(540 + 2 * unit, 960), 0xff8000));
+    EXPECT_TRUE(Near(At(540, 960), 0x000080));
+}
+
+TEST_F(RendererTest, ReadsPixelsAndWritesPng) {
+    Box("Red", canvas, {-270, 480}, {540, 960}, 0xff0000);  // the top-left quarter
+    Draw();
+    Sprite shot;
+    ASSERT_TRUE(renderer.ReadPixels(0, 960, 540, 960, shot));
+    EXPECT_EQ(shot.width, kW / 2);
+    EXPECT_EQ(shot.height, kH / 2);
+    EXPECT_TRUE(Near(shot.pixels[shot.width * 10 + 10], 0xff0000));
+    ASSERT_TRUE(renderer.ReadPixels(540, 0, 540, 960, shot));
+    EXPECT_TRUE(Near(shot.pixels[10], 0x202020));
+    EXPECT_FALSE(renderer.ReadPixels(2000, 0, 10, 10, shot));
+    EXPECT_FALSE(renderer.ReadPixels(0, 0, 0, 10, shot));
+
+    auto path = std::filesystem::temp_directory_path() / "stylora-renderer-test.png";
+    std::string error;
+    ASSERT_TRUE(renderer.SavePng(path.string(), error)) << error;
+    SDL_Surface* png = IMG_Load(path.string().c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, kW);
+    EXPECT_EQ(png->h, kH);
+    SDL_FreeSurface(png);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(renderer.SavePng("/nonexistent-dir/x.png", error));
+    EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos);
+}
+
+TEST_F(RendererTest, OnDemandDrawsOnlyWhenPixelsAreAskedFor) {
+    sdl::SdlRenderer lazy(kW, kH, sdl::SdlRenderer::Mode::OnDemand);
+    Box("Red", canvas, {0, 0}, {1080, 1920}, 0xff0000);
+    lazy.Draw(h.engine());
+    EXPECT_EQ(lazy.PixelAt(10, 10), 0u) << "nothing drawn yet";
+    Sprite shot;
+    ASSERT_TRUE(lazy.ReadPixels(0, 0, 100, 100, shot));
+    EXPECT_TRUE(Near(shot.pixels[0], 0xff0000));
+}
+
+}  // namespace
+}  // namespace stylora
