@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ads/AdsManagerMax.h"
+#include "characters/ClaimedLook.h"
 #include "core/DelegateManager.h"
 #include "core/PlayerPrefManager.h"
 #include "core/PopupManager.h"
@@ -56,7 +57,16 @@ void GameManager::OnStart() {
         modeCur = ModePlay::MainMode;
         TraceScreen(UIScreen::UIWearClothesMain);
     }
+    ClaimedLook::ClaimBranch(*this);
 }
+
+void GameManager::SetSkinUnlock(const std::string& _nameTopic, bool state) {
+    ClaimedLook::SetSkinUnlock(*this, _nameTopic, state);
+}
+void GameManager::PKUnlockCharFirst(const std::string& _nameTopic) {
+    StartRoutine(ClaimedLook::PKUnlockCharFirst(*this, _nameTopic));
+}
+void GameManager::SavePlayerAlbum() { StartRoutine(ClaimedLook::SavePlayerAlbum(*this)); }
 
 void GameManager::TraceScreen(UIScreen screen) {
     engine().trace().Write("screen", {{"screen", std::string(UIScreenName(screen))}});

@@ -68,6 +68,11 @@ public:
     void PopupSetting();
     void PopupExit();
 
+    // Applying claimed looks (characters/ClaimedLook).
+    void SetSkinUnlock(const std::string& _nameTopic, bool state);
+    void PKUnlockCharFirst(const std::string& _nameTopic);
+    void SavePlayerAlbum();
+
     // Shows the curtain and sets its animation.
     void SetCurtainAnimation(std::string_view animation, bool loop);
     const std::string& curtainAnimation() const { return curtainAnimation_; }

@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "core/SpineAction.h"
 #include "platform/Engine.h"
+#include "scenes/CharacterBuilders.h"
 #include "scenes/GamePlayBuilders.h"
 
 namespace stylora::gameplay {
@@ -20,6 +21,8 @@ SceneObject* Actor(Engine& e, const char* name, Vec2 at) {
 void BuildActors(Engine& e, GameManager& game) {
     game.playerA = Actor(e, "playerA", {-2.4f, -3.2f});
     game.playerB = Actor(e, "playerB", {2.4f, -3.2f});
+    actors::DressPlayerA(e, game.playerA, true);
+    actors::DressPlayerB(e, game.playerB, true);
 }
 
 }  // namespace stylora::gameplay

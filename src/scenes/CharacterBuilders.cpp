@@ -47,8 +47,17 @@ Image* Picture(Engine& e, const char* name, SceneObject* parent, const Sprite* s
     return image;
 }
 
-SceneObject* ChildZero(Engine& e, SceneObject* actor) {
-    return actor->childCount() > 0 ? actor->GetChild(0) : e.CreateObject("Skin", actor);
+// Stage actors stand at scale 90 (the claimed-look show sets it again): on a
+// canvas that makes the girl 900 px tall; in the world (100 px a unit) her
+// skeleton child takes the hundredth back.
+constexpr float kActorScale = 90;
+float UnitOf(bool world) { return world ? 0.01f : 1.f; }
+
+SceneObject* ChildZero(Engine& e, SceneObject* actor, bool world) {
+    SceneObject* skin = actor->childCount() > 0 ? actor->GetChild(0) : e.CreateObject("Skin", actor);
+    actor->localScale = {kActorScale, kActorScale};
+    skin->localScale = {UnitOf(world), UnitOf(world)};
+    return skin;
 }
 
 }  // namespace
@@ -71,23 +80,25 @@ SceneObject* AddGirl(Engine& e, SceneObject* object, bool world, const std::arra
 }
 
 void DressPlayerA(Engine& e, SceneObject* actor, bool world) {
-    SceneObject* skin = ChildZero(e, actor);
+    SceneObject* skin = ChildZero(e, actor, world);
     AddGirl(e, skin, world, DefaultLook("Beach1"));
     skin->AddComponent<MixSkin>();
     skin->AddComponent<ChangeAnim>()->idWin = 0;
     skin->AddComponent<AnimRightWrong>();
 
     auto* player = actor->AddComponent<PlayerA>();
-    // The balloon and the pets stand beside her, in skeleton units.
-    player->balloon = Picture(e, "Balloon", actor, e.sprites().Find("bubble"), Color::Rgba(0xffd6ecff), {2.6f, 6.2f},
-                              {2.2f, 2.2f}, false)->object();
+    // The balloon and the pets float beside her head.
+    const float u = UnitOf(world);
+    player->balloon = Picture(e, "Balloon", actor, e.sprites().Find("bubble"), Color::Rgba(0xffd6ecff),
+                              Vec2{2.6f, 6.2f} * u, Vec2{2.2f, 2.2f} * u, false)->object();
     for (int id = 0; id < Pet::kPets; ++id)
         player->listAnims.push_back(Picture(e, ("Pet" + std::to_string(id)).c_str(), actor, PetSprite(e, id),
-                                            Color::Rgba(0xffb3d9ff), {2.6f, 6.3f}, {1.6f, 1.6f}, false)->object());
+                                            Color::Rgba(0xffb3d9ff), Vec2{2.6f, 6.3f} * u, Vec2{1.6f, 1.6f} * u,
+                                            false)->object());
 }
 
 void DressPlayerB(Engine& e, SceneObject* actor, bool world) {
-    SceneObject* skin = ChildZero(e, actor);
+    SceneObject* skin = ChildZero(e, actor, world);
     AddGirl(e, skin, world, DefaultLook("Party1"));
     skin->AddComponent<MixSkinB>();
     skin->AddComponent<ChangeAnim>()->idWin = 1;

@@ -23,6 +23,7 @@ void SkeletonRenderer::Initialize() {
 }
 
 void SkeletonRenderer::SetSkin(const SkeletonSkin* skin) {
+    EnsureSkeleton();
     if (!skeleton_) return;
     skeleton_->SetSkin(skin);
     skeleton_->SetToSetupPose();
@@ -30,6 +31,7 @@ void SkeletonRenderer::SetSkin(const SkeletonSkin* skin) {
 }
 
 void SkeletonRenderer::SetSkin(std::string_view name) {
+    EnsureSkeleton();
     if (!skeleton_) return;
     const SkeletonSkin* skin = data->FindSkin(name);
     if (!skin) throw LookupError("skeleton " + data->name() + " has no skin " + std::string(name));
@@ -47,11 +49,10 @@ float SkeletonRenderer::AnimationDuration(std::string_view name) const {
     return data->GetAnimation(name).duration();
 }
 
-void SkeletonRenderer::OnCreate() {
-    if (!skeleton_) Initialize();
-}
+void SkeletonRenderer::OnCreate() { EnsureSkeleton(); }
 
 void SkeletonRenderer::OnUpdate(float dt) {
+    EnsureSkeleton();
     if (!skeleton_) return;
     state_.defaultMix = mixDuration;
     state_.timeScale = timeScale;

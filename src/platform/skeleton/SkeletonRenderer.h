@@ -23,10 +23,17 @@ public:
     float mixDuration = 0.15f;        // cross-fade between animations
     Color color = Color::White();
 
-    // Null until the component has data and has made its skeleton.
-    Skeleton* skeleton() { return skeleton_.get(); }
+    // Null while the component has no data. The skeleton is made on first
+    // use, so `data` may be set after the component was added to an active object.
+    Skeleton* skeleton() {
+        EnsureSkeleton();
+        return skeleton_.get();
+    }
     const Skeleton* skeleton() const { return skeleton_.get(); }
-    AnimationState& state() { return state_; }
+    AnimationState& state() {
+        EnsureSkeleton();
+        return state_;
+    }
     // Makes the skeleton from `data` now (also done on creation). Drops any previous one.
     void Initialize();
 
@@ -47,6 +54,9 @@ protected:
     void OnUpdate(float dt) override;
 
 private:
+    void EnsureSkeleton() {
+        if (data && (!skeleton_ || &skeleton_->data() != data)) Initialize();
+    }
     std::unique_ptr<Skeleton> skeleton_;
     AnimationState state_;
 };

@@ -1,0 +1,94 @@
+#include "characters/ClaimedLook.h"
+
+#include <stdexcept>
+
+#include "characters/CombinedSkinCustom.h"
+#include "characters/PlayerB.h"
+#include "core/DataManager.h"
+#include "core/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/Errors.h"
+
+namespace stylora {
+namespace {
+
+CombinedSkinCustom& CombinerOf(SceneObject* actor, const char* who) {
+    if (!actor) throw LookupError(std::string("GameManager.") + who + " is not set");
+    auto* combiner = actor->GetChild(0)->GetComponent<CombinedSkinCustom>();
+    if (!combiner) throw LookupError(std::string(who) + "'s child 0 has no CombinedSkinCustom");
+    return *combiner;
+}
+
+DataManager& Data() {
+    DataManager* data = DataManager::Instance();
+    if (!data) throw LookupError("no DataManager: the player's look cannot be saved");
+    return *data;
+}
+
+}  // namespace
+
+void ClaimedLook::SetSkinUnlock(GameManager& game, const std::string& _nameTopic, bool state) {
+    CombinedSkinCustom& player = CombinerOf(game.playerA, "playerA");
+    DataManager& data = Data();
+    std::vector<std::string>& skins = data.playerData.skins;
+    for (int id = 0; id < 6; ++id) {
+        std::string name = _nameTopic + "/" + std::string(SkinName(static_cast<Skin>(id + 1)));
+        player.SetSkinShop(name, id);
+        skins.at(static_cast<size_t>(id)) = name;  // the record always holds six names
+    }
+    player.MixSkin();
+    data.SavePlayerData();
+    game.StartRoutine(SavePlayerAlbum(game));
+    if (!state) return;
+    CombinedSkinCustom& rival = CombinerOf(game.playerB, "playerB");
+    // A claim that remembered fewer than six rival names abandons here, before
+    // the rival is half dressed.
+    if (DataManager::skinsPlayerB.size() < 6)
+        throw std::out_of_range("DataManager.skinsPlayerB holds " + std::to_string(DataManager::skinsPlayerB.size()) +
+                                " rival names, not six");
+    for (int id = 0; id < 6; ++id) rival.SetSkinShop(DataManager::skinsPlayerB.at(static_cast<size_t>(id)), id);
+    // A rival whose combiner has already started would otherwise keep her old look.
+    rival.MixSkin();
+}
+
+Routine ClaimedLook::PKUnlockCharFirst(GameManager& game, std::string _nameTopic) {
+    game.SetCurtainAnimation(GameManager::kCurtainClose, false);
+    co_await Wait(kCurtainSeconds);
+    game.curtain->SetActive(false);
+    StartWonShow(game);
+    auto* rival = game.playerB->GetComponent<PlayerB>();
+    if (!rival) throw LookupError("GameManager.playerB has no PlayerB");
+    rival->SetSkinFail();
+    SetSkinUnlock(game, _nameTopic, false);
+}
+
+Routine ClaimedLook::SavePlayerAlbum(GameManager& game) {
+    co_await Wait(kAlbumDelay);
+    DataManager& data = Data();
+    PlayerSkins entry;
+    entry.skins = data.playerData.skins;
+    entry.idDance = game.engine().random().Int(1, 4);
+    data.playerData.ListPlayerSkins.push_back(std::move(entry));
+    data.SavePlayerData();
+}
+
+void ClaimedLook::ClaimBranch(GameManager& game) {
+    if (!DataManager::isClaimSkin) return;
+    StartWonShow(game);
+    const PlayerData& player = Data().playerData;
+    // idRewardCur counts claimed sets from 1; 0 or past the track is refused by at().
+    const TopicUnlock& claimed = player.unlockRewards.at(static_cast<size_t>(player.idRewardCur - 1));
+    SetSkinUnlock(game, claimed.nameTopic, true);
+}
+
+void ClaimedLook::StartWonShow(GameManager& game) {
+    game.modeCur = ModePlay::MainMode;
+    game.amountRight = 6;
+    game.UIHome->SetActive(false);
+    game.UIPKLiveMain->SetActive(true);
+    game.playerA->SetActive(true);
+    game.playerA->localScale = {kActorScale, kActorScale};
+    game.playerB->SetActive(true);
+}
+
+}  // namespace stylora
