@@ -7,6 +7,7 @@
 #include "characters/MixSkin.h"
 #include "characters/MixSkinB.h"
 #include "characters/Pet.h"
+#include "characters/PetPickerCycle.h"
 #include "characters/PlayerA.h"
 #include "characters/PlayerB.h"
 #include "characters/PlayerHome.h"
@@ -16,6 +17,8 @@
 #include "platform/Sprite.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace stylora::actors {
@@ -119,6 +122,36 @@ SceneObject* BuildPlayerHome(Engine& e, SceneObject* parent, Vec2 at, float scal
     player->bodyBase->SetSiblingIndex(0);  // under the girl
     home->SetActive(true);
     return home;
+}
+
+SceneObject* BuildPetPicker(Engine& e, SceneObject* parent, Vec2 at, Vec2 chosenAt) {
+    SceneObject* root = e.CreateObject("PetPicker", parent, false);
+    root->localPosition = at;
+    auto* pet = root->AddComponent<Pet>();
+    for (int id = 0; id < Pet::kPets; ++id) pet->sprPets[static_cast<size_t>(id)] = PetSprite(e, id);
+    const Color fallback = Color::Rgba(0xffb3d9ff);
+    const Vec2 size{160, 160};
+
+    Image* button = Picture(e, "IconPet", root, e.sprites().Find("ui/button_round"), Color::Rgba(0xff6fb5ff), {0, 0},
+                            {200, 200}, true);
+    button->raycastTarget = true;
+    pet->iconPet = button->object();
+    pet->iconPet->AddComponent<Animator>()->clip = "pulse";
+    Handle<Pet> self(pet);
+    pet->iconPet->AddComponent<Button>()->AddListener([self] {
+        if (Pet* p = self.Get()) p->UnlockPet();
+    });
+    pet->imgIcon = Picture(e, "Icon", pet->iconPet, nullptr, fallback, {0, 0}, size, true);
+    pet->iconCircles = Picture(e, "Circles", root, e.sprites().Find("fx/sparkle"), Color::Rgba(0xfff3a0ff),
+                               chosenAt - at, {220, 220}, false);
+    pet->iconPetTop = Picture(e, "IconPetTop", root, nullptr, fallback, chosenAt - at, size, false);
+    pet->imgMove1 = Picture(e, "Move1", root, nullptr, fallback, {0, 0}, size, false);
+    pet->imgMove2 = Picture(e, "Move2", root, nullptr, fallback, {0, 0}, size, false);
+    pet->fx = Picture(e, "Fx", root, e.sprites().Find("fx/sparkle"), Color::Rgba(0xffffffc0), chosenAt - at,
+                      {300, 300}, false)->object();
+    root->AddComponent<PetPickerCycle>();
+    root->SetActive(true);
+    return root;
 }
 
 SceneObject* BuildHostCat(Engine& e, SceneObject* parent, Vec2 at, float scale) {

@@ -32,6 +32,10 @@ void DressPlayerB(Engine& e, SceneObject* actor, bool world);
 // the player's look (or the album entry chosen as background), dancing on her own.
 SceneObject* BuildPlayerHome(Engine& e, SceneObject* parent, Vec2 at, float scale);
 
+// The pet picker of the main duel on a canvas: tap it to unlock the pet it
+// offers with a rewarded video; it cycles through the five pets on its own.
+SceneObject* BuildPetPicker(Engine& e, SceneObject* parent, Vec2 at, Vec2 chosenAt);
+
 // The hosts of the dress-up stage: the cat ("New", "Idle") and the girl host
 // ("Left", "Right", "Idle").
 SceneObject* BuildHostCat(Engine& e, SceneObject* parent, Vec2 at, float scale);

@@ -1,0 +1,127 @@
+#include "characters/Pet.h"
+
+#include "ads/AdsManagerMax.h"
+#include "ads/RemoteConfigManager.h"
+#include "core/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/Errors.h"
+#include "platform/Log.h"
+#include "platform/Tweens.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Image.h"
+
+namespace stylora {
+namespace {
+
+constexpr float kFlyDelay = 0.5f;
+constexpr float kFlySeconds = 1;
+
+GameManager& Game() {
+    GameManager* game = GameManager::Instance();
+    if (!game) throw LookupError("no GameManager: the pet picker needs the game in progress");
+    return *game;
+}
+
+void LogVideo(int64_t action) {
+    if (RemoteConfigManager* remote = RemoteConfigManager::Instance())
+        remote->LogEventVideoPara("video_reward", action, Pet::kPlacement);
+}
+
+}  // namespace
+
+void Pet::Fields(FieldList& f) {
+    f.Component("imgIcon", imgIcon);
+    f.Component("imgMove1", imgMove1);
+    f.Component("imgMove2", imgMove2);
+    f.Component("iconPetTop", iconPetTop);
+    f.Object("iconPet", iconPet);
+    f.Component("iconCircles", iconCircles);
+    f.Object("fx", fx);
+    f.Value("countPet", countPet);
+}
+
+void Pet::OnStart() {
+    // A new game: the previous game's pet is let go first, so the picker shows its offer.
+    petIdUnlock = -1;
+    SetImagePet();
+}
+
+void Pet::SetImagePet() {
+    if (petIdUnlock != -1) return;
+    const Sprite* picture = sprPets.at(static_cast<size_t>(countPet));
+    for (Image* image : {iconPetTop, imgMove1, imgMove2, imgIcon}) {
+        if (!image) throw LookupError("Pet: a picture field is not set");
+        image->sprite = picture;
+        image->SetNativeSize();
+    }
+}
+
+void Pet::ChangePet(bool state) {
+    if (Game().modeCur != ModePlay::MainMode || petIdUnlock != -1) return;
+    if (auto* animator = iconPet->GetComponent<Animator>()) animator->SetEnabled(false);
+    if (!state) {
+        engine().tweens().Scale(iconPet, 1, kPickerSeconds);
+        return;
+    }
+    Handle<Pet> self(this);
+    engine().tweens().Scale(iconPet, 0, kPickerSeconds).OnComplete([self] {
+        if (Pet* pet = self.Get()) {
+            pet->countPet = (pet->countPet + 1) % kPets;
+            pet->SetImagePet();
+        }
+    });
+}
+
+void Pet::UnlockPet() {
+    if (Game().testMode) {
+        HidePickerThenFly();
+        return;
+    }
+    AdsManagerMax* ads = AdsManagerMax::Instance();
+    if (!ads) throw LookupError("no AdsManagerMax: the pet's video cannot be offered");
+    LogVideo(1);
+    Handle<Pet> self(this);
+    ads->ShowRewardedAd(
+        [self] {
+            if (Pet* pet = self.Get()) pet->HidePickerThenFly();
+            if (RemoteConfigManager* remote = RemoteConfigManager::Instance()) remote->LogEvent("ads_rwd_pet_done");
+        },
+        [] {
+            if (GameManager* game = GameManager::Instance(); game && game->toast) game->toast->SetActive(true);
+        },
+        [] {
+            AdsManagerMax::type_reward = kPlacement;
+            LogVideo(2);
+        });
+}
+
+void Pet::HidePickerThenFly() {
+    if (auto* animator = iconPet->GetComponent<Animator>()) animator->SetEnabled(false);
+    Handle<Pet> self(this);
+    engine().tweens().Scale(iconPet, 0, kPickerSeconds).OnComplete([self] {
+        if (Pet* pet = self.Get()) pet->Move(pet->imgMove1->object());
+    });
+}
+
+void Pet::Move(SceneObject* iconMove) {
+    iconMove->SetActive(true);
+    Handle<Pet> self(this);
+    Handle<SceneObject> moving(iconMove);
+    Tweens& tweens = engine().tweens();
+    tweens.MoveWorld(iconMove, iconPetTop->object()->WorldPosition(), kFlySeconds)
+        .Delay(kFlyDelay)
+        .SetEase(Ease::InBack)
+        .OnComplete([self, moving] {
+            Pet* pet = self.Get();
+            if (!pet) return;
+            petIdUnlock = pet->countPet;
+            Log::Info("PET {}", petIdUnlock);
+            if (SceneObject* icon = moving.Get()) icon->SetActive(false);
+            pet->iconPetTop->object()->SetActive(true);
+            pet->iconCircles->object()->SetActive(true);
+            pet->fx->SetActive(true);
+        });
+    tweens.Scale(iconMove, 1, kFlySeconds).Delay(kFlyDelay).SetEase(Ease::InBack);
+}
+
+}  // namespace stylora

@@ -1,0 +1,65 @@
+#include "duel/IconEffectMove.h"
+
+#include "audio/AudioManager.h"
+#include "audio/VibrationManager.h"
+#include "characters/Pet.h"
+#include "core/PlayerPrefManager.h"
+#include "duel/EffectIconSkin.h"
+#include "platform/Engine.h"
+#include "platform/Errors.h"
+#include "platform/Tweens.h"
+
+namespace stylora {
+
+void IconEffectMove::Fields(FieldList& f) {
+    f.Object("posHair", posHair);
+    f.Object("posShirt", posShirt);
+    f.Object("posSkirt", posSkirt);
+    f.Object("posShoe", posShoe);
+    f.Object("posHat", posHat);
+    f.Object("posEyes", posEyes);
+    f.Value("count", count);
+}
+
+SceneObject* IconEffectMove::SymbolOf(int n) const {
+    switch (n) {
+        case 1: return posHair;
+        case 2: return posShirt;
+        case 3: return posSkirt;
+        case 4: return posShoe;
+        case 5: return posHat;
+        case 6: return posEyes;
+        default: return nullptr;
+    }
+}
+
+void IconEffectMove::Moving(int n) {
+    count = n;
+    if (n < 1 || n > 6) return;
+    SceneObject* symbolObject = SymbolOf(n);
+    if (!symbolObject) throw LookupError("IconEffectMove: the symbol of slot " + std::to_string(n) + " is not set");
+    auto* symbol = symbolObject->GetComponent<EffectIconSkin>();
+    if (!symbol) throw LookupError(symbolObject->Path() + " has no EffectIconSkin");
+
+    Handle<IconEffectMove> self(this);
+    Handle<EffectIconSkin> landing(symbol);
+    Tweens& tweens = engine().tweens();
+    tweens.MoveWorld(object(), symbolObject->WorldPosition(), kFlightSeconds)
+        .Delay(kDelay)
+        .SetEase(ease)
+        .OnComplete([self, landing] {
+            if (EffectIconSkin* s = landing.Get()) s->Effect();
+            IconEffectMove* icon = self.Get();
+            if (!icon) return;
+            icon->object()->SetWorldPosition(icon->startPosition);
+            icon->object()->SetActive(false);
+            if (AudioManager* audio = AudioManager::Instance()) audio->Play(audio->itemPick);
+            if (Engine::Get().prefs().GetInt(PlayerPrefManager::VibrationSave) == 0) VibrationManager::Vibrate(kVibrateMs);
+        });
+    tweens.Scale(object(), 1, kFlightSeconds).Delay(kDelay).SetEase(ease).OnComplete([] {
+        // The pet picker grows back once the piece is in (none on screens without one).
+        if (Pet* pet = Pet::Instance()) pet->ChangePet(false);
+    });
+}
+
+}  // namespace stylora

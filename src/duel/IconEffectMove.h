@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Easing.h"
+#include "platform/FieldList.h"
+#include "platform/Math.h"
+
+namespace stylora {
+
+// A piece icon that flies into the slot symbol of its slot, then returns,
+// hidden, to where it started.
+class IconEffectMove : public Component {
+    STYLORA_COMPONENT(IconEffectMove)
+public:
+    static constexpr float kDelay = 0.5f;
+    static constexpr float kFlightSeconds = 0.65f;
+    static constexpr int kVibrateMs = 80;
+
+    // The six slot symbols, each carrying an EffectIconSkin.
+    SceneObject* posHair = nullptr;
+    SceneObject* posShirt = nullptr;
+    SceneObject* posSkirt = nullptr;
+    SceneObject* posShoe = nullptr;
+    SceneObject* posHat = nullptr;
+    SceneObject* posEyes = nullptr;
+    Ease ease = Ease::InOutBack;
+    Vec2 startPosition{};  // world position saved when created
+    int count = 0;         // slot of the last flight
+
+    // Flies to slot n (1 to 6); other values only set count.
+    void Moving(int n);
+    // Nothing: the icon already returns at the end of each flight.
+    void ResetPos() {}
+
+    void Fields(FieldList& f) override;
+
+protected:
+    void OnCreate() override { startPosition = object()->WorldPosition(); }
+
+private:
+    SceneObject* SymbolOf(int n) const;
+};
+
+}  // namespace stylora
