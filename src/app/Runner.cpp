@@ -5,6 +5,7 @@
 
 #include "app/Frontend.h"
 #include "app/Script.h"
+#include "app/Services.h"
 #include "art/Art.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -58,9 +59,11 @@ int Run(const RunOptions& o) {
     }
     for (auto& [key, value] : o.setInts) engine.prefs().SetInt(key, value);
     for (auto& [key, value] : o.setStrings) engine.prefs().SetString(key, value);
-    if (o.offline) engine.device().internetReachable = false;
-    for (auto& [name, value] : o.serviceOptions)
-        Log::Warn("--{} {}: the simulated outside services are not part of this build yet", name, value);
+    SimulatedServices services;
+    if (std::string error; !services.Install(engine, o, !o.headless, error)) {
+        std::cerr << "stylora: " << error << "\n";
+        return kExitUsage;
+    }
 
     art::InstallArt(engine);
     auto frontend = Frontend::Start(engine, o.headless);
@@ -69,7 +72,7 @@ int Run(const RunOptions& o) {
     std::unique_ptr<Script> script;
     if (!o.scriptPath.empty()) {
         ScriptError error;
-        script = Script::Load(o.scriptPath, {}, error);
+        script = Script::Load(o.scriptPath, services.ScriptCommands(), error);
         if (!script) {
             ReportScriptError(o, error);
             return kExitScript;

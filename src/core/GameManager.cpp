@@ -26,7 +26,7 @@ void GameManager::Fields(FieldList& f) {
     f.Object("UIPKLiveMain", UIPKLiveMain);
     f.Object("UIPKLive", UIPKLive);
     f.Object("UIWinReward", UIWinReward);
-    f.Object("curtain", curtain);
+    f.Component("curtain", curtain);
     f.Component("audioMusic", audioMusic);
     f.Object("effectChar", effectChar);
     f.Object("NoClick", NoClick);
@@ -94,11 +94,8 @@ void GameManager::SetStateUIScreen(UIScreen _uiScreen) {
 }
 
 void GameManager::SetCurtainAnimation(std::string_view animation, bool loop) {
-    curtain->SetActive(true);
-    curtainAnimation_ = animation;
-    // The drape stands for the closed curtain until the skeleton plays it.
-    if (curtain->childCount() > 0) curtain->GetChild(0)->SetActive(animation == kCurtainClose);
-    (void)loop;
+    curtain->object()->SetActive(true);
+    curtain->state().SetAnimation(0, animation, loop);
 }
 
 void GameManager::LoadCurtain() { StartRoutine(LoadCurtainRoutine()); }

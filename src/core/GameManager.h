@@ -6,6 +6,7 @@
 #include "core/GameTypes.h"
 #include "platform/Component.h"
 #include "platform/FieldList.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/AudioSource.h"
 
 namespace stylora {
@@ -38,7 +39,7 @@ public:
     std::string namePlayer;
     bool isMixSkinDone = false;
     int amountRight = 0;
-    SceneObject* curtain = nullptr;
+    SkeletonAnimation* curtain = nullptr;  // animations "Close" and "Open_Idle"
     AudioSource* audioMusic = nullptr;
     static inline bool isWin = false;  // survives reloads of "GamePlay"
     int danceId = 0;
@@ -75,7 +76,6 @@ public:
 
     // Shows the curtain and sets its animation.
     void SetCurtainAnimation(std::string_view animation, bool loop);
-    const std::string& curtainAnimation() const { return curtainAnimation_; }
 
 protected:
     void OnCreate() override { instance_ = this; }
@@ -88,7 +88,6 @@ private:
     Routine VolumeRamp(bool isUp, float time);
     void TraceScreen(UIScreen screen);
     static inline Handle<GameManager> instance_;
-    std::string curtainAnimation_;
 };
 
 }  // namespace stylora

@@ -15,7 +15,9 @@ SceneObject* BuildHomeRoot(Engine& e, SceneObject* canvas);
 void BuildPlayRoots(Engine& e, SceneObject* canvas, GameManager& game);
 // The two stage actors (world objects).
 void BuildActors(Engine& e, GameManager& game);
-// Curtain, input blocker, loading cover, toast and the character highlight.
+// The stage curtain (a world skeleton in front of the actors).
+void BuildCurtain(Engine& e, GameManager& game);
+// Input blocker, loading cover, toast and the character highlight.
 void BuildOverlays(Engine& e, SceneObject* canvas, GameManager& game);
 
 // Templates made on demand: "Popups/PopupSetting", "Popups/PopupExit", "FXTouch".

@@ -38,6 +38,7 @@ void BuildGamePlayScene(Engine& e) {
     auto* game = managerObject->AddComponent<GameManager>();
     game->audioMusic = BuildMusic(e);
     gameplay::BuildActors(e, *game);
+    gameplay::BuildCurtain(e, *game);
 
     SceneObject* screens = CanvasRoot(e, "Canvas", 0);
     game->UIHome = gameplay::BuildHomeRoot(e, screens);

@@ -2,11 +2,11 @@
 
 #include "audio/AudioManager.h"
 #include "core/DataManager.h"
-#include "core/LoadGamePlay.h"
 #include "platform/Engine.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/LoadingServices.h"
 #include "scenes/SceneWidgets.h"
 
 namespace stylora {
@@ -51,7 +51,7 @@ void BuildLoadingScreen(Engine& e) {
     background->object()->StretchToParent();
     Picture(e, "Logo", canvas, "logo", kPink, {0, 300}, {760, 420});
     Label(e, "Loading", canvas, "Loading...", 56, kInk, {0, -500}, {800, 90});
-    canvas->AddComponent<LoadGamePlay>();
+    BuildLoadingServices(e, canvas);
     canvas->SetActive(true);
 }
 

@@ -11,15 +11,6 @@
 namespace stylora::gameplay {
 namespace {
 
-SceneObject* Curtain(Engine& e, SceneObject* canvas) {
-    using namespace widgets;
-    SceneObject* curtain = Stretched(e, "Curtain", canvas, false);
-    Image* drape = Picture(e, "Drape", curtain, "curtain/drape", kDeepPink, {0, 0}, {0, 0});
-    drape->object()->StretchToParent();
-    drape->object()->SetActive(false);
-    return curtain;
-}
-
 SceneObject* NoClick(Engine& e, SceneObject* canvas) {
     SceneObject* blocker = widgets::Stretched(e, "NoClick", canvas, false);
     blocker->AddComponent<InputBlocker>();
@@ -61,7 +52,6 @@ SceneObject* EffectChar(Engine& e, SceneObject* canvas) {
 
 void BuildOverlays(Engine& e, SceneObject* canvas, GameManager& game) {
     game.effectChar = EffectChar(e, canvas);
-    game.curtain = Curtain(e, canvas);
     game.loadingAds = LoadingCover(e, canvas);
     game.toast = ToastObject(e, canvas);
     game.NoClick = NoClick(e, canvas);

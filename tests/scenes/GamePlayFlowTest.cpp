@@ -136,8 +136,8 @@ TEST(GamePlayFlow, ExitPopupClosesTheCurtainAndReloadsGamePlay) {
     h.engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);  // the first show ended meanwhile
     h.TapPath("PopupCanvas/PopupManager/PopupExit/Root/BtnYes");
     h.Seconds(0.35f);
-    EXPECT_EQ(before->curtainAnimation(), GameManager::kCurtainClose);
-    EXPECT_TRUE(before->curtain->activeSelf());
+    EXPECT_EQ(before->curtain->state().currentName(), GameManager::kCurtainClose);
+    EXPECT_TRUE(before->curtain->object()->activeSelf());
     EXPECT_EQ(SceneNames(h).size(), 2u);
     h.Seconds(1);
     EXPECT_EQ(SceneNames(h), (std::vector<std::string>{"Loading", "GamePlay", "GamePlay"}));

@@ -28,7 +28,10 @@ public:
     }
 
     void Start() {
+        // The start-up ad has flow tests of its own; here the player is below its level.
+        if (!engine().prefs().HasKey("ShowInterOpen")) engine().prefs().SetInt("ShowInterOpen", 1000);
         engine().LoadSceneNow(kFirstScene);
+        StepUntil([this] { return engine().activeScene() == GameManager::kSceneName; }, 10);
         Frames(3);
     }
     GameManager& game() { return *GameManager::Instance(); }

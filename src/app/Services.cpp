@@ -1,0 +1,81 @@
+#include "app/Services.h"
+
+#include "ads/AdsManagerMax.h"
+#include "platform/Engine.h"
+#include "platform/services/OutsideServices.h"
+#include "platform/sim/SimAdConfig.h"
+#include "platform/sim/SimAdmobAds.h"
+#include "platform/sim/SimAnalytics.h"
+#include "platform/sim/SimAttribution.h"
+#include "platform/sim/SimConsent.h"
+#include "platform/sim/SimMediationAds.h"
+#include "platform/sim/SimMessaging.h"
+#include "platform/sim/SimPhone.h"
+#include "platform/sim/SimRemoteConfig.h"
+#include "platform/sim/SimServiceLog.h"
+#include "platform/sim/SimSocial.h"
+
+namespace stylora::app {
+
+bool SimulatedServices::Install(Engine& engine, const RunOptions& o, bool interactive, std::string& error) {
+    ads_ = std::make_shared<SimAdConfig>();
+    ads_->interactive = interactive;
+    ads_->placementOf = [](const std::string& format) {
+        if (format == "interstitial") return AdsManagerMax::type_inter;
+        if (format == "rewarded") return AdsManagerMax::type_reward;
+        return std::string();
+    };
+    auto phone = std::make_unique<SimPhone>();
+    SimConsent::Mode consent = interactive ? SimConsent::Mode::Ask : SimConsent::Mode::Accept;
+    std::string remoteSource;
+    for (auto& [name, value] : o.serviceOptions) {
+        if (name == "ad") {
+            if (!ads_->Apply(value, error)) {
+                error = "--ad " + value + ": " + error;
+                return false;
+            }
+        } else if (name == "consent") {
+            if (!SimConsent::ParseMode(value, consent)) {
+                error = "--consent " + value + ": expected accept, decline, update-error or form-error";
+                return false;
+            }
+        } else if (name == "native-pref") {
+            const auto eq = value.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                error = "--native-pref " + value + ": expected KEY=VALUE";
+                return false;
+            }
+            phone->SetNativeString(value.substr(0, eq), value.substr(eq + 1));
+        } else if (name == "remote-config") {
+            remoteSource = value;
+        }
+    }
+    phone->internetReachable = !o.offline;
+    engine.SetDevice(std::move(phone));
+
+    auto log = std::make_shared<SimServiceLog>(engine, engine.dataDir());
+    auto& s = engine.services();
+    s.Set(std::unique_ptr<MediationAds>(std::make_unique<SimMediationAds>(engine, ads_)));
+    s.Set(std::unique_ptr<AdmobAds>(std::make_unique<SimAdmobAds>(engine, ads_)));
+    s.Set(std::unique_ptr<ConsentService>(std::make_unique<SimConsent>(engine, consent)));
+    s.Set(std::unique_ptr<Analytics>(std::make_unique<SimAnalytics>(engine, log)));
+    s.Set(std::unique_ptr<Attribution>(std::make_unique<SimAttribution>(log)));
+    s.Set(std::unique_ptr<RemoteConfig>(std::make_unique<SimRemoteConfig>(engine, remoteSource)));
+    s.Set(std::unique_ptr<Messaging>(std::make_unique<SimMessaging>(engine)));
+    s.Set(std::unique_ptr<SocialSdk>(std::make_unique<SimSocial>(engine)));
+    return true;
+}
+
+std::map<std::string, Script::Handler> SimulatedServices::ScriptCommands() {
+    std::map<std::string, Script::Handler> commands;
+    commands["ad"] = [ads = ads_](Script::Context& c) {
+        if (c.command.args.size() != 1) {
+            c.error = "ad takes one FORMAT=STATE";
+            return false;
+        }
+        return ads->Apply(c.command.args[0], c.error);
+    };
+    return commands;
+}
+
+}  // namespace stylora::app

@@ -1,0 +1,57 @@
+#include "platform/sim/SimAdmobAds.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Trace.h"
+#include "platform/sim/SimAdTrace.h"
+#include "platform/sim/SimAdmobAd.h"
+#include "platform/sim/SimAdmobBanner.h"
+#include "platform/sim/SimClock.h"
+
+namespace stylora {
+
+SimAdmobAds::SimAdmobAds(Engine& engine, std::shared_ptr<SimAdConfig> config)
+    : engine_(engine), config_(std::move(config)) {}
+
+SimAdmobAds::~SimAdmobAds() { *alive_ = false; }
+
+void SimAdmobAds::Initialize(std::function<void()> onComplete) {
+    const bool first = !initialized_;
+    initialized_ = true;
+    if (first && engine_.trace().enabled()) engine_.trace().Write("ad", {{"network", "admob"}, {"op", "initialized"}});
+    SimClock::After(engine_, 0, std::move(onComplete));
+}
+
+void SimAdmobAds::Load(Kind kind, const std::string&, const AdRequest&, LoadCallback done) {
+    const std::string format = kind == Kind::AppOpen ? "app-open" : "interstitial";
+    if (!initialized_) {
+        SimClock::After(engine_, 0, [done = std::move(done)] { done(nullptr, "the Mobile Ads SDK has not been started"); });
+        return;
+    }
+    TraceAd(engine_, "admob", format, "load");
+    const SimAdConfig::Fill fill = config_->StateOf(KindName(kind));
+    const double latency = fill == SimAdConfig::Fill::Slow   ? config_->slowSeconds
+                           : fill == SimAdConfig::Fill::None ? config_->noFillSeconds
+                                                             : 0.0;
+    std::weak_ptr<bool> alive = alive_;
+    SimClock::After(engine_, latency, [this, alive, format, fill, done = std::move(done)] {
+        if (alive.expired()) return;
+        if (fill == SimAdConfig::Fill::None) {
+            TraceAd(engine_, "admob", format, "load_failed");
+            done(nullptr, "No fill.");
+            return;
+        }
+        TraceAd(engine_, "admob", format, "loaded");
+        done(std::make_shared<SimAdmobAd>(engine_, config_, format, fill == SimAdConfig::Fill::FailDisplay), std::nullopt);
+    });
+}
+
+std::shared_ptr<AdmobBanner> SimAdmobAds::CreateBanner(const std::string&) {
+    if (!initialized_) {
+        Log::Warn("simulated second network: banner asked for before the network started");
+        return nullptr;
+    }
+    return std::make_shared<SimAdmobBanner>(engine_, config_);
+}
+
+}  // namespace stylora

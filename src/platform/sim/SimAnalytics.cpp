@@ -1,0 +1,34 @@
+#include "platform/sim/SimAnalytics.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
+
+namespace stylora {
+
+void SimAnalytics::CheckAndFixDependencies(std::function<void(int)> done) {
+    engine_.queue().Post([done = std::move(done)] { done(0); });
+}
+
+void SimAnalytics::SendEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters,
+                             const std::vector<std::string>& problems) {
+    if (!collection_) {
+        Log::Debug("analytics collection is off: \"{}\" dropped", name);
+        return;
+    }
+    Trace::Record params = Trace::Record::object();
+    for (auto& p : parameters) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+    Trace::Record r{{"name", name}, {"params", params}};
+    if (!problems.empty()) r["problems"] = problems;
+    log_->Write("event", r);
+}
+
+void SimAnalytics::SendUserProperty(const std::string& name, const std::string& value,
+                                    const std::vector<std::string>& problems) {
+    if (!collection_) return;
+    Trace::Record r{{"name", name}, {"value", value}};
+    if (!problems.empty()) r["problems"] = problems;
+    log_->Write("user_property", r);
+}
+
+}  // namespace stylora

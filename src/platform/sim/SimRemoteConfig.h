@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/services/RemoteConfig.h"
+
+namespace stylora {
+
+class Engine;
+
+// Remote values, simulated: a JSON object read from a file or fetched from
+// an http(s) address (with a timeout, off the main thread). No source, no
+// internet or a bad answer is a failed fetch.
+class SimRemoteConfig : public RemoteConfig {
+public:
+    static constexpr long kTimeoutSeconds = 10;
+
+    SimRemoteConfig(Engine& engine, std::string source);
+    ~SimRemoteConfig() override;
+
+    void Fetch(double cacheSeconds, std::function<void()> done) override;
+    void Activate(std::function<void()> done) override;
+    std::string GetString(const std::string& key) const override;
+    std::optional<double> GetDouble(const std::string& key) const override;
+
+    // Values from a JSON object's text; false with a reason when it is not one.
+    static bool ParseValues(const std::string& text, std::map<std::string, std::string>& out, std::string& error);
+
+private:
+    void Finish(bool ok, std::map<std::string, std::string> values, const std::string& error,
+                std::function<void()> done);
+    Engine& engine_;
+    std::string source_;
+    std::map<std::string, std::string> fetched_, active_;
+    std::thread worker_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace stylora

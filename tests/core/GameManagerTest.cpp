@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "ads/AdsManagerMax.h"
+#include "core/PlayerPrefManager.h"
+#include "core/UIScreenBase.h"
+#include "platform/ui/Button.h"
+#include "support/GameHarness.h"
+
+namespace stylora {
+namespace {
+
+using test::GameHarness;
+
+TEST(GameManagerTest, PlacementNameFollowsTheMode) {
+    GameHarness h;
+    h.Start();
+    GameManager& game = h.game();
+    const std::pair<ModePlay, const char*> cases[] = {
+        {ModePlay::MainMode, "main"}, {ModePlay::LiveMode, "live"}, {ModePlay::NewMode, "new"}};
+    for (auto [mode, expected] : cases) {
+        game.modeCur = mode;
+        game.SetEvent3Mode("main", "live", "new");
+        EXPECT_EQ(AdsManagerMax::type_inter, expected);
+    }
+    AdsManagerMax::type_inter = "kept";
+    game.modeCur = static_cast<ModePlay>(9);
+    game.SetEvent3Mode("main", "live", "new");
+    EXPECT_EQ(AdsManagerMax::type_inter, "kept");
+}
+
+TEST(GameManagerTest, RaisedScreensAreShownAndNothingIsHidden) {
+    GameHarness h;
+    h.Start();
+    GameManager& game = h.game();
+    const size_t screens = h.RecordsOf("screen").size();
+    DelegateManager::dlgUIScreen.Invoke(UIScreen::None);
+    EXPECT_EQ(h.RecordsOf("screen").size(), screens);
+    DelegateManager::DlgUIScreen(UIScreen::UIPK);
+    DelegateManager::DlgUIScreen(UIScreen::UIPK);
+    EXPECT_TRUE(game.UIPK->activeSelf());
+    EXPECT_TRUE(game.UIWearClothesMain->activeSelf());  // a screen hides itself, not the manager
+    EXPECT_EQ(h.RecordsOf("screen").back()["screen"], "UIPK");
+    DelegateManager::DlgUIScreen(static_cast<UIScreen>(42));
+    for (UIScreen s : {UIScreen::UIHome, UIScreen::UIWearClothes, UIScreen::UIPKLive, UIScreen::UIPKLiveMain,
+                       UIScreen::UIWinReward})
+        EXPECT_FALSE(game.ScreenRoot(s)->activeSelf()) << UIScreenName(s);
+}
+
+TEST(GameManagerTest, CoverBlockerAndCurtain) {
+    GameHarness h;
+    h.Start();
+    GameManager& game = h.game();
+    game.LoadingAds(true);
+    EXPECT_TRUE(game.loadingAds->activeSelf());
+    game.LoadingAds(false);
+    EXPECT_FALSE(game.loadingAds->activeSelf());
+    game.NoClick->SetActive(true);
+    EXPECT_EQ(h.engine().input().Tap({540, 960}).outcome, Input::Outcome::Blocked);
+    game.DontClick();
+    EXPECT_FALSE(game.NoClick->activeSelf());
+
+    game.LoadCurtain();
+    EXPECT_TRUE(game.curtain->object()->activeSelf());
+    EXPECT_EQ(game.curtain->state().currentName(), GameManager::kCurtainOpenIdle);
+    h.Seconds(1);
+    EXPECT_EQ(game.curtain->state().currentName(), GameManager::kCurtainOpenIdle);
+    EXPECT_EQ(game.runningRoutines(), 0);
+}
+
+TEST(GameManagerTest, VolumeRampsInTenthsAndStopsAtTheEnd) {
+    GameHarness h;
+    h.Start();
+    GameManager& game = h.game();
+    game.audioMusic->SetVolume(0.5f);
+    game.ChangleVolume(false, 0.2f);
+    EXPECT_NEAR(game.audioMusic->volume(), 0.4, 1e-4);  // the first step is at once
+    h.Seconds(0.21f);
+    EXPECT_NEAR(game.audioMusic->volume(), 0.3, 1e-4);
+    h.Seconds(2);
+    EXPECT_EQ(game.audioMusic->volume(), 0);
+    EXPECT_EQ(game.runningRoutines(), 0);
+    game.ChangleVolume(true, 0.1f);
+    h.Seconds(2);
+    EXPECT_EQ(game.audioMusic->volume(), 1);
+    EXPECT_EQ(game.runningRoutines(), 0);
+}
+
+// A view over the play roots' pictures, for the base behaviour.
+class TestView : public UIScreenBase {
+    STYLORA_COMPONENT(TestView)
+};
+
+TEST(UIScreenBaseTest, ShowsTheTopicBackgroundNativeSlotAndLeavesThroughTheHub) {
+    GameHarness h;
+    h.engine().prefs().SetInt(PlayerPrefManager::NativeOnOff, 1);
+    h.Start();
+    h.game().idTopic = 2;
+    Engine& e = h.engine();
+    SceneObject* root = e.CreateObject("View", h.game().UIWearClothesMain, false);
+    auto* view = root->AddComponent<TestView>();
+    view->uiScreen = UIScreen::UIPK;
+    for (int i = 0; i < 7; ++i) view->Backgrounds.push_back(e.CreateObject("Bg" + std::to_string(i), root));
+    view->nativeAds = e.CreateObject("Native", root, false);
+    SceneObject* start = e.CreateObject("Start", root);
+    start->sizeDelta = {200, 100};
+    start->AddComponent<Button>();
+    view->btnStart = start->AddComponent<ButtonClick>();
+    start->GetComponent<Button>()->AddListener([view] { view->OnClickBtn(); });
+    root->SetActive(true);
+    h.Frames(1);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(view->Backgrounds[i]->activeSelf(), i == 2) << i;
+    EXPECT_TRUE(view->nativeAds->activeSelf());
+
+    h.TapPath("Canvas/UIWearClothesMain/View/Start");
+    EXPECT_FALSE(h.game().UIPK->activeSelf());
+    h.Seconds(0.35f);
+    EXPECT_TRUE(h.game().UIPK->activeSelf());
+}
+
+TEST(UIScreenBaseTest, TooFewBackgroundsAbandonsTheFirstFrameStep) {
+    GameHarness h;
+    h.Start();
+    h.game().idTopic = 5;
+    SceneObject* root = h.engine().CreateObject("View", nullptr, false);
+    auto* view = root->AddComponent<TestView>();
+    view->Backgrounds.push_back(h.engine().CreateObject("Bg0", root));
+    root->SetActive(true);
+    h.Frames(1);
+    EXPECT_EQ(h.errors().size(), 1u);
+}
+
+}  // namespace
+}  // namespace stylora
