@@ -19,9 +19,9 @@ SceneObject* PopupManager::FindPopup(PopupType type) const {
 
 SceneObject* PopupManager::SpawnPopupResult(PopupType type) {
     const std::string name(PopupTypeName(type));
-    engine().trace().Write("popup", {{"type", name}});
     if (SceneObject* popup = FindPopup(type)) {
         popup->GetComponent<PopupInit>()->ShowDialog(this);
+        engine().trace().Write("popup", {{"type", name}});
         return popup;
     }
     SceneObject* popup = engine().resources().Instantiate(kFolder + name, object());
@@ -36,6 +36,7 @@ SceneObject* PopupManager::SpawnPopupResult(PopupType type) {
     popup->StretchToParent();
     popup->localPosition = {0, 0};
     ListPopup.push_back(popup);
+    engine().trace().Write("popup", {{"type", name}});
     return popup;
 }
 

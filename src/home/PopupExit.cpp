@@ -8,7 +8,11 @@ namespace stylora {
 void PopupExit::Exit() { StartRoutine(ExitRoutine()); }
 
 Routine PopupExit::ExitRoutine() {
-    if (GameManager* game = GameManager::Instance()) game->SetCurtainAnimation(GameManager::kCurtainClose, false);
+    if (GameManager* game = GameManager::Instance()) {
+        // Nothing may close this popup now: that would end the wait and leave the curtain shut.
+        game->NoClick->SetActive(true);
+        game->SetCurtainAnimation(GameManager::kCurtainClose, false);
+    }
     co_await Wait(kCurtainSeconds);
     engine().LoadScene(GameManager::kSceneName);
 }

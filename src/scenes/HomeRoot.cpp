@@ -17,7 +17,7 @@ SceneObject* BuildHomeRoot(Engine& e, SceneObject* canvas) {
     Picture(e, "Background", root, "bg/0", Color::Rgba(0xffd6e8ff), {0, 0}, {0, 0})->object()->StretchToParent();
     Picture(e, "Logo", root, "logo", kPink, {0, 560}, {760, 420});
     Label(e, "Title", root, "Stylora", 110, kDeepPink, {0, 250}, {900, 150})->bold = true;
-    Label(e, "Subtitle", root, "Dress up. Duel. Shine.", 52, kInk, {0, 140}, {900, 80});
+    Label(e, "Subtitle", root, "Dress up. Duel. Shine.", 52, kCream, {0, 140}, {900, 80});
 
     ButtonClick* settings = PressButton(e, "BtnSetting", root, "ui/button_round", kPink, {-400, 820}, {150, 150});
     Picture(e, "Icon", settings->object(), "ui/icon_settings", Color::White(), {0, 0}, {90, 90});

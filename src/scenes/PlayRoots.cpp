@@ -13,7 +13,7 @@ namespace {
 SceneObject* EmptyRoot(Engine& e, SceneObject* canvas, UIScreen screen) {
     using namespace widgets;
     SceneObject* root = Stretched(e, std::string(UIScreenName(screen)), canvas, false);
-    Label(e, "Title", root, std::string(UIScreenName(screen)), 64, kInk, {0, 780}, {900, 100});
+    Label(e, "Title", root, std::string(UIScreenName(screen)), 56, kInk, {0, 640}, {900, 90});
     return root;
 }
 

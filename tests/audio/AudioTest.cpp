@@ -2,12 +2,16 @@
 
 #include "audio/AudioManager.h"
 #include "audio/ButtonMusic.h"
+#include "audio/ButtonSoundClick.h"
 #include "audio/Music.h"
 #include "audio/VibrationManager.h"
 #include "core/DelegateManager.h"
 #include "core/PlayerPrefManager.h"
 #include "platform/Audio.h"
 #include "platform/ui/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TapCollider.h"
 #include "support/Harness.h"
 #include "support/RecordingDevice.h"
 
@@ -149,6 +153,30 @@ TEST_F(AudioTest, SoundSwitchTogglesTheKey) {
     EXPECT_EQ(prefs().GetInt(PlayerPrefManager::Sound), 0);
     audio->OnClickMusic(true);
     EXPECT_EQ(prefs().GetInt(PlayerPrefManager::Music), 1);
+}
+
+TEST_F(AudioTest, TappedObjectsClick) {
+    SceneObject* canvas = h.engine().CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    SceneObject* button = h.engine().CreateObject("Button", canvas, false);
+    button->sizeDelta = {200, 200};
+    button->AddComponent<Button>();
+    button->AddComponent<ButtonSoundClick>();
+    button->SetActive(true);
+    SceneObject* bubble = h.engine().CreateObject("Bubble", canvas, false);
+    bubble->sizeDelta = {100, 100};
+    bubble->SetAnchoredPosition({300, 0});
+    int taps = 0;
+    bubble->AddComponent<TapCollider>()->onTap = [&taps] { ++taps; };
+    bubble->AddComponent<ButtonSoundClick>();
+    bubble->SetActive(true);
+
+    const int before = out().playCount();
+    h.TapPath("Canvas/Button");
+    EXPECT_EQ(out().lastClip(), "click");
+    h.TapPath("Canvas/Bubble");
+    EXPECT_EQ(taps, 1);  // the collider's own action still runs
+    EXPECT_EQ(out().playCount(), before + 2);
 }
 
 TEST(VibrationTest, ReachesTheDevice) {

@@ -136,6 +136,7 @@ TEST(GamePlayFlow, ExitPopupClosesTheCurtainAndReloadsGamePlay) {
     h.engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);  // the first show ended meanwhile
     h.TapPath("PopupCanvas/PopupManager/PopupExit/Root/BtnYes");
     h.Seconds(0.35f);
+    EXPECT_EQ(h.engine().input().Tap({730, 790}).outcome, Input::Outcome::Blocked);  // "Stay" no longer answers
     EXPECT_EQ(before->curtain->state().currentName(), GameManager::kCurtainClose);
     EXPECT_TRUE(before->curtain->object()->activeSelf());
     EXPECT_EQ(SceneNames(h).size(), 2u);
