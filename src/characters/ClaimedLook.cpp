@@ -54,7 +54,7 @@ void ClaimedLook::SetSkinUnlock(GameManager& game, const std::string& _nameTopic
 Routine ClaimedLook::PKUnlockCharFirst(GameManager& game, std::string _nameTopic) {
     game.SetCurtainAnimation(GameManager::kCurtainClose, false);
     co_await Wait(kCurtainSeconds);
-    game.curtain->SetActive(false);
+    game.curtain->object()->SetActive(false);
     StartWonShow(game);
     auto* rival = game.playerB->GetComponent<PlayerB>();
     if (!rival) throw LookupError("GameManager.playerB has no PlayerB");

@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GamePlayBuilders.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/StageBuilders.h"
 
 namespace stylora::gameplay {
 namespace {
@@ -37,9 +38,11 @@ void AddStageButtons(Engine& e, SceneObject* root) {
 
 void BuildPlayRoots(Engine& e, SceneObject* canvas, GameManager& game) {
     game.UIPK = EmptyRoot(e, canvas, UIScreen::UIPK);
-    game.UIWearClothesMain = EmptyRoot(e, canvas, UIScreen::UIWearClothesMain);
+    game.UIWearClothesMain = widgets::Stretched(e, "UIWearClothesMain", canvas, false);
+    BuildStageMain(e, game.UIWearClothesMain, game.playerA, game.playerB);
     AddStageButtons(e, game.UIWearClothesMain);
-    game.UIWearClothes = EmptyRoot(e, canvas, UIScreen::UIWearClothes);
+    game.UIWearClothes = widgets::Stretched(e, "UIWearClothes", canvas, false);
+    BuildStageLive(e, game.UIWearClothes, game.playerA, game.playerB);
     AddStageButtons(e, game.UIWearClothes);
     game.UIPKLiveMain = EmptyRoot(e, canvas, UIScreen::UIPKLiveMain);
     game.UIPKLive = EmptyRoot(e, canvas, UIScreen::UIPKLive);

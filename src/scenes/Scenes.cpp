@@ -5,6 +5,7 @@
 #include "scenes/GamePlayBuilders.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/StageBuilders.h"
 
 namespace stylora {
 
@@ -15,6 +16,7 @@ void RegisterScenes(Engine& engine) {
     gameplay::RegisterPopupSetting(engine);
     gameplay::RegisterPopupExit(engine);
     gameplay::RegisterTouchFx(engine);
+    RegisterStagePopups(engine);
 }
 
 }  // namespace stylora

@@ -114,11 +114,11 @@ TEST_F(ClaimedLooks, UnlockFirstClosesTheCurtainThenStartsTheShowAgainstALosingR
     stage.topics = {0};
     DressUpStage::SetCurrent(&game, &stage);
     game.PKUnlockCharFirst("School6");
-    EXPECT_EQ(game.curtainAnimation(), "Close");
+    EXPECT_EQ(game.curtain->state().currentName(), "Close");
     h.Seconds(0.7f);
     EXPECT_TRUE(game.UIHome->activeSelf());
     h.Seconds(0.15f);
-    EXPECT_FALSE(game.curtain->activeSelf());
+    EXPECT_FALSE(game.curtain->object()->activeSelf());
     EXPECT_TRUE(game.UIPKLiveMain->activeSelf());
     EXPECT_EQ(game.amountRight, 6);
     EXPECT_EQ(player().skins, LookOf("School6"));

@@ -1,0 +1,199 @@
+// How the stage shows each turn: item pictures, the host pair of the main
+// duel, the voice cue, button effects with their flying copies, the slot
+// symbols, the comment effect, the look-set suggestion and the bundle button.
+#include <algorithm>
+
+#include "ads/RemoteConfigManager.h"
+#include "audio/AudioManager.h"
+#include "core/DataManager.h"
+#include "core/GameManager.h"
+#include "core/PopupManager.h"
+#include "duel/EffectIconSkin.h"
+#include "duel/IconEffectMove.h"
+#include "duel/UIPKCloseStage.h"
+#include "home/PopupSkinSuggest.h"
+#include "platform/Engine.h"
+#include "platform/Tweens.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/ui/AlphaGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SpriteRenderer.h"
+
+namespace stylora {
+namespace {
+
+void Play(SkeletonAnimation* host, const char* animation) {
+    host->state().SetAnimation(0, animation, std::string_view(animation) == "Idle");
+}
+
+void ShowPicture(Image* image, const Sprite* sprite) {
+    image->sprite = sprite;
+    image->SetNativeSize();
+}
+
+}  // namespace
+
+void UIPKCloseStage::PlayClip(std::string AudioManager::*clip) {
+    if (auto* audio = AudioManager::Instance()) audio->Play(audio->*clip);
+}
+
+void UIPKCloseStage::SetIcon(int _topic, int _topicFail, int _ran, int ranF) {
+    const SkinAsset& assets = DataManager::Instance()->skinAssets;
+    const auto slot = static_cast<size_t>(count);
+    const Sprite* left = assets.At(_topic, _ran).sprSkins.at(slot).sprite;
+    const Sprite* right = assets.At(_topicFail, ranF).sprSkins.at(slot).sprite;
+    ShowPicture(imgIconLeft, left);
+    ShowPicture(imgIconRight, right);
+    if (isMainMode) {
+        sprSkinL->sprite = left;
+        sprSkinR->sprite = right;
+    }
+    ShowPicture(iconEffectLeft->GetComponent<Image>(), left);
+    ShowPicture(iconEffectRight->GetComponent<Image>(), right);
+    for (SceneObject* o : {imgIconLeft->object(), imgIconRight->object(), iconEffectLeft, iconEffectRight})
+        o->localScale = sizeIconChoose;
+}
+
+Routine UIPKCloseStage::SetAudioLeftRight(float time) {
+    co_await Wait(time);
+    PlayClip(&AudioManager::left);
+    co_await Wait(0.5f);
+    PlayClip(&AudioManager::right);
+}
+
+Routine UIPKCloseStage::HandleAnimLeftRightChar() {
+    co_await Wait(1);
+    Play(catAnim, "New");
+    co_await Wait(0.5f);
+    sprSkinL->object()->localScale = sizeSprSkin;
+    sprSkinR->object()->localScale = sizeSprSkin;
+    UpdateSkinImgRight(0);
+    co_await Wait(1.5f);
+    Play(catAnim, "Idle");
+    Play(girlAnim, "Idle");
+    sprSkinL->object()->localScale = {0, 0};
+    sprSkinR->object()->localScale = {0, 0};
+    for (SceneObject* button : {btnLeft, btnRight}) engine().tweens().Scale(button, 1.2f, 0.3f).SetEase(Ease::OutBack);
+}
+
+Routine UIPKCloseStage::AnimLeftRight(bool state) {
+    Play(girlAnim, state ? "Left" : "Right");
+    co_await Wait(1);
+    EffectBtnLeftRight(state);
+    co_await Wait(1);
+    Play(girlAnim, "Idle");
+    co_await Wait(1);
+    if (count <= 5) {
+        Play(catAnim, "New");
+        Play(girlAnim, "Idle");
+        co_await Wait(0.5f);
+        sprSkinR->object()->localScale = sizeSprSkin;
+        sprSkinL->object()->localScale = sizeSprSkin;
+        UpdateSkinImgRight(0);
+        co_await Wait(1.6f);
+    }
+    StartRoutine(ResetLeft());
+    StartRoutine(ResetRight());
+    Play(girlAnim, "Idle");
+    Play(catAnim, "Idle");
+    sprSkinR->object()->localScale = {0, 0};
+    sprSkinL->object()->localScale = {0, 0};
+}
+
+void UIPKCloseStage::ButtonEffect(SceneObject* button, std::function<void()> faded) {
+    Tweens& tweens = engine().tweens();
+    tweens.Scale(button, 0.7f, 0.2f);
+    tweens.Fade(button->GetComponent<AlphaGroup>(), 0, 0.2f).OnComplete(std::move(faded));
+}
+
+void UIPKCloseStage::EffectBtnLeftRight(bool state) {
+    iconEffectLeft->SetActive(false);
+    iconEffectRight->SetActive(false);
+    Handle<UIPKCloseStage> self = this;
+    ButtonEffect(state ? btnLeft : btnRight, [self, state] {
+        UIPKCloseStage* s = self.Get();
+        if (!s) return;
+        SceneObject* copy = state ? s->iconEffectLeft : s->iconEffectRight;
+        copy->SetActive(true);
+        copy->GetComponent<IconEffectMove>()->Moving(s->count);
+        (state ? s->parBtnLeft : s->parBtnRight)->SetActive(true);
+        s->PlayClip(&AudioManager::breakBubble);
+    });
+    StartRoutine(EffectScaleBtn(state ? btnRight : btnLeft));
+}
+
+Routine UIPKCloseStage::EffectScaleBtn(SceneObject* obj) {
+    co_await Wait(0);
+    Handle<UIPKCloseStage> self = this;
+    ButtonEffect(obj, [self, name = obj->name()] {
+        UIPKCloseStage* s = self.Get();
+        if (!s) return;
+        if (name == "BtnLeft") s->parBtnLeft->SetActive(true);
+        else if (name == "BtnRight") s->parBtnRight->SetActive(true);
+    });
+}
+
+Routine UIPKCloseStage::ResetLeft() { return ResetButton(btnLeft, true); }
+
+Routine UIPKCloseStage::ResetRight() { return ResetButton(btnRight, false); }
+
+Routine UIPKCloseStage::ResetButton(SceneObject* button, bool setsUpNextTurn) {
+    co_await Wait(isMainMode ? 0.f : 2.f);
+    if (count == 6 && !finishRan_) FinishAction();
+    parBtnLeft->SetActive(false);
+    parBtnRight->SetActive(false);
+    auto* group = button->GetComponent<AlphaGroup>();
+    if (isMainMode) {
+        button->localScale = {1.2f, 1.2f};
+        group->alpha = 1;
+        isChoose = false;
+        co_return;
+    }
+    if (setsUpNextTurn) UpdateSkinImgRight(0);
+    Tweens& tweens = engine().tweens();
+    tweens.Scale(button, 1.2f, 0.2f).SetEase(Ease::OutBounce);
+    Handle<UIPKCloseStage> self = this;
+    Handle<AlphaGroup> fade = group;
+    // The fade runs towards 1.2 like the scale; opacity stops at 1.
+    tweens.Value(button, group->alpha, 1.2f, 0.2f, [fade](float v) {
+            if (auto* g = fade.Get()) g->alpha = std::min(v, 1.f);
+        }).OnComplete([self] {
+        if (auto* s = self.Get()) s->isChoose = false;
+    });
+}
+
+Routine UIPKCloseStage::SetComment() {
+    co_await Wait(2);
+    comment->SetActive(true);
+    co_await Wait(2);
+    fxHeart->SetActive(true);
+}
+
+void UIPKCloseStage::SetSkinSymbol() {
+    if (count > 5) return;
+    skinSymsbols.at(static_cast<size_t>(count))->SetStateCur();
+}
+
+Routine UIPKCloseStage::ShowPopupSugesst() {
+    GameManager& gm = *GameManager::Instance();
+    DataManager& dm = *DataManager::Instance();
+    const auto& orders = dm.playerData.ListSkinOrders;
+    auto entry = std::find_if(orders.begin(), orders.end(), [&](const SkinOrders& o) { return o.idTopic == gm.idTopic; });
+    if (entry != orders.end()) {
+        const auto& sets = dm.skinAssets.topics.at(static_cast<size_t>(gm.idTopic)).Skins;
+        const auto unlocked = std::count_if(sets.begin(), sets.end(), [](const SkinAsset::Skin& s) { return !s.isLock; });
+        if (entry->idSkin >= unlocked) co_return;  // every unlocked look set has been offered
+    }
+    gm.NoClick->SetActive(true);
+    co_await Wait(1.5f);
+    gm.NoClick->SetActive(false);
+    PopupManager::Instance()->SpawnPopup(PopupType::PopupSkinSuggest);
+    PopupSkinSuggest::Instance()->SetData(GetIdTopicUnlock(gm.idTopic, true));
+}
+
+void UIPKCloseStage::ViewBundleOnClick() {
+    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEvent("special_bundle_click");
+    PopupManager::Instance()->SpawnPopup(PopupType::PopupCharReward);
+}
+
+}  // namespace stylora
