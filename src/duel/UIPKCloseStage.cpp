@@ -18,6 +18,7 @@
 #include "duel/EffectIconSkin.h"
 #include "platform/Engine.h"
 #include "platform/FieldList.h"
+#include "platform/Trace.h"
 #include "platform/Tweens.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/AlphaGroup.h"
@@ -272,6 +273,8 @@ void UIPKCloseStage::OnClickChooseSkin(int id) {
     if (isChoose) return;
     isChoose = true;
     const ModePlay mode = Mode();
+    engine().trace().Write("stage", {{"op", "pick"}, {"turn", count + 1}, {"side", id == 0 ? "left" : "right"},
+                                     {"right", id == ran}, {"video", id == ran && hasVideo}});
     if (id != ran) {
         ChooseLeft(id);
     } else if (!hasVideo) {

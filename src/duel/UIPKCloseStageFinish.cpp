@@ -10,6 +10,7 @@
 #include "core/PlayerPrefManager.h"
 #include "duel/UIPKCloseStage.h"
 #include "platform/Engine.h"
+#include "platform/Trace.h"
 #include "platform/Tweens.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/AlphaGroup.h"
@@ -20,6 +21,7 @@ namespace stylora {
 void UIPKCloseStage::FinishAction() {
     if (finishRan_) return;
     finishRan_ = true;
+    engine().trace().Write("stage", {{"op", "finish"}, {"amountRight", amountRight}});
     btnLeft->SetActive(false);
     btnRight->SetActive(false);
     iconEffectLeft->SetActive(false);
@@ -91,8 +93,10 @@ void UIPKCloseStage::Load() {
 
 Routine UIPKCloseStage::LoadUIPKLive() {
     GameManager::Instance()->SetCurtainAnimation(GameManager::kCurtainClose, false);
+    engine().trace().Write("curtain", {{"animation", GameManager::kCurtainClose}});
     co_await Wait(1.1f);
     GameManager::Instance()->SetCurtainAnimation(GameManager::kCurtainOpenIdle, true);
+    engine().trace().Write("curtain", {{"animation", GameManager::kCurtainOpenIdle}});
     if (isMainMode) {
         DelegateManager::DlgUIScreen(UIScreen::UIPKLiveMain);
         auto* rival = playerB->GetComponentInChildren<PlayerB>();
