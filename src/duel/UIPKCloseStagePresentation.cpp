@@ -26,8 +26,10 @@ void Play(SkeletonAnimation* host, const char* animation) {
     host->state().SetAnimation(0, animation, std::string_view(animation) == "Idle");
 }
 
+// A picture shows untinted; without one the image keeps its plain colour.
 void ShowPicture(Image* image, const Sprite* sprite) {
     image->sprite = sprite;
+    if (sprite) image->color = Color::White();
     image->SetNativeSize();
 }
 

@@ -60,11 +60,12 @@ UIPKCloseStage* BuildStageMain(Engine& e, SceneObject* root, SceneObject* player
     stage->btnLeft->localScale = {0, 0};   // the host introduction brings them in
     stage->btnRight->localScale = {0, 0};
 
-    // The hosts and the presented items stand in the world, in front of the actors.
-    stage->catAnim = Cat(e, stage->stageWorld, {-4.1f, 1.4f}, 0.33f);
-    stage->girlAnim = HostGirl(e, stage->stageWorld, {4.1f, 1.4f}, 0.33f);
-    stage->sprSkinL = Presented(e, "SprSkinL", stage->stageWorld, {-2.5f, 0.6f});
-    stage->sprSkinR = Presented(e, "SprSkinR", stage->stageWorld, {2.5f, 0.6f});
+    // The hosts stand at the edges of the stage, in front of the actors, and
+    // present the items where the buttons then bring them in.
+    stage->catAnim = Cat(e, stage->stageWorld, {-4.3f, -3.4f}, 0.42f);
+    stage->girlAnim = HostGirl(e, stage->stageWorld, {4.3f, -3.4f}, 0.42f);
+    stage->sprSkinL = Presented(e, "SprSkinL", stage->stageWorld, {-2.5f, -5.2f});
+    stage->sprSkinR = Presented(e, "SprSkinR", stage->stageWorld, {2.5f, -5.2f});
     stage->pet = actors::BuildPetPicker(e, root, {-420, 430}, {-330, 80});
     return stage;
 }

@@ -30,7 +30,7 @@ using widgets::kInk;
 using widgets::kPink;
 constexpr float kViewHeight = 19.2f;  // world units the camera shows top to bottom
 constexpr float kSymbolY = 610;
-constexpr float kButtonsY = -600;
+constexpr float kButtonsY = -520;  // clear of the banner at the bottom
 constexpr float kButtonX = 250;
 
 // An item button with its picture and video badge, and the burst shown after a pick.
