@@ -138,6 +138,7 @@ private:
     void Vibrate();
     // Shrinks a button and fades it out; faded runs when it is invisible.
     void ButtonEffect(SceneObject* button, std::function<void()> faded);
+    void PlayBurst(SceneObject* burst);
     void RestoreButtonsAfterFailedVideo();
     void LogFlowStart(const char* name);
     void PlayClip(std::string AudioManager::*clip);

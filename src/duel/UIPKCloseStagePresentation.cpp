@@ -108,6 +108,17 @@ void UIPKCloseStage::ButtonEffect(SceneObject* button, std::function<void()> fad
     tweens.Fade(button->GetComponent<AlphaGroup>(), 0, 0.2f).OnComplete(std::move(faded));
 }
 
+void UIPKCloseStage::PlayBurst(SceneObject* burst) {
+    burst->SetActive(true);
+    // One puff: it grows and fades out; the after-pick reset hides it.
+    if (auto* group = burst->GetComponent<AlphaGroup>()) {
+        burst->localScale = {0.6f, 0.6f};
+        group->alpha = 1;
+        engine().tweens().Scale(burst, 1.3f, 0.6f);
+        engine().tweens().Fade(group, 0, 0.6f);
+    }
+}
+
 void UIPKCloseStage::EffectBtnLeftRight(bool state) {
     iconEffectLeft->SetActive(false);
     iconEffectRight->SetActive(false);
@@ -118,7 +129,7 @@ void UIPKCloseStage::EffectBtnLeftRight(bool state) {
         SceneObject* copy = state ? s->iconEffectLeft : s->iconEffectRight;
         copy->SetActive(true);
         copy->GetComponent<IconEffectMove>()->Moving(s->count);
-        (state ? s->parBtnLeft : s->parBtnRight)->SetActive(true);
+        s->PlayBurst(state ? s->parBtnLeft : s->parBtnRight);
         s->PlayClip(&AudioManager::breakBubble);
     });
     StartRoutine(EffectScaleBtn(state ? btnRight : btnLeft));
@@ -130,8 +141,8 @@ Routine UIPKCloseStage::EffectScaleBtn(SceneObject* obj) {
     ButtonEffect(obj, [self, name = obj->name()] {
         UIPKCloseStage* s = self.Get();
         if (!s) return;
-        if (name == "BtnLeft") s->parBtnLeft->SetActive(true);
-        else if (name == "BtnRight") s->parBtnRight->SetActive(true);
+        if (name == "BtnLeft") s->PlayBurst(s->parBtnLeft);
+        else if (name == "BtnRight") s->PlayBurst(s->parBtnRight);
     });
 }
 

@@ -38,6 +38,7 @@ SceneObject* ItemButton(Engine& e, std::string_view name, SceneObject* parent, f
                         SceneObject*& badge, SceneObject*& burst, UIPKCloseStage& stage, int side) {
     // The burst is the button's sibling: it shows while the button is faded out.
     burst = Picture(e, std::string(name) + "Burst", parent, "fx/sparkle", Color::Rgba(0xfff59dc0), {x, 0}, {520, 520})->object();
+    burst->AddComponent<AlphaGroup>();
     burst->SetActive(false);
     Image* face = Picture(e, std::string(name), parent, "ui/button_round", kCream, {x, 0}, {420, 420});
     face->raycastTarget = true;
