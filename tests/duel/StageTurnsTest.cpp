@@ -231,6 +231,22 @@ TEST_F(LockedItem, WithoutAVideoTheToastShowsAndThePickIsUndone) {
     EXPECT_EQ(stage().count, before + 1);
 }
 
+TEST_F(LockedItem, AVideoEndingAfterAReloadTouchesNoStage) {
+    StartAtLockedTurn();
+    FillAds();
+    Tap(stage().ran);
+    ASSERT_EQ(fakes.mediation->shows[F::Rewarded], 1);
+    // The player leaves for home while the video plays.
+    h.engine().LoadScene(GameManager::kSceneName);
+    h.Frames(2);
+    fakes.mediation->Reward(F::Rewarded);
+    fakes.mediation->Close(F::Rewarded);
+    h.Frames(3);
+    EXPECT_EQ(Count("ads_reward_item_pk_show"), 0);
+    EXPECT_EQ(stage().count, 0) << "the new stage starts fresh";
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
 TEST_F(LockedItem, TestModeTakesTheLockedItemWithoutAVideo) {
     StartAtLockedTurn();
     h.game().testMode = true;
