@@ -106,6 +106,14 @@ void SkeletonJson::ReadSkin(SkeletonData& data, const std::string& skinName, con
             att.size = {a.at("width").get<float>(), a.at("height").get<float>()};
             att.flipX = a.value("flipX", false);
             if (a.contains("color")) att.color = ParseColor(a["color"].get<std::string>());
+            if (a.contains("region")) {
+                const auto& r = a["region"];
+                if (!r.is_array() || r.size() != 4) Fail("region of " + attName + " needs four fractions");
+                for (size_t i = 0; i < 4; ++i) att.region[i] = r[i].get<float>();
+                if (att.region[0] < 0 || att.region[1] < 0 || att.region[2] > 1 || att.region[3] > 1 ||
+                    att.region[0] >= att.region[2] || att.region[1] >= att.region[3])
+                    Fail("region of " + attName + " must lie inside its sprite");
+            }
             if (att.size.x <= 0 || att.size.y <= 0) Fail("attachment " + attName + " of " + skinName + " has no size");
             skin.Set(slot, data.AttachmentId(attName), data.NewAttachment(std::move(att)));
         }

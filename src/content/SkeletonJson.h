@@ -13,7 +13,8 @@ namespace stylora {
 //   {"bones": [{"name": "hip", "parent": "root", "x": 0, "y": 4.6, "rotation": 0, "scaleX": 1, "scaleY": 1}],
 //    "slots": [{"name": "shirt", "bone": "torso", "attachment": "shirt", "color": "ffffffff"}],
 //    "skins": {"body": {"<slot>": {"<attachment>": {"sprite": "att/body/torso", "x": 0, "y": 0,
-//              "rotation": 0, "width": 2, "height": 3, "flipX": false, "color": "ffffffff"}}}},
+//              "rotation": 0, "width": 2, "height": 3, "flipX": false, "color": "ffffffff",
+//              "region": [0, 0, 0.5, 1]}}}},
 //    "animations": {"Idle": {"duration": 2, "curve": "smooth",
 //        "bones": {"torso": {"rotate": [[0, 0], [1, 4]], "translate": [[t, x, y]], "scale": [[t, x, y]]}},
 //        "slots": {"face": {"attachment": [[0, "face"], [1, null]], "color": [[0, "ffffffff"]]}}}}}

@@ -11,6 +11,7 @@
 #include "characters/PlayerA.h"
 #include "characters/PlayerB.h"
 #include "characters/PlayerHome.h"
+#include "art/CharacterArt.h"
 #include "content/SkeletonLibrary.h"
 #include "core/GameTypes.h"
 #include "platform/Engine.h"
@@ -32,11 +33,7 @@ SkeletonRenderer* AddSkeleton(SceneObject* object, bool world, SkeletonData& dat
     return skeleton;
 }
 
-// Pet pictures: the pet art when there is some, else an emoji face.
-const Sprite* PetSprite(Engine& e, int id) {
-    if (const Sprite* s = e.sprites().Find("pet/" + std::to_string(id))) return s;
-    return e.sprites().Find("emoji/" + std::to_string(id));
-}
+const Sprite* PetSprite(Engine& e, int id) { return e.sprites().Find("pet/" + std::to_string(id)); }
 
 Image* Picture(Engine& e, const char* name, SceneObject* parent, const Sprite* sprite, Color fallback, Vec2 at,
                Vec2 size, bool active) {
@@ -83,6 +80,7 @@ SceneObject* AddGirl(Engine& e, SceneObject* object, bool world, const std::arra
 }
 
 void DressPlayerA(Engine& e, SceneObject* actor, bool world) {
+    art::AddCharacterSprites(e.sprites());
     SceneObject* skin = ChildZero(e, actor, world);
     AddGirl(e, skin, world, DefaultLook("Beach1"));
     skin->AddComponent<MixSkin>();
@@ -125,6 +123,7 @@ SceneObject* BuildPlayerHome(Engine& e, SceneObject* parent, Vec2 at, float scal
 }
 
 SceneObject* BuildPetPicker(Engine& e, SceneObject* parent, Vec2 at, Vec2 chosenAt) {
+    art::AddCharacterSprites(e.sprites());
     SceneObject* root = e.CreateObject("PetPicker", parent, false);
     root->localPosition = at;
     auto* pet = root->AddComponent<Pet>();
@@ -155,6 +154,7 @@ SceneObject* BuildPetPicker(Engine& e, SceneObject* parent, Vec2 at, Vec2 chosen
 }
 
 SceneObject* BuildHostCat(Engine& e, SceneObject* parent, Vec2 at, float scale) {
+    art::AddCharacterSprites(e.sprites());
     SceneObject* cat = e.CreateObject("HostCat", parent);
     cat->localPosition = at;
     cat->localScale = {scale, scale};

@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/CharacterBuilders.h"
 #include "scenes/GamePlayBuilders.h"
 #include "scenes/SceneWidgets.h"
 
@@ -18,6 +19,7 @@ SceneObject* BuildHomeRoot(Engine& e, SceneObject* canvas) {
     Picture(e, "Logo", root, "logo", kPink, {0, 560}, {760, 420});
     Label(e, "Title", root, "Stylora", 110, kDeepPink, {0, 250}, {900, 150})->bold = true;
     Label(e, "Subtitle", root, "Dress up. Duel. Shine.", 52, kCream, {0, 140}, {900, 80});
+    actors::BuildPlayerHome(e, root, {0, -900}, 75);
 
     ButtonClick* settings = PressButton(e, "BtnSetting", root, "ui/button_round", kPink, {-400, 820}, {150, 150});
     Picture(e, "Icon", settings->object(), "ui/icon_settings", Color::White(), {0, 0}, {90, 90});

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Text.h"
 #include "scenes/GamePlayBuilders.h"
+#include "scenes/SlotSymbolBuilders.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StageBuilders.h"
 
@@ -47,6 +48,7 @@ void BuildPlayRoots(Engine& e, SceneObject* canvas, GameManager& game) {
     game.UIPKLiveMain = EmptyRoot(e, canvas, UIScreen::UIPKLiveMain);
     game.UIPKLive = EmptyRoot(e, canvas, UIScreen::UIPKLive);
     game.UIWinReward = EmptyRoot(e, canvas, UIScreen::UIWinReward);
+    actors::BuildSlotSymbols(e, game.UIWinReward, {0, 500}, true);
 }
 
 }  // namespace stylora::gameplay

@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "platform/Engine.h"
+#include "scenes/CharacterGallery.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GamePlayBuilders.h"
 #include "scenes/GamePlayScene.h"
@@ -13,6 +14,7 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene("Demo", BuildDemoScene);
     engine.RegisterScene("Loading", BuildLoadingScene);
     engine.RegisterScene("GamePlay", BuildGamePlayScene);
+    engine.RegisterScene("Characters", BuildCharacterGallery);
     gameplay::RegisterPopupSetting(engine);
     gameplay::RegisterPopupExit(engine);
     gameplay::RegisterTouchFx(engine);

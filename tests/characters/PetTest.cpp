@@ -44,11 +44,16 @@ protected:
     void ChooseByTap() {
         h.Tap("Pet.iconPet");
     }
+    // The "action" of each "video_reward" event, checking each names the pet's placement.
     std::vector<int> VideoActions() const {
         std::vector<int> actions;
         for (const auto& e : fakes.journal.Of("analytics", "video_reward"))
-            for (const auto& p : e.params)
-                if (std::holds_alternative<int64_t>(p.value) && p.name != "") actions.push_back(static_cast<int>(std::get<int64_t>(p.value)));
+            for (const auto& p : e.params) {
+                if (p.name == "action") actions.push_back(static_cast<int>(std::get<int64_t>(p.value)));
+                if (p.name == "reward") {
+                    EXPECT_EQ(std::get<std::string>(p.value), "video_pet");
+                }
+            }
         return actions;
     }
 

@@ -57,9 +57,15 @@ TEST_F(ShippedSkeletons, EveryAnimationTheGameNamesExists) {
     for (const char* name : {"Close", "Open_Idle"}) EXPECT_NE(library.curtain().FindAnimation(name), nullptr) << name;
 }
 
-TEST_F(ShippedSkeletons, DancesMoveHandsOrHeadAndLoopWithoutAJump) {
+TEST_F(ShippedSkeletons, IdlesAndDancesLoopWithoutAJumpAndDancesMoveHandsOrHead) {
     const SkeletonData& girl = library.girl();
     const int ends[] = {girl.FindBone("hand_l"), girl.FindBone("hand_r"), girl.FindBone("head")};
+    for (const char* idle : {"Idle", "Idle2", "Idle3"}) {
+        const Animation& a = girl.GetAnimation(idle);
+        for (int hand : ends)
+            EXPECT_LT((BoneAt(girl, a, a.duration() - 1e-3f, hand) - BoneAt(girl, a, 0, hand)).Length(), 0.05f)
+                << idle << " must loop without a jump";
+    }
     for (int i = 1; i <= 8; ++i) {
         const Animation& dance = girl.GetAnimation("Dance_" + std::to_string(i));
         float travel = 0;

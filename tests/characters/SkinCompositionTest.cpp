@@ -33,8 +33,9 @@ TEST_F(SkinComposition, FirstFrameShowsTheListAndAMissingSkinLeavesOnlyItsSlotEm
     EXPECT_EQ(Worn(girl, "hair"), "Party6/Hair");
     EXPECT_EQ(Worn(girl, "shoe_r"), "Party6/Shoes");
     EXPECT_EQ(Worn(girl, "hat"), "") << "the skeleton lacks that skin: nothing in its slot";
-    EXPECT_EQ(Worn(girl, "face"), "Party6/Face") << "the look's face replaces the base skin's";
-    EXPECT_EQ(Worn(girl, "torso"), "body/torso") << "the base skins stay under the look";
+    EXPECT_EQ(Worn(girl, "face"), "Party6/Face");
+    EXPECT_EQ(Worn(girl, "torso"), "body/Torso") << "the base skins stay under the look";
+    EXPECT_EQ(Worn(girl, "head"), "body/Head");
 }
 
 TEST_F(SkinComposition, ShopAndSlotChangesLandOnTheirEntries) {

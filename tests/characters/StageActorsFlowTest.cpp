@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "art/Art.h"
 #include "core/PlayerPrefManager.h"
+#include "duel/EffectIconSkin.h"
 #include "support/CharacterStage.h"
 #include "support/GameHarness.h"
 
@@ -44,6 +46,42 @@ TEST(StageActorsFlow, PicksDressThePlayerAndTheRivalAndTheVerdictPosesThem) {
     h.Frames(3);
     EXPECT_EQ(DelegateManager::dlgSkin.Count(), 1u);
     EXPECT_EQ(DelegateManager::dlgSkinB.Count(), 1u);
+}
+
+TEST(StageActorsFlow, TheFirstGameOffersAPetAndShowsItsSlotSymbols) {
+    test::GameHarness h;
+    h.Start();  // a fresh install opens the main dress-up stage
+    GameManager& game = h.game();
+    ASSERT_TRUE(game.UIWearClothesMain->activeSelf());
+    int symbols = 0;
+    h.engine().ForEachObject([&](SceneObject& o) {
+        if (o.GetComponent<EffectIconSkin>() && o.activeInHierarchy()) ++symbols;
+    });
+    EXPECT_EQ(symbols, 6);
+    game.testMode = true;
+    h.Tap("Pet.iconPet");
+    h.Seconds(2.0f);
+    EXPECT_EQ(Pet::petIdUnlock, Pet::Instance()->countPet);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST(StageActorsFlow, TheCharactersSceneShowsEverySkeletonAnimated) {
+    test::GameHarness h;
+    art::InstallArt(h.engine());
+    h.engine().LoadSceneNow("Characters");
+    h.Seconds(1.0f);
+    int skeletons = 0;
+    h.engine().ForEachObject([&](SceneObject& o) {
+        if (auto* s = o.GetComponent<SkeletonRenderer>(); s && o.activeInHierarchy()) {
+            ++skeletons;
+            EXPECT_FALSE(s->state().currentName().empty()) << o.Path();
+            std::vector<SpriteParts::Part> parts;
+            s->CollectParts(parts);
+            EXPECT_FALSE(parts.empty()) << o.Path() << " draws nothing";
+        }
+    });
+    EXPECT_EQ(skeletons, 5);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
 }  // namespace

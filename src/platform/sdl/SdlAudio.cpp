@@ -8,14 +8,17 @@
 
 #include "platform/AudioClips.h"
 #include "platform/Log.h"
+#include "platform/sdl/QuietStderr.h"
 
 namespace stylora::sdl {
 namespace {
 constexpr int kMixerChannels = 32;
 int MixerVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(const AudioClipLibrary& clips, std::string& whyNot) {
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         whyNot = SDL_GetError();
         return nullptr;

@@ -3,12 +3,27 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/sdl/QuietStderr.h"
 
 namespace stylora::sdl {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& whyNot) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        whyNot = SDL_GetError();
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            whyNot = SDL_GetError();
+            return nullptr;
+        }
+    }
+    // Without a display SDL falls back to drivers that show nothing; unless
+    // someone asked for one of them, that is no display at all.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        whyNot = "no X11 or Wayland display found";
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow);

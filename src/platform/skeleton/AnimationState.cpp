@@ -40,13 +40,6 @@ AnimationState::TrackEntry& AnimationState::SetAnimation(int track, std::string_
     return current_;
 }
 
-void AnimationState::ClearTrack(int track) {
-    if (track != 0) throw std::out_of_range("only track 0 plays animations");
-    current_ = {};
-    previous_ = {};
-    slotsDirty_ = true;
-}
-
 const std::string& AnimationState::currentName() const {
     return current_.animation ? current_.animation->name() : kNone;
 }

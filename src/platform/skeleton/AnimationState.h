@@ -29,7 +29,6 @@ public:
     // Replaces the current animation. Throws LookupError for an unknown name and
     // std::out_of_range for a track other than 0.
     TrackEntry& SetAnimation(int track, std::string_view name, bool loop);
-    void ClearTrack(int track);
     const TrackEntry* current() const { return current_.animation ? &current_ : nullptr; }
     // "" when nothing plays.
     const std::string& currentName() const;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "platform/Math.h"
@@ -17,6 +18,10 @@ struct Attachment {
     Vec2 size{1, 1};                 // skeleton units
     bool flipX = false;              // mirrored, e.g. the second shoe
     Color color = Color::White();
+    // The part of the named sprite shown (left, top, right, bottom, as fractions):
+    // one shoe of a pair picture. The bound sprite is then a cut-out of it.
+    std::array<float, 4> region{0, 0, 1, 1};
+    bool Cropped() const { return region != std::array<float, 4>{0, 0, 1, 1}; }
 
     // Sprite pixels (centre origin, y up) to the bone's space; needs a sprite.
     Affine2 LocalMatrix() const {

@@ -69,9 +69,10 @@ public:
     // for any merge, so a merged skin reserved with it never grows.
     size_t distinctAttachmentKeys() const;
 
-    // Points every attachment at its sprite; attachments whose sprite is missing
-    // keep trying on the next call. Returns how many are still missing.
-    int BindSprites(const SpriteLibrary& sprites);
+    // Points every attachment at its sprite (cutting out and adding the regions
+    // of cropped ones); attachments whose sprite is missing keep trying on the
+    // next call. Returns how many are still missing.
+    int BindSprites(SpriteLibrary& sprites);
 
 private:
     std::string name_;

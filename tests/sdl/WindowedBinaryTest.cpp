@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Installed(const char* program) { return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0; }
+
+// The real binary, in a window under a virtual X display or headless, in a folder of its own.
+class WindowedBinaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("stylora-window-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    int Shell(const std::string& command) {
+        std::ofstream(dir_ / "run.sh") << command;
+        std::string cmd = "bash " + (dir_ / "run.sh").string() + " >" + (dir_ / "out.txt").string() + " 2>" + (dir_ / "err.txt").string();
+        int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Read(const std::string& name) {
+        std::ifstream in(dir_ / name);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string Binary() { return std::string(STYLORA_BINARY) + " --scene Demo --data-dir " + (dir_ / "data").string(); }
+    // Distinct colours of a PNG (a blank picture has one); -1 when it cannot be read.
+    int Colours(const fs::path& png, int& width, int& height) {
+        SDL_Surface* image = IMG_Load(png.string().c_str());
+        if (!image) return -1;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA8888, 0);
+        SDL_FreeSurface(image);
+        width = rgba->w, height = rgba->h;
+        std::set<uint32_t> seen;
+        for (int y = 0; y < rgba->h; y += 4)
+            for (int x = 0; x < rgba->w; x += 4)
+                seen.insert(static_cast<const uint32_t*>(rgba->pixels)[y * (rgba->pitch / 4) + x]);
+        SDL_FreeSurface(rgba);
+        return static_cast<int>(seen.size());
+    }
+    fs::path dir_;
+};
+
+TEST_F(WindowedBinaryTest, AClickInTheWindowCountsATap) {
+    if (!Installed("xvfb-run") || !Installed("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    const fs::path trace = dir_ / "trace.jsonl";
+    // The game in a window on a virtual display; a real X click on the button's
+    // place (the middle of the 540 x 960 window); then the window is closed.
+    std::string inner = Binary() + " --trace " + trace.string() + " --max-seconds 30 &\n"
+                        "pid=$!\n"
+                        "wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Stylora$' | head -1)\n"
+                        "[ -n \"$wid\" ] || { echo 'no window'; kill $pid; exit 5; }\n"
+                        "sleep 0.5\n"
+                        "xdotool mousemove --window $wid 270 480 click 1\n"
+                        "for i in $(seq 100); do grep -q DemoTaps " + trace.string() + " && break; sleep 0.1; done\n"
+                        "kill -TERM $pid\n"
+                        "wait $pid\n";
+    std::ofstream(dir_ / "inner.sh") << inner;
+    ASSERT_EQ(Shell("xvfb-run -a -s '-screen 0 800x1000x24' bash " + (dir_ / "inner.sh").string() + "\n"), 0)
+        << Read("out.txt") << Read("err.txt");
+    int taps = 0;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        auto r = nlohmann::json::parse(line);
+        if (r["kind"] == "prefs" && r["key"] == "DemoTaps") taps = r["value"].get<int>();
+    }
+    EXPECT_EQ(taps, 1) << Read("err.txt");
+    // No display problems reported; a missing sound card is one line at most.
+    std::string err = Read("err.txt");
+    EXPECT_EQ(err.find("no display"), std::string::npos) << err;
+    EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST_F(WindowedBinaryTest, AScreenshotOfTheDemoIsACanvasSizedPicture) {
+    const fs::path shot = dir_ / "out.png";
+    ASSERT_EQ(Shell(Binary() + " --headless --screenshot " + shot.string() + " --at 1.0\n"), 0) << Read("err.txt");
+    int w = 0, h = 0;
+    EXPECT_GT(Colours(shot, w, h), 50) << "the picture is blank";
+    EXPECT_EQ(w, 1080);
+    EXPECT_EQ(h, 1920);
+}
+
+TEST_F(WindowedBinaryTest, TheScriptTakesScreenshotsAndReportsOnesItCannotWrite) {
+    std::ofstream(dir_ / "shots.txt") << "wait 0.5\nscreenshot " << (dir_ / "a.png").string() << "\nscreenshot /nonexistent/b.png\n";
+    EXPECT_EQ(Shell(Binary() + " --headless --script " + (dir_ / "shots.txt").string() + "\n"), 3);
+    int w = 0, h = 0;
+    EXPECT_GT(Colours(dir_ / "a.png", w, h), 50);
+    EXPECT_NE(Read("err.txt").find(":3:"), std::string::npos) << Read("err.txt");
+    EXPECT_NE(Read("err.txt").find("/nonexistent/b.png"), std::string::npos) << Read("err.txt");
+    // The command-line screenshot fails the run the same way.
+    EXPECT_EQ(Shell(Binary() + " --headless --screenshot /nonexistent/c.png --at 0.1\n"), 1);
+    EXPECT_NE(Read("err.txt").find("/nonexistent/c.png"), std::string::npos);
+}
+
+TEST_F(WindowedBinaryTest, WithoutADisplayItSaysSoInOneLineAndRunsHeadless) {
+    ASSERT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + Binary() + " --max-seconds 0.5 --screenshot " +
+                    (dir_ / "s.png").string() + " --at 0.2\n"),
+              0)
+        << Read("err.txt");
+    std::string err = Read("err.txt");
+    EXPECT_NE(err.find("no display"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_TRUE(fs::exists(dir_ / "s.png"));
+}
+
+}  // namespace
