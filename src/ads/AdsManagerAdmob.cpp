@@ -223,17 +223,21 @@ void AdsManagerAdmob::InitBanner() {
 }
 
 Routine AdsManagerAdmob::LoadWaterfallBannerAdmob() {
-    isLoadedBannerAdmob = false;
-    const std::string id = BannerUnit();
-    // Shared with the banner's answer, which may outlive this routine.
-    auto complete = std::make_shared<bool>(false);
-    Handle<AdsManagerAdmob> self(this);
-    LoadBanner(id, [self, complete](bool loaded) {
-        if (self) self->isLoadedBannerAdmob = loaded;
-        *complete = true;
-    });
-    co_await Until([complete] { return *complete; });
+    StartWaterfallLoad();
+    co_await Until([this] { return bannerLoadDone_; });
     if (isLoadedBannerAdmob && hideOnLoaded) HideBanner();
+}
+
+// Kept out of the routine's frame: its answer may outlive the routine.
+void AdsManagerAdmob::StartWaterfallLoad() {
+    isLoadedBannerAdmob = false;
+    bannerLoadDone_ = false;
+    Handle<AdsManagerAdmob> self(this);
+    LoadBanner(BannerUnit(), [self](bool loaded) {
+        if (!self) return;
+        self->isLoadedBannerAdmob = loaded;
+        self->bannerLoadDone_ = true;
+    });
 }
 
 void AdsManagerAdmob::LoadBanner(const std::string& id, std::function<void(bool)> complete) {

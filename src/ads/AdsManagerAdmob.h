@@ -55,11 +55,13 @@ private:
     std::string BannerUnit() const;
     void OnAppOpenLoaded(std::shared_ptr<AdmobFullScreenAd> ad, const std::optional<std::string>& error);
     void RetryAppOpen(int& counter);
+    void StartWaterfallLoad();
     void StartCompletion();
     Routine CompletionSequence();
     AdmobAds& Network();
 
     static inline Handle<AdsManagerAdmob> instance_;
+    bool bannerLoadDone_ = false;
 };
 
 }  // namespace stylora

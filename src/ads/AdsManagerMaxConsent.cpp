@@ -2,6 +2,7 @@
 // consent once, before any ad is requested, and remembers it in "CMPConsent".
 #include "ads/AdsManagerMax.h"
 
+#include "core/PlayerPrefsNative.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -63,9 +64,8 @@ void AdsManagerMax::OnConsentFormDismissed(const std::optional<std::string>& for
 }
 
 bool AdsManagerMax::IsCMPConsent() {
-    const Device& device = engine().device();
-    if (!device.IsPhone()) return false;
-    const std::string text = device.HasNative(kAdditionalConsent) ? device.NativeString(kAdditionalConsent) : kNoText;
+    if (!engine().device().IsPhone()) return false;
+    const std::string text = PlayerPrefsNative::GetString(kAdditionalConsent, kNoText);
     if (text == kNoText) return true;
     auto& analytics = engine().services().analytics();
     if (CheckConsent(text)) {

@@ -26,6 +26,10 @@ void UILoading::OnStart() {
 
 Routine UILoading::FillSequence() {
     co_await Wait(1);
+    StartFill();
+}
+
+void UILoading::StartFill() {
     const int setting = engine().prefs().GetInt("TimeFill");
     timeFill = setting != 0 ? static_cast<float>(setting) : kDefaultFillSeconds;
     Handle<UILoading> self(this);

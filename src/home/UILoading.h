@@ -25,6 +25,7 @@ protected:
 
 private:
     Routine FillSequence();
+    void StartFill();
     void OnFilled();
     void StartUpAd();
     void LoadGame(const char* why);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
+#include "platform/Log.h"
 #include "support/AdsFixture.h"
 
 namespace stylora::test {
@@ -192,6 +196,27 @@ TEST_F(AdsManagerMaxTest, StartingMediationStartsTheSecondNetworksLoads) {
     EXPECT_EQ(fakes.mediation->initializeCalls, 1);
     EXPECT_EQ(fakes.admob->loads[K::Interstitial], 1);
     EXPECT_EQ(fakes.admob->loads[K::AppOpen], 1);
+}
+
+TEST_F(AdsManagerMaxTest, TheAdvertisingIdLogLineShowsOnlyTheStartOfTheId) {
+    fakes.phone->advertisingId = "abcd1234-5678-4abc-9def-0123456789ab";
+    auto logger = spdlog::get("stylora");
+    ASSERT_TRUE(logger);
+    auto ring = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256);
+    const auto saved = logger->sinks();
+    logger->sinks() = {ring};
+    Log::SetConsole(true);
+    Start(1);
+    admob->InitBanner();
+    h.Frames(1);
+    Log::SetConsole(false);
+    logger->sinks() = saved;
+    std::string all;
+    for (auto& line : ring->last_formatted()) all += line;
+    EXPECT_NE(all.find("advertisingId abcd True "), std::string::npos) << all;
+    EXPECT_EQ(all.find("abcd1234"), std::string::npos) << "personal data stays out of the log";
+    EXPECT_NE(all.find("Load Banner Admob (built-in collapsible banner unit)"), std::string::npos) << all;
+    for (const char* id : {"stylora-max-", "ca-app-pub-"}) EXPECT_EQ(all.find(id), std::string::npos) << "unit ids stay out";
 }
 
 }  // namespace

@@ -21,6 +21,13 @@ void SimPhone::Vibrate(int milliseconds) {
     Log::Debug("vibrate {} ms", milliseconds);
 }
 
+void SimPhone::Vibrate(const std::vector<long long>& pattern, int repeat) {
+    ++vibrations;
+    Log::Debug("vibrate a pattern of {} steps, repeat from {}", pattern.size(), repeat);
+}
+
+void SimPhone::CancelVibration() { Log::Debug("vibration cancelled"); }
+
 void SimPhone::Share(const ShareIntent& intent) {
     Log::Info("share sheet \"{}\": {} ({})", intent.chooserTitle, intent.subject, intent.type);
     if (Engine* e = Engine::TryGet(); e && e->trace().enabled())

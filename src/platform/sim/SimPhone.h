@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Device.h"
 
@@ -14,6 +15,8 @@ public:
     bool IsPhone() const override { return true; }
     bool HasVibrator() const override { return true; }
     void Vibrate(int milliseconds) override;
+    void Vibrate(const std::vector<long long>& pattern, int repeat) override;
+    void CancelVibration() override;
     void Share(const ShareIntent& intent) override;
     void RequestAdvertisingId(AdvertisingIdCallback callback) override;
 
