@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/AlphaGroup.h"
+#include "platform/ui/AnimatorPose.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/SpriteRenderer.h"
@@ -47,6 +48,11 @@ void DrawList::Visit(SceneObject& object, const Affine2& parentToCanvas, float a
         world = false;
     } else {
         toCanvas = parentToCanvas * object.LocalMatrix();
+    }
+    if (auto* animator = object.GetComponent<Animator>(); animator && animator->isActiveAndEnabled()) {
+        AnimatorPose pose = PoseOf(*animator);
+        toCanvas = toCanvas * pose.transform;
+        alpha *= pose.alpha;
     }
     if (world)
         if (auto* sr = object.GetComponent<SpriteRenderer>()) order = sr->sortingOrder;

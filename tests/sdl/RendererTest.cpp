@@ -129,6 +129,29 @@ TEST_F(RendererTest, SlicedSpritesKeepTheirBorders) {
     EXPECT_TRUE(Near(At(540, 960), 0x008000, 3));
 }
 
+TEST_F(RendererTest, TurnedAndMirroredSpritesLandWhereTheTransformSays) {
+    // Left half red, right half blue.
+    Sprite halves;
+    halves.width = halves.height = 64;
+    halves.pixels.resize(64 * 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) halves.pixels[y * 64 + x] = x < 32 ? 0xff0000ff : 0x0000ffff;
+    Image* img = Box("Turned", canvas, {0, 0}, {400, 400}, 0xffffff);
+    img->sprite = &halves;
+    img->object()->localRotation = 90;  // counter-clockwise: the left half now points down
+    Draw();
+    EXPECT_TRUE(Near(At(540, 960 - 100), 0xff0000, 12)) << std::hex << At(540, 960 - 100);
+    EXPECT_TRUE(Near(At(540, 960 + 100), 0x0000ff, 12)) << std::hex << At(540, 960 + 100);
+    img->object()->localRotation = 45;  // a diamond: the box's corners stay empty
+    Draw();
+    EXPECT_TRUE(Near(At(540 - 180, 960 + 180), 0x202020)) << std::hex << At(540 - 180, 960 + 180);
+    img->object()->localRotation = 0;
+    img->object()->localScale = {-1, 1};  // mirrored
+    Draw();
+    EXPECT_TRUE(Near(At(540 - 100, 960), 0x0000ff));
+    EXPECT_TRUE(Near(At(540 + 100, 960), 0xff0000));
+}
+
 TEST_F(RendererTest, TextsAreDrawnInTheirColours) {
     SceneObject* o = h.engine().CreateObject("Label", canvas);
     o->sizeDelta = {800, 200};

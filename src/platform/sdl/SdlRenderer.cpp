@@ -9,6 +9,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/sdl/ComposedImages.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/ui/Camera.h"
@@ -45,12 +46,14 @@ void SdlRenderer::Open(int width, int height) {
     if (!renderer_) throw std::runtime_error(std::string("cannot start the software renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     textures_ = std::make_unique<TextureCache>(renderer_);
+    composed_ = std::make_unique<ComposedImages>(renderer_);
     texts_ = std::make_unique<TextPainter>(renderer_);
     stale_ = true;
 }
 
 void SdlRenderer::Close() {
     texts_.reset();
+    composed_.reset();
     textures_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -87,6 +90,8 @@ void SdlRenderer::Render(Engine& engine) {
     if (overlay) overlay(*this);
     SDL_RenderFlush(renderer_);
     texts_->EndFrame();
+    composed_->EndFrame();
+    turned_.EndFrame();
 }
 
 void SdlRenderer::DrawItem(const DrawList::Item& item) {
@@ -105,9 +110,26 @@ void SdlRenderer::DrawImage(const Image& image, const DrawList::Item& item) {
     if (color.a <= 0) return;
     Rect rect = LocalRect(*item.object);
     if (rect.w <= 0 || rect.h <= 0) return;
+    const Affine2 toPixels = ToPixels(item.toCanvas);
+    if (image.sprite && image.fillMethod != Image::FillMethod::Radial360) {
+        Rect shown = image.preserveAspect ? FitAspect(rect, static_cast<float>(image.sprite->width), static_cast<float>(image.sprite->height)) : rect;
+        Rect clip = shown;
+        const float amount = std::clamp(image.fillAmount, 0.f, 1.f);
+        const bool fromEnd = image.fillOrigin == Image::FillOrigin::End;
+        if (image.fillMethod == Image::FillMethod::Horizontal) {
+            clip.w = shown.w * amount;
+            if (fromEnd) clip.x = shown.x + shown.w - clip.w;
+        } else if (image.fillMethod == Image::FillMethod::Vertical) {
+            clip.h = shown.h * amount;
+            if (fromEnd) clip.y = shown.y + shown.h - clip.h;
+        }
+        if (clip.w <= 0 || clip.h <= 0) return;
+        if (DrawComposed(toPixels, *image.sprite, shown, clip, !image.preserveAspect, color)) return;
+        const bool sliced = image.sprite->border > 0 && !image.preserveAspect;
+        if (!sliced && image.fillMethod == Image::FillMethod::None) return DrawSprite(toPixels, *image.sprite, shown, color);
+    }
     SDL_Texture* texture = image.sprite ? textures_->Get(*image.sprite) : nullptr;
     geometry_.Build(image, rect);
-    const Affine2 toPixels = ToPixels(item.toCanvas);
     for (const ImageQuad& quad : geometry_.quads()) DrawQuad(toPixels, texture, quad.rect, quad.uv, color);
     if (!geometry_.fan().empty()) DrawFan(toPixels, texture, geometry_.fan(), color);
 }
@@ -138,11 +160,11 @@ void SdlRenderer::DrawText(const Text& text, const DrawList::Item& item) {
 
 void SdlRenderer::DrawWorldSprite(const SpriteRenderer& sr, const DrawList::Item& item) {
     if (!sr.sprite) return;
-    SDL_Texture* texture = textures_->Get(*sr.sprite);
-    if (!texture) return;
     const float w = sr.sprite->width / sr.sprite->pixelsPerUnit, h = sr.sprite->height / sr.sprite->pixelsPerUnit;
-    UvRect uv = sr.flipX ? UvRect{1, 0, 0, 1} : UvRect{};
-    DrawQuad(ToPixels(item.toCanvas), texture, {-w / 2, -h / 2, w, h}, uv, Faded(sr.color, item.alpha));
+    Affine2 toPixels = ToPixels(item.toCanvas);
+    if (sr.flipX) toPixels = toPixels * Affine2{-1, 0, 0, 1, 0, 0};
+    const Rect rect{-w / 2, -h / 2, w, h};
+    DrawSprite(toPixels, *sr.sprite, rect, Faded(sr.color, item.alpha));
 }
 
 void SdlRenderer::DrawParts(const SpriteParts& parts, const DrawList::Item& item) {
@@ -151,10 +173,10 @@ void SdlRenderer::DrawParts(const SpriteParts& parts, const DrawList::Item& item
     const Affine2 toPixels = ToPixels(item.toCanvas);
     for (const SpriteParts::Part& part : parts_) {
         if (!part.sprite) continue;
-        SDL_Texture* texture = textures_->Get(*part.sprite);
-        if (!texture) continue;
         const float w = static_cast<float>(part.sprite->width), h = static_cast<float>(part.sprite->height);
-        DrawQuad(toPixels * part.transform, texture, {-w / 2, -h / 2, w, h}, {}, Faded(part.color, item.alpha));
+        const Rect rect{-w / 2, -h / 2, w, h};
+        const Affine2 m = toPixels * part.transform;
+        DrawSprite(m, *part.sprite, rect, Faded(part.color, item.alpha));
     }
 }
 
@@ -200,6 +222,43 @@ void SdlRenderer::DrawQuad(const Affine2& m, SDL_Texture* texture, Rect r, UvRec
     }
     static const int quad[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), 4, quad, 6);
+}
+
+bool SdlRenderer::DrawComposed(const Affine2& m, const Sprite& sprite, Rect rect, Rect clip, bool sliced, Color color) {
+    if (m.b != 0 || m.c != 0) return false;  // turned: only triangles can draw it
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0) return true;
+    // Whole pixels, so the texture is copied one to one.
+    auto screen = [&](Rect r) {
+        Vec2 p0 = m.Apply({r.x, r.y + r.h}), p1 = m.Apply({r.x + r.w, r.y});
+        int x0 = static_cast<int>(std::lround(std::min(p0.x, p1.x))), x1 = static_cast<int>(std::lround(std::max(p0.x, p1.x)));
+        int y0 = static_cast<int>(std::lround(std::min(p0.y, p1.y))), y1 = static_cast<int>(std::lround(std::max(p0.y, p1.y)));
+        return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    };
+    const SDL_Rect whole = screen(rect), shown = screen(clip);
+    if (whole.w <= 0 || whole.h <= 0 || shown.w <= 0 || shown.h <= 0) return true;
+    const uint32_t tint = static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+    ComposedImages::Picture picture = composed_->Get(sprite, whole.w, whole.h, sliced, tint);
+    if (!picture.texture) return false;
+    const bool flipX = m.a < 0, flipY = m.d > 0;  // y already points down on screen
+    SDL_Rect src{shown.x - whole.x, shown.y - whole.y, shown.w, shown.h};
+    if (flipX) src.x = whole.x + whole.w - (shown.x + shown.w);
+    if (flipY) src.y = whole.y + whole.h - (shown.y + shown.h);
+    SDL_SetTextureAlphaMod(picture.texture, c.a);
+    SDL_SetTextureBlendMode(picture.texture, picture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0) SDL_RenderCopy(renderer_, picture.texture, &src, &shown);
+    else SDL_RenderCopyEx(renderer_, picture.texture, &src, &shown, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+void SdlRenderer::DrawSprite(const Affine2& m, const Sprite& sprite, Rect rect, Color color) {
+    if (DrawComposed(m, sprite, rect, rect, false, color)) return;
+    if (sprite.pixels.size() < static_cast<size_t>(sprite.width) * sprite.height || sprite.width <= 0 || sprite.height <= 0) return;
+    // Sprite pixels (y down from the top-left) to the rectangle, then to the screen.
+    const Affine2 spriteToObject{rect.w / sprite.width, 0, 0, -rect.h / sprite.height, rect.x, rect.y + rect.h};
+    SDL_RenderFlush(renderer_);  // what is queued lands first, then this goes over it
+    turned_.Draw(surface_, sprite, m * spriteToObject, color);
 }
 
 void SdlRenderer::DrawFan(const Affine2& m, SDL_Texture* texture, const std::vector<FanPoint>& fan, Color color) {

@@ -7,6 +7,7 @@
 #include "platform/DrawList.h"
 #include "platform/Renderer.h"
 #include "platform/sdl/ImageGeometry.h"
+#include "platform/sdl/TurnedBlit.h"
 #include "platform/ui/SpriteParts.h"
 
 struct SDL_Renderer;
@@ -22,6 +23,7 @@ class Text;
 
 namespace stylora::sdl {
 
+class ComposedImages;
 class TextPainter;
 class TextureCache;
 
@@ -75,6 +77,11 @@ private:
     // A textured (or, with no texture, plain) rectangle of object space.
     void DrawQuad(const Affine2& toPixels, SDL_Texture* texture, Rect rect, UvRect uv, Color color);
     void DrawFan(const Affine2& toPixels, SDL_Texture* texture, const std::vector<FanPoint>& fan, Color color);
+    // An unrotated sprite through a composed texture, copied pixel for pixel;
+    // only `clip` of the rectangle shows. False when it must be drawn another way.
+    bool DrawComposed(const Affine2& toPixels, const Sprite& sprite, Rect rect, Rect clip, bool sliced, Color color);
+    // A whole sprite filling `rect`, through any transform.
+    void DrawSprite(const Affine2& toPixels, const Sprite& sprite, Rect rect, Color color);
     Affine2 ToPixels(const Affine2& toCanvas) const;
 
     int width_ = 0, height_ = 0;
@@ -84,9 +91,11 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<ComposedImages> composed_;
     std::unique_ptr<TextPainter> texts_;
     DrawList list_;
     ImageGeometry geometry_;
+    TurnedBlit turned_;
     std::vector<SpriteParts::Part> parts_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -1,0 +1,103 @@
+#include "platform/sdl/ComposedImages.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "platform/Sprite.h"
+
+namespace stylora::sdl {
+namespace {
+
+constexpr int kKeepFrames = 120;
+constexpr int kLargest = 4096;  // pixels a side; anything larger is not worth keeping
+
+}  // namespace
+
+size_t ComposedImages::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<const void*>()(k.sprite);
+    for (uint64_t v : {uint64_t(k.revision), uint64_t(k.width) << 20 | uint64_t(k.height), uint64_t(k.tint) << 1 | k.sliced})
+        h ^= std::hash<uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+ComposedImages::~ComposedImages() {
+    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.picture.texture);
+}
+
+ComposedImages::Picture ComposedImages::Get(const Sprite& sprite, int width, int height, bool sliced, uint32_t tint) {
+    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest || sprite.width <= 0 || sprite.height <= 0 ||
+        sprite.pixels.size() < static_cast<size_t>(sprite.width) * sprite.height)
+        return {};
+    Key key{&sprite, sprite.revision, width, height, sliced && sprite.border > 0, tint};
+    auto [it, added] = entries_.try_emplace(key);
+    if (added) it->second.picture = Compose(key);
+    it->second.lastUsed = frame_;
+    return it->second.picture;
+}
+
+ComposedImages::Picture ComposedImages::Compose(const Key& key) {
+    const Sprite& sprite = *key.sprite;
+    std::vector<uint32_t> argb(sprite.pixels.size());
+    bool opaque = true;
+    for (size_t i = 0; i < argb.size(); ++i) {
+        uint32_t p = sprite.pixels[i];
+        argb[i] = p >> 8 | p << 24;
+        opaque = opaque && (p & 0xff) == 0xff;
+    }
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), sprite.width, sprite.height, 32, sprite.width * 4,
+                                                             SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!source || !target) {
+        SDL_FreeSurface(source);
+        SDL_FreeSurface(target);
+        return {};
+    }
+    auto stretch = [&](SDL_Rect from, SDL_Rect to) {
+        if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) SDL_SoftStretchLinear(source, &from, target, &to);
+    };
+    if (key.sliced) {
+        // Nine pieces: corners as they are, edges stretched along, the middle both ways.
+        const int b = sprite.border;
+        const int bx = std::min(b, key.width / 2), by = std::min(b, key.height / 2);
+        const int sx[4] = {0, b, sprite.width - b, sprite.width}, sy[4] = {0, b, sprite.height - b, sprite.height};
+        const int dx[4] = {0, bx, key.width - bx, key.width}, dy[4] = {0, by, key.height - by, key.height};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                stretch({sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]},
+                        {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]});
+    } else {
+        stretch({0, 0, sprite.width, sprite.height}, {0, 0, key.width, key.height});
+    }
+    if (key.tint != 0xffffff) {
+        const uint32_t r = key.tint >> 16 & 0xff, g = key.tint >> 8 & 0xff, bl = key.tint & 0xff;
+        for (int y = 0; y < target->h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(y) * target->pitch);
+            for (int x = 0; x < target->w; ++x) {
+                uint32_t p = row[x];
+                row[x] = (p & 0xff000000) | ((p >> 16 & 0xff) * r / 255) << 16 | ((p >> 8 & 0xff) * g / 255) << 8 |
+                         (p & 0xff) * bl / 255;
+            }
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, target);
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(target);
+    return {texture, opaque};
+}
+
+void ComposedImages::EndFrame() {
+    if (++frame_ % 60 != 0) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.picture.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace stylora::sdl

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace stylora {
+struct Sprite;
+}
+
+namespace stylora::sdl {
+
+// Sprites already stretched (or sliced) to the pixel size they are shown at
+// and tinted, kept while they are drawn. SDL's software renderer copies such
+// a texture pixel for pixel, many times faster than scaling or tinting it
+// every frame; a filled bar draws a part of the same texture.
+class ComposedImages {
+public:
+    explicit ComposedImages(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~ComposedImages();
+    ComposedImages(const ComposedImages&) = delete;
+    ComposedImages& operator=(const ComposedImages&) = delete;
+
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // null when it cannot be made
+        bool opaque = false;             // every pixel opaque: it can be copied without blending
+    };
+    // The sprite at width x height pixels, its border kept unstretched when
+    // `sliced`, multiplied by tint (0xRRGGBB).
+    Picture Get(const Sprite& sprite, int width, int height, bool sliced, uint32_t tint);
+    // Frees the pictures that were not drawn for a while.
+    void EndFrame();
+
+private:
+    struct Key {
+        const Sprite* sprite;
+        int revision, width, height;
+        bool sliced;
+        uint32_t tint;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        Picture picture;
+        long long lastUsed = 0;
+    };
+    Picture Compose(const Key& key);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    long long frame_ = 0;
+};
+
+}  // namespace stylora::sdl

@@ -1,0 +1,104 @@
+#include "platform/sdl/TurnedBlit.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace stylora::sdl {
+
+size_t TurnedBlit::KeyHash::operator()(const Key& k) const {
+    return std::hash<const void*>()(k.sprite) ^ (static_cast<size_t>(k.width) * 73856093u) ^ (static_cast<size_t>(k.height) * 19349663u);
+}
+
+const TurnedBlit::Copy& TurnedBlit::CopyOf(const Sprite& sprite, int width, int height) {
+    Copy& copy = copies_[{&sprite, width, height}];
+    copy.lastUsed = frame_;
+    if (copy.source == sprite.pixels.data() && copy.revision == sprite.revision) return copy;
+    copy.source = sprite.pixels.data();
+    copy.revision = sprite.revision;
+    copy.width = width, copy.height = height;
+    std::vector<uint32_t> argb(sprite.pixels.size());
+    for (size_t i = 0; i < argb.size(); ++i) argb[i] = sprite.pixels[i] >> 8 | sprite.pixels[i] << 24;
+    copy.pixels.assign(static_cast<size_t>(width) * height, 0);
+    if (width == sprite.width && height == sprite.height) {
+        copy.pixels = argb;
+    } else {
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), sprite.width, sprite.height, 32, sprite.width * 4,
+                                                               SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(copy.pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (from && to) SDL_SoftStretchLinear(from, nullptr, to, nullptr);
+        SDL_FreeSurface(from);
+        SDL_FreeSurface(to);
+    }
+    for (uint32_t& p : copy.pixels) {
+        uint32_t a = p >> 24;
+        auto pm = [a](uint32_t c) { return (c * a + 127) / 255; };
+        p = a << 24 | pm(p >> 16 & 0xff) << 16 | pm(p >> 8 & 0xff) << 8 | pm(p & 0xff);
+    }
+    return copy;
+}
+
+void TurnedBlit::EndFrame() {
+    if (++frame_ % 60 != 0) return;
+    std::erase_if(copies_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > 120; });
+}
+
+void TurnedBlit::Draw(SDL_Surface* target, const Sprite& sprite, const Affine2& spriteToSurface, Color color) {
+    if (!target || sprite.width <= 0 || sprite.height <= 0) return;
+    // Sample a copy at the size shown (never larger than the sprite).
+    const Vec2 origin = spriteToSurface.Apply({0, 0});
+    const float shownW = (spriteToSurface.Apply({static_cast<float>(sprite.width), 0}) - origin).Length();
+    const float shownH = (spriteToSurface.Apply({0, static_cast<float>(sprite.height)}) - origin).Length();
+    const int sw = std::clamp(static_cast<int>(std::ceil(shownW)), 1, sprite.width);
+    const int sh = std::clamp(static_cast<int>(std::ceil(shownH)), 1, sprite.height);
+    const Copy& copy = CopyOf(sprite, sw, sh);
+    const Affine2 copyToSurface =
+        spriteToSurface * Affine2{static_cast<float>(sprite.width) / sw, 0, 0, static_cast<float>(sprite.height) / sh, 0, 0};
+    Affine2 back;
+    if (!copyToSurface.Invert(back)) return;
+    const float w = static_cast<float>(sw), h = static_cast<float>(sh);
+    const Vec2 corners[4] = {copyToSurface.Apply({0, 0}), copyToSurface.Apply({w, 0}), copyToSurface.Apply({w, h}),
+                             copyToSurface.Apply({0, h})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    const int px0 = std::max(0, static_cast<int>(std::floor(x0))), px1 = std::min(target->w, static_cast<int>(std::ceil(x1)));
+    const int py0 = std::max(0, static_cast<int>(std::floor(y0))), py1 = std::min(target->h, static_cast<int>(std::ceil(y1)));
+    auto unit = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * 256 + 0.5f); };
+    // The colour as 0..256 factors; alpha scales every channel of premultiplied pixels.
+    const uint32_t ka = unit(color.a), kr = unit(color.r) * ka >> 8, kg = unit(color.g) * ka >> 8, kb = unit(color.b) * ka >> 8;
+    if (ka == 0 || px0 >= px1 || py0 >= py1) return;
+    const std::vector<uint32_t>& src = copy.pixels;
+    if (SDL_LockSurface(target) != 0) return;
+    const Vec2 step{back.a, back.b};
+    for (int y = py0; y < py1; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(y) * target->pitch);
+        // Walk the row in sprite space: each pixel across is the same step there.
+        Vec2 s = back.Apply({px0 + 0.5f, y + 0.5f});
+        for (int x = px0; x < px1; ++x, s += step) {
+            if (s.x < 0 || s.y < 0 || s.x >= w || s.y >= h) continue;
+            // Bilinear weights in 1/256ths between the four nearest texel centres.
+            // s is inside the sprite, so fx, fy >= -0.5: shifting by one floors by truncation.
+            const float fx = s.x - 0.5f, fy = s.y - 0.5f;
+            const int ix = static_cast<int>(fx + 1) - 1, iy = static_cast<int>(fy + 1) - 1;
+            const uint32_t tx = static_cast<uint32_t>((fx - ix) * 256), ty = static_cast<uint32_t>((fy - iy) * 256);
+            const int xa = std::max(ix, 0), xb = std::min(ix + 1, sw - 1), ya = std::max(iy, 0), yb = std::min(iy + 1, sh - 1);
+            const uint32_t p00 = src[ya * sw + xa], p10 = src[ya * sw + xb], p01 = src[yb * sw + xa], p11 = src[yb * sw + xb];
+            if ((p00 | p10 | p01 | p11) == 0) continue;  // clear around the picture
+            const uint32_t w00 = (256 - tx) * (256 - ty), w10 = tx * (256 - ty), w01 = (256 - tx) * ty, w11 = tx * ty;
+            auto channel = [&](int shift) {
+                return ((p00 >> shift & 0xff) * w00 + (p10 >> shift & 0xff) * w10 + (p01 >> shift & 0xff) * w01 +
+                        (p11 >> shift & 0xff) * w11) >> 16;
+            };
+            const uint32_t a = channel(24) * ka >> 8;
+            if (a == 0) continue;
+            const uint32_t r = channel(16) * kr >> 8, g = channel(8) * kg >> 8, b = channel(0) * kb >> 8;
+            const uint32_t d = row[x], keep = 255 - a;
+            auto over = [&](uint32_t c, int shift) { return std::min<uint32_t>(255, c + ((d >> shift & 0xff) * keep + 127) / 255); };
+            row[x] = over(a, 24) << 24 | over(r, 16) << 16 | over(g, 8) << 8 | over(b, 0);
+        }
+    }
+    SDL_UnlockSurface(target);
+}
+
+}  // namespace stylora::sdl

@@ -1,0 +1,46 @@
+#include "platform/ui/AnimatorPose.h"
+
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <string>
+
+#include "platform/Log.h"
+
+namespace stylora {
+namespace {
+
+constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
+
+// A sine wave of that period in seconds, -1..1.
+float Wave(float t, float period) { return std::sin(kTwoPi * t / period); }
+
+}  // namespace
+
+AnimatorPose PoseOf(const Animator& animator) {
+    const float t = animator.playTime();
+    const std::string& clip = animator.clip;
+    AnimatorPose pose;
+    if (clip.empty() || clip == "pulse") {
+        float s = 1 + 0.06f * Wave(t, 0.8f);
+        pose.transform = Affine2::Trs({0, 0}, 0, {s, s});
+    } else if (clip == "wobble") {
+        pose.transform = Affine2::Trs({0, 0}, 6 * Wave(t, 0.6f), {1, 1});
+    } else if (clip == "bounce") {
+        pose.transform = Affine2::Trs({0, 20 * std::fabs(Wave(t, 1.4f))}, 0, {1, 1});
+    } else if (clip == "float") {
+        pose.transform = Affine2::Trs({0, 10 * Wave(t, 2.f)}, 0, {1, 1});
+    } else if (clip == "shake") {
+        pose.transform = Affine2::Trs({8 * Wave(t, 0.15f), 0}, 0, {1, 1});
+    } else if (clip == "spin") {
+        pose.transform = Affine2::Trs({0, 0}, -180 * t, {1, 1});
+    } else if (clip == "blink") {
+        pose.alpha = 0.7f + 0.3f * Wave(t, 0.8f);
+    } else {
+        static std::set<std::string> reported;
+        if (reported.insert(clip).second) Log::Warn("animator on {}: no clip named \"{}\"", animator.name(), clip);
+    }
+    return pose;
+}
+
+}  // namespace stylora
