@@ -62,7 +62,7 @@ UIPKCloseStage* BuildStageMain(Engine& e, SceneObject* root, SceneObject* player
 
     // The hosts stand at the edges of the stage, in front of the actors, and
     // present the items where the buttons then bring them in.
-    stage->catAnim = Cat(e, stage->stageWorld, {-4.3f, -3.4f}, 0.42f);
+    stage->catAnim = Cat(e, stage->stageWorld, {-4.0f, -3.4f}, 0.6f);
     stage->girlAnim = HostGirl(e, stage->stageWorld, {4.3f, -3.4f}, 0.42f);
     stage->sprSkinL = Presented(e, "SprSkinL", stage->stageWorld, {-2.5f, -5.2f});
     stage->sprSkinR = Presented(e, "SprSkinR", stage->stageWorld, {2.5f, -5.2f});
