@@ -38,27 +38,28 @@ const char* RewardPlacement(ModePlay mode) {
     return "video_item_pk";
 }
 
-int UnlockedLookSets(const SkinAsset& assets, int topic) {
-    const auto& sets = assets.topics.at(static_cast<size_t>(topic)).Skins;
-    return static_cast<int>(std::count_if(sets.begin(), sets.end(), [](const SkinAsset::Skin& s) { return !s.isLock; }));
-}
+}  // namespace
 
-SkinOrders* ProgressOf(std::vector<SkinOrders>& orders, int topic) {
-    auto it = std::find_if(orders.begin(), orders.end(), [topic](const SkinOrders& o) { return o.idTopic == topic; });
-    return it == orders.end() ? nullptr : &*it;
-}
-
-GameManager& Game() {
+GameManager& UIPKCloseStage::Game() {
     if (auto* gm = GameManager::Instance()) return *gm;
     throw std::logic_error("the stage needs the GameManager of the scene");
 }
 
-DataManager& Data() {
+DataManager& UIPKCloseStage::Data() {
     if (auto* dm = DataManager::Instance()) return *dm;
     throw std::logic_error("the stage needs the DataManager of the loading scene");
 }
 
-}  // namespace
+int UIPKCloseStage::UnlockedLookSets(int _topic) {
+    const auto& sets = Data().skinAssets.topics.at(static_cast<size_t>(_topic)).Skins;
+    return static_cast<int>(std::count_if(sets.begin(), sets.end(), [](const SkinAsset::Skin& s) { return !s.isLock; }));
+}
+
+SkinOrders* UIPKCloseStage::ProgressOf(int _topic) {
+    auto& orders = Data().playerData.ListSkinOrders;
+    auto it = std::find_if(orders.begin(), orders.end(), [_topic](const SkinOrders& o) { return o.idTopic == _topic; });
+    return it == orders.end() ? nullptr : &*it;
+}
 
 void UIPKCloseStage::Fields(FieldList& f) {
     UIScreenBase::Fields(f);
@@ -229,11 +230,10 @@ void UIPKCloseStage::SetIconVideo(bool state) {
 int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
     GameManager& gm = Game();
     DataManager& dm = Data();
-    auto& orders = dm.playerData.ListSkinOrders;
-    const int unlocked = UnlockedLookSets(dm.skinAssets, _topic);
+    const int unlocked = UnlockedLookSets(_topic);
     const bool own = _topic == gm.idTopic;
     const bool special = gm.modeCur == ModePlay::NewMode;
-    SkinOrders* entry = ProgressOf(orders, _topic);
+    SkinOrders* entry = ProgressOf(_topic);
 
     if (entry && entry->idSkin >= unlocked) {
         if (state && idSkinMax == -1) {
@@ -243,14 +243,14 @@ int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
         return special && own ? 3 : idSkinMax;
     }
     if (state && count == 5 && !saveOneTime) {
-        SkinOrders* current = ProgressOf(orders, gm.idTopic);
+        SkinOrders* current = ProgressOf(gm.idTopic);
         if (entry) {
             if (current && current->idSkin < unlocked) {
                 current->idSkin = GetSkinUnlock(entry->idSkin);
                 dm.SavePlayerData();
             }
         } else if (!current) {
-            orders.emplace_back(gm.idTopic, 1);
+            dm.playerData.ListSkinOrders.emplace_back(gm.idTopic, 1);
             dm.SavePlayerData();
         }
         saveOneTime = true;

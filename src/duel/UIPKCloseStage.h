@@ -13,10 +13,14 @@ namespace stylora {
 
 class AlphaGroup;
 class AudioManager;
+class DataManager;
 class EffectIconSkin;
+class GameManager;
 class Image;
+class PopupManager;
 class SceneObject;
 class SkeletonAnimation;
+struct SkinOrders;
 class SpriteRenderer;
 class Text;
 
@@ -131,6 +135,13 @@ private:
     Routine LoadAds();
     Routine LoadUIPKLive();
 
+    // Checked access to the managers the stage works with.
+    static GameManager& Game();
+    static DataManager& Data();
+    static PopupManager& Popups();
+    // Look sets of a topic not locked, and the topic's progress entry (null when none).
+    static int UnlockedLookSets(int _topic);
+    static SkinOrders* ProgressOf(int _topic);
     ModePlay Mode() const;
     void RequestLockedItem(int id);
     void PutOn(bool left, bool state);

@@ -37,7 +37,7 @@ void UIPKCloseStage::FinishAction() {
     }
     AdsManagerMax* ads = AdsManagerMax::Instance();
     if (ads && ads->IsLoaded()) {
-        GameManager::Instance()->LoadingAds(true);
+        Game().LoadingAds(true);
         StartRoutine(LoadAds());
     } else {
         Load();
@@ -49,12 +49,12 @@ void UIPKCloseStage::LoadScene() {
     if (leaving_) return;
     leaving_ = true;
     AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (GameManager::Instance()->testMode || engine().prefs().GetInt(PlayerPrefManager::InterFinishPlace) == 2 ||
+    if (Game().testMode || engine().prefs().GetInt(PlayerPrefManager::InterFinishPlace) == 2 ||
         !ads || !ads->IsLoaded()) {
         Load();
         return;
     }
-    GameManager::Instance()->LoadingAds(true);
+    Game().LoadingAds(true);
     StartRoutine(LoadAds());
 }
 
@@ -86,16 +86,16 @@ void UIPKCloseStage::Load() {
     btnFinish->GetComponent<Button>()->interactable = false;
     engine().tweens().Scale(btnFinish, 0, 0.3f);
     StartRoutine(LoadUIPKLive());
-    GameManager::Instance()->isMixSkinDone = true;
+    Game().isMixSkinDone = true;
     if (isMainMode)
         if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEvent("complete_fullskin");
 }
 
 Routine UIPKCloseStage::LoadUIPKLive() {
-    GameManager::Instance()->SetCurtainAnimation(GameManager::kCurtainClose, false);
+    Game().SetCurtainAnimation(GameManager::kCurtainClose, false);
     engine().trace().Write("curtain", {{"animation", GameManager::kCurtainClose}});
     co_await Wait(1.1f);
-    GameManager::Instance()->SetCurtainAnimation(GameManager::kCurtainOpenIdle, true);
+    Game().SetCurtainAnimation(GameManager::kCurtainOpenIdle, true);
     engine().trace().Write("curtain", {{"animation", GameManager::kCurtainOpenIdle}});
     if (isMainMode) {
         DelegateManager::DlgUIScreen(UIScreen::UIPKLiveMain);

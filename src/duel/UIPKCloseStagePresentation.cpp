@@ -2,6 +2,7 @@
 // duel, the voice cue, button effects with their flying copies, the slot
 // symbols, the comment effect, the look-set suggestion and the bundle button.
 #include <algorithm>
+#include <stdexcept>
 
 #include "ads/RemoteConfigManager.h"
 #include "audio/AudioManager.h"
@@ -35,12 +36,17 @@ void ShowPicture(Image* image, const Sprite* sprite) {
 
 }  // namespace
 
+PopupManager& UIPKCloseStage::Popups() {
+    if (auto* popups = PopupManager::Instance()) return *popups;
+    throw std::logic_error("the stage needs the PopupManager of the scene");
+}
+
 void UIPKCloseStage::PlayClip(std::string AudioManager::*clip) {
     if (auto* audio = AudioManager::Instance()) audio->Play(audio->*clip);
 }
 
 void UIPKCloseStage::SetIcon(int _topic, int _topicFail, int _ran, int ranF) {
-    const SkinAsset& assets = DataManager::Instance()->skinAssets;
+    const SkinAsset& assets = Data().skinAssets;
     const auto slot = static_cast<size_t>(count);
     const Sprite* left = assets.At(_topic, _ran).sprSkins.at(slot).sprite;
     const Sprite* right = assets.At(_topicFail, ranF).sprSkins.at(slot).sprite;
@@ -188,25 +194,21 @@ void UIPKCloseStage::SetSkinSymbol() {
 }
 
 Routine UIPKCloseStage::ShowPopupSugesst() {
-    GameManager& gm = *GameManager::Instance();
-    DataManager& dm = *DataManager::Instance();
-    const auto& orders = dm.playerData.ListSkinOrders;
-    auto entry = std::find_if(orders.begin(), orders.end(), [&](const SkinOrders& o) { return o.idTopic == gm.idTopic; });
-    if (entry != orders.end()) {
-        const auto& sets = dm.skinAssets.topics.at(static_cast<size_t>(gm.idTopic)).Skins;
-        const auto unlocked = std::count_if(sets.begin(), sets.end(), [](const SkinAsset::Skin& s) { return !s.isLock; });
-        if (entry->idSkin >= unlocked) co_return;  // every unlocked look set has been offered
-    }
+    GameManager& gm = Game();
+    const SkinOrders* entry = ProgressOf(gm.idTopic);
+    if (entry && entry->idSkin >= UnlockedLookSets(gm.idTopic)) co_return;  // every unlocked look set was offered
     gm.NoClick->SetActive(true);
     co_await Wait(1.5f);
     gm.NoClick->SetActive(false);
-    PopupManager::Instance()->SpawnPopup(PopupType::PopupSkinSuggest);
-    PopupSkinSuggest::Instance()->SetData(GetIdTopicUnlock(gm.idTopic, true));
+    Popups().SpawnPopup(PopupType::PopupSkinSuggest);
+    PopupSkinSuggest* suggestion = PopupSkinSuggest::Instance();
+    if (!suggestion) throw std::logic_error("the suggestion template has no PopupSkinSuggest");
+    suggestion->SetData(GetIdTopicUnlock(gm.idTopic, true));
 }
 
 void UIPKCloseStage::ViewBundleOnClick() {
     if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEvent("special_bundle_click");
-    PopupManager::Instance()->SpawnPopup(PopupType::PopupCharReward);
+    Popups().SpawnPopup(PopupType::PopupCharReward);
 }
 
 }  // namespace stylora
