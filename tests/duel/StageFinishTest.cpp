@@ -110,6 +110,31 @@ INSTANTIATE_TEST_SUITE_P(ByPlace, FinishPlace,
                                            PlaceCase{"Place1TestMode", 1, true, true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The finish's interstitial is named by the mode it ends.
+struct ModePlacement {
+    const char* name;
+    ModePlay mode;
+    const char* placement;
+};
+
+class FinishPlacement : public StageFinish, public ::testing::WithParamInterface<ModePlacement> {};
+
+TEST_P(FinishPlacement, NamesTheInterstitialByMode) {
+    StartMode(GetParam().mode, 6);
+    FillAds();
+    for (int turn = 0; turn < 6; ++turn) Pick(false);
+    ASSERT_TRUE(h.StepUntil([&] { return fakes.mediation->shows[F::Interstitial] == 1; }, 5));
+    EXPECT_EQ(AdsManagerMax::type_inter, GetParam().placement);
+    fakes.mediation->Close(F::Interstitial);
+    ASSERT_TRUE(h.StepUntil([&] { return h.game().UIPKLive->activeSelf(); }, 5));
+    EXPECT_EQ(h.game().amountRight, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByMode, FinishPlacement,
+                         ::testing::Values(ModePlacement{"Live", ModePlay::LiveMode, "finish_live"},
+                                           ModePlacement{"Special", ModePlay::NewMode, "finish_special"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StageFinish, TheLiveModeOpensItsShowWithoutRedressingTheRival) {
     StartMode(ModePlay::LiveMode, 3);
     int rivalDressings = 0;
