@@ -1,5 +1,7 @@
 #include "characters/PlayerB.h"
 
+#include <stdexcept>
+
 #include "characters/CombinedSkinCustom.h"
 #include "core/DataManager.h"
 #include "core/DelegateManager.h"
@@ -22,6 +24,7 @@ void PlayerB::SetClothesRandom(int count) {
     DataManager* data = DataManager::Instance();
     if (!data) throw LookupError("no DataManager: the catalogue is unknown");
     const auto& lookSets = data->skinAssets.topics.at(static_cast<size_t>(ranTopicFail)).Skins;
+    if (lookSets.empty()) throw std::out_of_range("topic " + std::to_string(ranTopicFail) + " has no look sets");
     ran = engine().random().Int(0, static_cast<int>(lookSets.size()) - 1);
     SetClothes(lookSets.at(static_cast<size_t>(ran)).nameTopic, count);
 }
