@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <fstream>
 
+#include "ads/AdsManagerMax.h"
 #include "ads/RemoteConfigManager.h"
 #include "app/Services.h"
 #include "platform/Device.h"
@@ -181,8 +182,12 @@ TEST_F(SimulatedServicesTest, AtTheWindowThePlayerClosesTheAdAfterItsCountdown) 
     mediation().Load(F::Interstitial, "u");
     h.Frames(1);
     mediation().Show(F::Interstitial, "u");
+    AdsManagerMax::type_inter = "start_pk";  // what the screen's shown-callback sets at once
     h.Frames(2);
     EXPECT_FALSE(h.engine().FindPath("SimAdCanvas/Card/Close")->activeSelf()) << "no close before the countdown";
+    const auto ads = h.RecordsOf("ad");
+    EXPECT_EQ(ads.back()["op"], "paid");
+    EXPECT_EQ(ads.back()["placement"], "start_pk");
     h.Seconds(3.5f);
     EXPECT_EQ(seen["closed"], 0) << "waits for the player";
     h.Tap("SimAdPanel.closeButton");

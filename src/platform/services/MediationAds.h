@@ -22,12 +22,9 @@ public:
         std::function<void(const std::string& unitId, const AdError&)> loadFailed;
         std::function<void(const std::string& unitId, const AdInfo&, const AdError&)> displayFailed;
         std::function<void(const std::string& unitId, const AdInfo&)> displayed;
-        std::function<void(const std::string& unitId, const AdInfo&)> clicked;
         std::function<void(const std::string& unitId, const AdInfo&)> hidden;
         std::function<void(const std::string& unitId, const AdInfo&)> revenuePaid;
         std::function<void(const std::string& unitId, const AdInfo&)> rewardReceived;
-        std::function<void(const std::string& unitId, const AdInfo&)> expanded;
-        std::function<void(const std::string& unitId, const AdInfo&)> collapsed;
     };
 
     virtual ~MediationAds() = default;

@@ -72,7 +72,6 @@ void SimMediationAds::Load(Format format, const std::string& unitId) {
 void SimMediationAds::StartLoad(Format format) {
     Slot& s = slot(format);
     s.ready = false;
-    s.loading = true;
     const int generation = ++s.generation;
     Trace(format, "load");
     const SimAdConfig::Fill fill = config_->StateOf(FormatName(format));
@@ -84,7 +83,6 @@ void SimMediationAds::StartLoad(Format format) {
         if (alive.expired()) return;
         Slot& s = slot(format);
         if (s.generation != generation) return;
-        s.loading = false;
         if (fill == SimAdConfig::Fill::None) {
             Trace(format, "load_failed");
             Raise(format, &Handlers::loadFailed, s.unit, AdError{204, "NO_FILL"});

@@ -35,7 +35,6 @@ private:
     struct Slot {
         std::vector<Handlers> handlers;
         std::string unit;
-        bool loading = false;
         bool ready = false;
         bool paidSinceLoad = false;  // a banner is paid once per fill
         int generation = 0;          // a new load or banner drops older answers

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ads/AdSettings.h"
+#include "support/AdsFixture.h"
+
+namespace stylora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AdSettings, TheDataFolderReplacesSingleEntriesAndABrokenFileIsSkipped) {
+    Harness h;
+    const fs::path dir = fs::temp_directory_path() / ("stylora-adsettings-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / AdSettings::kFileName) << R"({"mediation": {"sdkKey": "k", "testDeviceIds": ["a", "b"]},
+                                                      "admob": {"appOpen": "my-open"}})";
+    AdSettings s = AdSettings::Load(STYLORA_ASSETS_DIR, dir);
+    EXPECT_EQ(s.sdkKey, "k");
+    EXPECT_EQ(s.testDeviceIds, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(s.admobAppOpen, "my-open");
+    EXPECT_EQ(s.admobInterstitial, "ca-app-pub-3940256099942544/1033173712") << "the rest from assets/";
+
+    std::ofstream(dir / AdSettings::kFileName) << "{not json";
+    s = AdSettings::Load(STYLORA_ASSETS_DIR, dir);
+    EXPECT_EQ(s.admobAppOpen, "ca-app-pub-3940256099942544/9257395921");
+    ASSERT_EQ(h.errors().size(), 1u);
+    EXPECT_NE(h.errors()[0].find(AdSettings::kFileName), std::string::npos);
+    fs::remove_all(dir);
+}
+
+class AdmobUnitsTest : public AdsFixture {};
+
+TEST_F(AdmobUnitsTest, NonEmptySettingsReplaceTheBuiltInUnits) {
+    h.engine().prefs().SetString("InterOpenAdsId", "inter-override");
+    h.engine().prefs().SetString("OpenAdsIdAdmob", "");
+    Start(1);
+    EXPECT_EQ(fakes.admob->pending[K::Interstitial].at(0).unit, "inter-override");
+    EXPECT_EQ(fakes.admob->pending[K::AppOpen].at(0).unit, "ca-app-pub-3940256099942544/9257395921");
+}
+
+}  // namespace
+}  // namespace stylora::test
