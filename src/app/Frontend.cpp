@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "art/Art.h"
 #include "platform/Engine.h"
 #include "platform/Math.h"
 #include "platform/sdl/EventPump.h"
@@ -21,6 +22,7 @@ constexpr int kCanvasW = static_cast<int>(kCanvasWidth), kCanvasH = static_cast<
 
 std::unique_ptr<Frontend> Frontend::Start(Engine& engine, bool headless) {
     std::unique_ptr<Frontend> f(new Frontend(engine));
+    art::InstallArt(engine);  // before any scene is built: builders look their sprites up
     if (!headless) {
         std::string why;
         f->window_ = sdl::SdlWindow::Open(why);
@@ -56,7 +58,9 @@ Frontend::~Frontend() {
     inspector_.reset();
     offscreen_.reset();
     renderer_.reset();
+    const bool hadWindow = window_ != nullptr;
     window_.reset();
+    if (hadWindow) SDL_Quit();  // also closes SDL's session-bus connection
 }
 
 bool Frontend::HandleEvents() {

@@ -20,8 +20,9 @@ namespace stylora::app {
 // screenshot or a pixel read asks for it.
 class Frontend {
 public:
-    // Opens the window unless `headless`; without a display it says so on
-    // stderr and runs headless. Without an audio device it plays silently.
+    // Installs the generated art, then opens the window unless `headless`;
+    // without a display it says so on stderr and runs headless. Without an
+    // audio device it plays silently. Call before the first scene loads.
     static std::unique_ptr<Frontend> Start(Engine& engine, bool headless);
     ~Frontend();
     Frontend(const Frontend&) = delete;

@@ -6,7 +6,6 @@
 #include "app/Frontend.h"
 #include "app/Script.h"
 #include "app/Services.h"
-#include "art/Art.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -65,9 +64,8 @@ int Run(const RunOptions& o) {
         return kExitUsage;
     }
 
-    art::InstallArt(engine);
-    auto frontend = Frontend::Start(engine, o.headless);
     RegisterScenes(engine);
+    auto frontend = Frontend::Start(engine, o.headless);
 
     std::unique_ptr<Script> script;
     if (!o.scriptPath.empty()) {

@@ -38,6 +38,8 @@ TEST(AnimatorPoseTest, PlayingClipsMoveTheDrawingAndStopWhenSwitchedOff) {
         {"float", 0.5f, 2, 0, 20, 1},          // ten units up, times the scale of 2
         {"blink", 0.2f, 2, 0, 0, 1},
         {"blink", 0.6f, 2, 0, 0, 0.4f},
+        {"press", 0.1f, 2 * 0.9f, 0, 0, 1},    // pushed in halfway through
+        {"press", 0.5f, 2, 0, 0, 1},           // and back, staying there
     };
     for (const Case& c : cases) {
         animator->clip = c.clip;

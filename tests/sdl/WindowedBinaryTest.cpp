@@ -59,18 +59,29 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(WindowedBinaryTest, AClickInTheWindowCountsATap) {
+TEST_F(WindowedBinaryTest, ClicksInTheWindowCountTapsAlsoAfterAResize) {
     if (!Installed("xvfb-run") || !Installed("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
     const fs::path trace = dir_ / "trace.jsonl";
     // The game in a window on a virtual display; a real X click on the button's
     // place (the middle of the 540 x 960 window); then the window is closed.
-    std::string inner = Binary() + " --trace " + trace.string() + " --max-seconds 30 &\n"
+    // Under the sanitizers, leak checks are off for this run only: the GL driver
+    // and D-Bus libraries a window loads keep memory past exit (the headless
+    // tests check the same drawing code for leaks).
+    std::string inner = "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"\ntimeout -k 5 60 " + Binary() + " --trace " + trace.string() + " --max-seconds 30 &\n"
                         "pid=$!\n"
                         "wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Stylora$' | head -1)\n"
                         "[ -n \"$wid\" ] || { echo 'no window'; kill $pid; exit 5; }\n"
                         "sleep 0.5\n"
                         "xdotool mousemove --window $wid 270 480 click 1\n"
                         "for i in $(seq 100); do grep -q DemoTaps " + trace.string() + " && break; sleep 0.1; done\n"
+                        // Wider than tall: the canvas sits between bars, its middle still the window's.
+                        "xdotool windowsize $wid 760 600 key --window $wid F1\n"
+                        "sleep 0.5\n"
+                        "xdotool mousemove --window $wid 380 300 click 1\n"
+                        "for i in $(seq 100); do grep -q '\"value\":2' " + trace.string() + " && break; sleep 0.1; done\n"
+                        // A click on the bar beside the canvas reaches nothing.
+                        "xdotool mousemove --window $wid 20 300 click 1\n"
+                        "sleep 0.5\n"
                         "kill -TERM $pid\n"
                         "wait $pid\n";
     std::ofstream(dir_ / "inner.sh") << inner;
@@ -82,7 +93,7 @@ TEST_F(WindowedBinaryTest, AClickInTheWindowCountsATap) {
         auto r = nlohmann::json::parse(line);
         if (r["kind"] == "prefs" && r["key"] == "DemoTaps") taps = r["value"].get<int>();
     }
-    EXPECT_EQ(taps, 1) << Read("err.txt");
+    EXPECT_EQ(taps, 2) << Read("err.txt");
     // No display problems reported; a missing sound card is one line at most.
     std::string err = Read("err.txt");
     EXPECT_EQ(err.find("no display"), std::string::npos) << err;

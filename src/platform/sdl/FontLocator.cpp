@@ -7,7 +7,10 @@ namespace stylora::sdl {
 std::string LocateFont(bool bold) {
     if (!FcInit()) return {};
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans"));
-    if (!pattern) return {};
+    if (!pattern) {
+        FcFini();
+        return {};
+    }
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -18,6 +21,7 @@ std::string LocateFont(bool bold) {
         file = reinterpret_cast<const char*>(path);
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
+    FcFini();  // only the file name is needed; drop fontconfig's caches
     return file;
 }
 

@@ -100,9 +100,10 @@ TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {
         return;
     }
     ttfStarted_ = true;
-    files_[0] = LocateFont(false);
-    files_[1] = LocateFont(true);
-    if (files_[1].empty()) files_[1] = files_[0];
+    // Asked once per run: a resized window makes a new painter.
+    static const std::string regular = LocateFont(false), bold = LocateFont(true);
+    files_[0] = regular;
+    files_[1] = bold.empty() ? regular : bold;
     ready_ = !files_[0].empty() && Font(24, false, 0) != nullptr;
     if (!ready_) Log::Error("text: fontconfig found no usable font; texts will not be drawn");
 }

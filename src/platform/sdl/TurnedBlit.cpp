@@ -68,34 +68,36 @@ void TurnedBlit::Draw(SDL_Surface* target, const Sprite& sprite, const Affine2& 
     // The colour as 0..256 factors; alpha scales every channel of premultiplied pixels.
     const uint32_t ka = unit(color.a), kr = unit(color.r) * ka >> 8, kg = unit(color.g) * ka >> 8, kb = unit(color.b) * ka >> 8;
     if (ka == 0 || px0 >= px1 || py0 >= py1) return;
+    const bool plain = ka == 256 && kr == 256 && kg == 256 && kb == 256;
     const std::vector<uint32_t>& src = copy.pixels;
     if (SDL_LockSurface(target) != 0) return;
     const Vec2 step{back.a, back.b};
+    // Two channels at once: 0x00AA00GG and 0x00RR00BB lanes, weights in 1/256ths
+    // made of 1/16th steps, so no lane overflows.
+    constexpr uint32_t kLanes = 0x00ff00ff;
     for (int y = py0; y < py1; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(y) * target->pitch);
         // Walk the row in sprite space: each pixel across is the same step there.
         Vec2 s = back.Apply({px0 + 0.5f, y + 0.5f});
         for (int x = px0; x < px1; ++x, s += step) {
             if (s.x < 0 || s.y < 0 || s.x >= w || s.y >= h) continue;
-            // Bilinear weights in 1/256ths between the four nearest texel centres.
             // s is inside the sprite, so fx, fy >= -0.5: shifting by one floors by truncation.
             const float fx = s.x - 0.5f, fy = s.y - 0.5f;
             const int ix = static_cast<int>(fx + 1) - 1, iy = static_cast<int>(fy + 1) - 1;
-            const uint32_t tx = static_cast<uint32_t>((fx - ix) * 256), ty = static_cast<uint32_t>((fy - iy) * 256);
+            const uint32_t tx = static_cast<uint32_t>((fx - ix) * 16), ty = static_cast<uint32_t>((fy - iy) * 16);
             const int xa = std::max(ix, 0), xb = std::min(ix + 1, sw - 1), ya = std::max(iy, 0), yb = std::min(iy + 1, sh - 1);
             const uint32_t p00 = src[ya * sw + xa], p10 = src[ya * sw + xb], p01 = src[yb * sw + xa], p11 = src[yb * sw + xb];
             if ((p00 | p10 | p01 | p11) == 0) continue;  // clear around the picture
-            const uint32_t w00 = (256 - tx) * (256 - ty), w10 = tx * (256 - ty), w01 = (256 - tx) * ty, w11 = tx * ty;
-            auto channel = [&](int shift) {
-                return ((p00 >> shift & 0xff) * w00 + (p10 >> shift & 0xff) * w10 + (p01 >> shift & 0xff) * w01 +
-                        (p11 >> shift & 0xff) * w11) >> 16;
-            };
-            const uint32_t a = channel(24) * ka >> 8;
+            const uint32_t w00 = (16 - tx) * (16 - ty), w10 = tx * (16 - ty), w01 = (16 - tx) * ty, w11 = tx * ty;
+            const uint32_t rb = ((p00 & kLanes) * w00 + (p10 & kLanes) * w10 + (p01 & kLanes) * w01 + (p11 & kLanes) * w11) >> 8 & kLanes;
+            const uint32_t ag = ((p00 >> 8 & kLanes) * w00 + (p10 >> 8 & kLanes) * w10 + (p01 >> 8 & kLanes) * w01 +
+                                 (p11 >> 8 & kLanes) * w11) >> 8 & kLanes;
+            uint32_t a = ag >> 16, r = rb >> 16, g = ag & 0xff, b = rb & 0xff;
+            if (!plain) a = a * ka >> 8, r = r * kr >> 8, g = g * kg >> 8, b = b * kb >> 8;
             if (a == 0) continue;
-            const uint32_t r = channel(16) * kr >> 8, g = channel(8) * kg >> 8, b = channel(0) * kb >> 8;
-            const uint32_t d = row[x], keep = 255 - a;
-            auto over = [&](uint32_t c, int shift) { return std::min<uint32_t>(255, c + ((d >> shift & 0xff) * keep + 127) / 255); };
-            row[x] = over(a, 24) << 24 | over(r, 16) << 16 | over(g, 8) << 8 | over(b, 0);
+            const uint32_t d = row[x], keep = 256 - a - (a >> 7);  // 256 - a * 257 / 256: nothing of d is left at a = 255
+            const uint32_t drb = ((d & kLanes) * keep >> 8) & kLanes, dag = ((d >> 8 & kLanes) * keep >> 8) & kLanes;
+            row[x] = (a << 24 | r << 16 | g << 8 | b) + (dag << 8 | drb);
         }
     }
     SDL_UnlockSurface(target);

@@ -1,5 +1,6 @@
 #include "platform/ui/AnimatorPose.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -23,6 +24,9 @@ AnimatorPose PoseOf(const Animator& animator) {
     AnimatorPose pose;
     if (clip.empty() || clip == "pulse") {
         float s = 1 + 0.06f * Wave(t, 0.8f);
+        pose.transform = Affine2::Trs({0, 0}, 0, {s, s});
+    } else if (clip == "press") {  // a button pushed in and springing back, once
+        float s = 1 - 0.1f * std::sin(std::numbers::pi_v<float> * std::min(t / 0.2f, 1.f));
         pose.transform = Affine2::Trs({0, 0}, 0, {s, s});
     } else if (clip == "wobble") {
         pose.transform = Affine2::Trs({0, 0}, 6 * Wave(t, 0.6f), {1, 1});
