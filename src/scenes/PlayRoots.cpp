@@ -4,10 +4,10 @@
 #include "core/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/ui/Text.h"
-#include "scenes/CharacterBuilders.h"
 #include "scenes/GamePlayBuilders.h"
 #include "scenes/SlotSymbolBuilders.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/StageBuilders.h"
 
 namespace stylora::gameplay {
 namespace {
@@ -39,13 +39,11 @@ void AddStageButtons(Engine& e, SceneObject* root) {
 
 void BuildPlayRoots(Engine& e, SceneObject* canvas, GameManager& game) {
     game.UIPK = EmptyRoot(e, canvas, UIScreen::UIPK);
-    game.UIWearClothesMain = EmptyRoot(e, canvas, UIScreen::UIWearClothesMain);
+    game.UIWearClothesMain = widgets::Stretched(e, "UIWearClothesMain", canvas, false);
+    BuildStageMain(e, game.UIWearClothesMain, game.playerA, game.playerB);
     AddStageButtons(e, game.UIWearClothesMain);
-    // The main duel's slot symbols under the actors, with their flying icon, and its pet picker.
-    actors::BuildFlyingIcon(e, game.UIWearClothesMain, {0, -800},
-                            actors::BuildSlotSymbols(e, game.UIWearClothesMain, {0, -520}, false));
-    actors::BuildPetPicker(e, game.UIWearClothesMain, {400, -780}, {-400, -780});
-    game.UIWearClothes = EmptyRoot(e, canvas, UIScreen::UIWearClothes);
+    game.UIWearClothes = widgets::Stretched(e, "UIWearClothes", canvas, false);
+    BuildStageLive(e, game.UIWearClothes, game.playerA, game.playerB);
     AddStageButtons(e, game.UIWearClothes);
     game.UIPKLiveMain = EmptyRoot(e, canvas, UIScreen::UIPKLiveMain);
     game.UIPKLive = EmptyRoot(e, canvas, UIScreen::UIPKLive);

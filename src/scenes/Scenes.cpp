@@ -6,6 +6,7 @@
 #include "scenes/GamePlayBuilders.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/StageBuilders.h"
 
 namespace stylora {
 
@@ -17,6 +18,7 @@ void RegisterScenes(Engine& engine) {
     gameplay::RegisterPopupSetting(engine);
     gameplay::RegisterPopupExit(engine);
     gameplay::RegisterTouchFx(engine);
+    RegisterStagePopups(engine);
 }
 
 }  // namespace stylora

@@ -38,7 +38,7 @@ TEST(GameManagerTest, RaisedScreensAreShownAndNothingIsHidden) {
     DelegateManager::DlgUIScreen(UIScreen::UIPK);
     DelegateManager::DlgUIScreen(UIScreen::UIPK);
     EXPECT_TRUE(game.UIPK->activeSelf());
-    EXPECT_TRUE(game.UIWearClothesMain->activeSelf());  // a screen hides itself, not the manager
+    EXPECT_FALSE(game.UIWearClothesMain->activeSelf());  // the stage keeps itself shown only for its own screen
     EXPECT_EQ(h.RecordsOf("screen").back()["screen"], "UIPK");
     DelegateManager::DlgUIScreen(static_cast<UIScreen>(42));
     for (UIScreen s : {UIScreen::UIHome, UIScreen::UIWearClothes, UIScreen::UIPKLive, UIScreen::UIPKLiveMain,

@@ -1,0 +1,404 @@
+// The stage's turns: what each turn offers, the video lock, the picks and the
+// pieces put on. Presentation and finish are in the files beside this one.
+#include "duel/UIPKCloseStage.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ads/AdsManagerAdmob.h"
+#include "ads/AdsManagerMax.h"
+#include "ads/RemoteConfigManager.h"
+#include "audio/AudioManager.h"
+#include "audio/VibrationManager.h"
+#include "characters/Pet.h"
+#include "core/DataManager.h"
+#include "core/DelegateManager.h"
+#include "core/GameManager.h"
+#include "core/PlayerPrefManager.h"
+#include "duel/EffectIconSkin.h"
+#include "platform/Engine.h"
+#include "platform/FieldList.h"
+#include "platform/Trace.h"
+#include "platform/Tweens.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/ui/AlphaGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+
+namespace stylora {
+namespace {
+
+const char* RewardPlacement(ModePlay mode) {
+    switch (mode) {
+        case ModePlay::MainMode: return "video_item_pk";
+        case ModePlay::LiveMode: return "video_item_live";
+        case ModePlay::NewMode: return "video_item_special";
+    }
+    return "video_item_pk";
+}
+
+}  // namespace
+
+GameManager& UIPKCloseStage::Game() {
+    if (auto* gm = GameManager::Instance()) return *gm;
+    throw std::logic_error("the stage needs the GameManager of the scene");
+}
+
+DataManager& UIPKCloseStage::Data() {
+    if (auto* dm = DataManager::Instance()) return *dm;
+    throw std::logic_error("the stage needs the DataManager of the loading scene");
+}
+
+int UIPKCloseStage::UnlockedLookSets(int _topic) {
+    const auto& sets = Data().skinAssets.topics.at(static_cast<size_t>(_topic)).Skins;
+    return static_cast<int>(std::count_if(sets.begin(), sets.end(), [](const SkinAsset::Skin& s) { return !s.isLock; }));
+}
+
+SkinOrders* UIPKCloseStage::ProgressOf(int _topic) {
+    auto& orders = Data().playerData.ListSkinOrders;
+    auto it = std::find_if(orders.begin(), orders.end(), [_topic](const SkinOrders& o) { return o.idTopic == _topic; });
+    return it == orders.end() ? nullptr : &*it;
+}
+
+void UIPKCloseStage::Fields(FieldList& f) {
+    UIScreenBase::Fields(f);
+    const bool hosts = uiScreen == UIScreen::UIWearClothesMain;  // only the main duel has the host pair
+    f.Object("videoLeft", videoLeft);
+    f.Object("videoRight", videoRight);
+    f.Object("btnLeft", btnLeft);
+    f.Object("btnRight", btnRight);
+    f.Object("imgTemplate", imgTemplate);
+    f.Object("topic", topic);
+    f.Component("txtNameTopic", txtNameTopic);
+    f.Object("playerA", playerA);
+    f.Object("playerB", playerB);
+    f.Components("skinSymsbols", skinSymsbols);
+    f.Component("imgIconLeft", imgIconLeft);
+    f.Component("imgIconRight", imgIconRight);
+    f.Object("iconEffectLeft", iconEffectLeft);
+    f.Object("iconEffectRight", iconEffectRight);
+    f.Object("parBtnLeft", parBtnLeft);
+    f.Object("parBtnRight", parBtnRight);
+    f.Component("skins", skins);
+    f.Object("fxHeart", fxHeart);
+    f.Object("comment", comment);
+    f.Object("btnFinish", btnFinish);
+    f.Component("catAnim", catAnim, !hosts);
+    f.Component("girlAnim", girlAnim, !hosts);
+    f.Component("sprSkinL", sprSkinL, !hosts);
+    f.Component("sprSkinR", sprSkinR, !hosts);
+    f.Object("viewBundle", viewBundle, true);
+    f.Object("pet", pet, true);
+    f.Object("stageWorld", stageWorld, true);
+    f.Value("count", count);
+    f.Value("amountRight", amountRight);
+    f.Value("isChoose", isChoose);
+    f.Value("hasVideo", hasVideo);
+    f.Value("ranVideo", ranVideo);
+}
+
+ModePlay UIPKCloseStage::Mode() const { return Game().modeCur; }
+
+void UIPKCloseStage::OnCreate() {
+    UIScreenBase::OnCreate();
+    instance_ = this;
+    DressUpStage::SetCurrent(this, this);
+}
+
+void UIPKCloseStage::OnEnable() {
+    DelegateManager::dlgUIScreen.Add(this, &UIPKCloseStage::SetStateUIScreen);
+    if (stageWorld) stageWorld->SetActive(true);
+}
+
+void UIPKCloseStage::OnDisable() {
+    DelegateManager::dlgUIScreen.Remove(this, &UIPKCloseStage::SetStateUIScreen);
+    if (stageWorld) stageWorld->SetActive(false);
+}
+
+void UIPKCloseStage::SetStateUIScreen(UIScreen _uiScreen) { object()->SetActive(_uiScreen == uiScreen); }
+
+void UIPKCloseStage::OnStart() {
+    UIScreenBase::OnStart();
+    // The stage that plays is the one the slot symbols and the rival reach.
+    instance_ = this;
+    DressUpStage::SetCurrent(this, this);
+    GameManager& gm = Game();
+    Prefs& prefs = engine().prefs();
+    const bool firstOpen = prefs.GetInt(PlayerPrefManager::First_Open) == 0;
+    if (firstOpen) {
+        playerA->SetActive(true);
+        playerB->SetActive(true);
+        gm.idTopic = 1;
+        gm.nameTopic = "Beach";
+        gm.modeCur = ModePlay::MainMode;
+        gm.LoadCurtain();
+    }
+    ranVideo = engine().random().Int(0, 4);
+    // After the very first game the wrong topics come from the whole catalogue
+    // (the "ABTestTopic" variant 1, drawing from the topic choice's list, keeps the scene's pool).
+    if (prefs.GetInt(PlayerPrefManager::First_Open) == 1 && prefs.GetInt(PlayerPrefManager::ABTestTopic) != 1)
+        topicFail = gm.allTopics;
+    if (auto it = std::find(topicFail.begin(), topicFail.end(), gm.idTopic); it != topicFail.end()) topicFail.erase(it);
+
+    txtNameTopic->text = gm.nameTopic;
+    HandeModePlay();
+    // The bundle is offered only while there is a look set queued to show in it.
+    if (viewBundle) viewBundle->SetActive(!Data().playerData.skinsViewBundle.empty());
+    if (!skinSymsbols.empty()) skinSymsbols.front()->SetStateCur();
+    if (!isMainMode) UpdateSkinImgRight(0.5f);
+
+    if (!gm.testMode) {
+        if (prefs.GetInt(PlayerPrefManager::TypeBanner) != 0) {
+            if (auto* max = AdsManagerMax::Instance()) max->ShowBanner();
+            if (auto* admob = AdsManagerAdmob::Instance()) admob->HideBanner();
+        } else {
+            if (auto* admob = AdsManagerAdmob::Instance()) admob->InitBanner();
+            if (auto* max = AdsManagerMax::Instance()) max->HideBanner();
+        }
+    }
+    if (!isMainMode) StartRoutine(SetComment());
+    playerA->SetActive(true);
+    playerB->SetActive(true);
+
+    if (gm.modeCur != ModePlay::NewMode) {
+        if (prefs.GetInt(PlayerPrefManager::First_Open) == 1) StartRoutine(ShowPopupSugesst());
+        LogFlowStart("game_special_details");
+    }
+    if (isMainMode) {
+        StartRoutine(HandleAnimLeftRightChar());
+        LogFlowStart("game_pk_details");
+    } else if (gm.modeCur == ModePlay::LiveMode) {
+        LogFlowStart("game_live_details");
+    }
+}
+
+void UIPKCloseStage::LogFlowStart(const char* name) {
+    GameManager& gm = Game();
+    const int skinId = GetIdTopicUnlock(gm.idTopic, false);
+    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventFlowGame(name, 0, gm.nameTopic, skinId, gm.danceId);
+    gm.idChar1 = skinId;
+}
+
+void UIPKCloseStage::HandeModePlay() {
+    const ModePlay mode = Mode();
+    isMainMode = mode == ModePlay::MainMode;
+    imgTemplate->SetActive(mode == ModePlay::NewMode);
+    if (mode == ModePlay::NewMode) topic->SetActive(false);
+}
+
+void UIPKCloseStage::UpdateSkinImgRight(float time) {
+    if (count >= 6) return;
+    Random& random = engine().random();
+    ran = random.Int(0, 1);
+    if (topicFail.empty()) throw std::logic_error("the stage has no wrong topic to offer");
+    ranFail = topicFail.at(static_cast<size_t>(random.Index(static_cast<int>(topicFail.size()))));
+    StartRoutine(SetAudioLeftRight(time));
+
+    const int own = Game().idTopic;
+    int leftTopic = own, rightTopic = ranFail;
+    if (ran == 1) {
+        SetIconVideo(false);
+        leftTopic = ranFail;
+        rightTopic = own;
+    } else {
+        SetIconVideo(true);
+    }
+    const int leftSet = GetIdTopicUnlock(leftTopic, true);
+    const int rightSet = GetIdTopicUnlock(rightTopic, true);
+    SetIcon(leftTopic, rightTopic, leftSet, rightSet);
+}
+
+void UIPKCloseStage::SetIconVideo(bool state) {
+    bool locked = false;
+    if (Mode() == ModePlay::NewMode) {
+        locked = count == 2;
+    } else {
+        if (Data().playerData.level < 2) return;
+        locked = count == ranVideo;
+    }
+    if (!locked) {
+        videoLeft->SetActive(false);
+        videoRight->SetActive(false);
+        hasVideo = false;
+        return;
+    }
+    hasVideo = true;
+    (state ? videoLeft : videoRight)->SetActive(true);
+}
+
+int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
+    GameManager& gm = Game();
+    DataManager& dm = Data();
+    const int unlocked = UnlockedLookSets(_topic);
+    const bool own = _topic == gm.idTopic;
+    const bool special = gm.modeCur == ModePlay::NewMode;
+    SkinOrders* entry = ProgressOf(_topic);
+
+    if (entry && entry->idSkin >= unlocked) {
+        if (state && idSkinMax == -1) {
+            if (unlocked == 0) throw std::logic_error("topic " + std::to_string(_topic) + " has no unlocked look set");
+            idSkinMax = engine().random().Int(0, unlocked - 1);
+        }
+        return special && own ? 3 : idSkinMax;
+    }
+    if (state && count == 5 && !saveOneTime) {
+        SkinOrders* current = ProgressOf(gm.idTopic);
+        if (entry) {
+            if (current && current->idSkin < unlocked) {
+                current->idSkin = GetSkinUnlock(entry->idSkin);
+                dm.SavePlayerData();
+            }
+        } else if (!current) {
+            dm.playerData.ListSkinOrders.emplace_back(gm.idTopic, 1);
+            dm.SavePlayerData();
+        }
+        saveOneTime = true;
+    }
+    if (entry) {
+        if (special && own) return 3;
+        return own ? entry->idSkin : entry->idSkin - 1;
+    }
+    return special && own ? 3 : 0;
+}
+
+int UIPKCloseStage::GetSkinUnlock(int id) const {
+    const auto& sets = Data().skinAssets.topics.at(static_cast<size_t>(Game().idTopic)).Skins;
+    for (int i = id + 1; i < static_cast<int>(sets.size()); ++i)
+        if (!sets[static_cast<size_t>(i)].isLock) return i;
+    return id;
+}
+
+void UIPKCloseStage::OnClickChooseSkin(int id) {
+    if (isChoose) return;
+    isChoose = true;
+    const ModePlay mode = Mode();
+    engine().trace().Write("stage", {{"op", "pick"}, {"turn", count + 1}, {"side", id == 0 ? "left" : "right"},
+                                     {"right", id == ran}, {"video", id == ran && hasVideo}});
+    if (id != ran) {
+        ChooseLeft(id);
+    } else if (!hasVideo) {
+        ChooseRight(id);
+    } else if (Game().testMode) {
+        ChooseRight(id);
+    } else {
+        RequestLockedItem(id);
+    }
+    if (mode == ModePlay::MainMode)
+        if (auto* picker = Pet::Instance()) picker->ChangePet(true);
+}
+
+void UIPKCloseStage::RequestLockedItem(int id) {
+    const ModePlay mode = Mode();
+    const std::string placement = RewardPlacement(mode);
+    const char* click = mode == ModePlay::MainMode   ? "ads_reward_item_pk_click"
+                        : mode == ModePlay::LiveMode ? "ads_reward_item_live_click"
+                                                     : "ads_reward_item_special_click";
+    const char* shown = mode == ModePlay::MainMode   ? "ads_reward_item_pk_show"
+                        : mode == ModePlay::LiveMode ? "ads_reward_item_live_show"
+                                                     : "ads_reward_item_special_show";
+    const bool clickFirst = mode == ModePlay::NewMode;
+    auto logRequest = [placement, click, clickFirst](int action) {
+        RemoteConfigManager* analytics = RemoteConfigManager::Instance();
+        if (!analytics) return;
+        if (clickFirst) analytics->LogEvent(click);
+        analytics->LogEventVideoPara("video_reward", action, placement);
+        if (!clickFirst) analytics->LogEvent(click);
+    };
+    logRequest(1);
+
+    AdsManagerMax* ads = AdsManagerMax::Instance();
+    Handle<UIPKCloseStage> self = this;
+    auto done = [self, id, shown, placement] {
+        if (auto* s = self.Get()) {
+            s->ChooseRight(id);
+            if (auto* analytics = RemoteConfigManager::Instance()) {
+                analytics->LogEvent(shown);
+                analytics->LogEventVideoPara("video_reward", 3, placement);
+            }
+        }
+    };
+    auto fail = [self] {
+        if (auto* s = self.Get()) s->RestoreButtonsAfterFailedVideo();
+    };
+    auto show = [placement, logRequest] {
+        AdsManagerMax::type_reward = placement;
+        logRequest(2);
+    };
+    if (!ads) {
+        fail();
+        return;
+    }
+    ads->ShowRewardedAd(done, fail, show);
+}
+
+void UIPKCloseStage::RestoreButtonsAfterFailedVideo() {
+    isChoose = false;
+    for (SceneObject* button : {btnLeft, btnRight})
+        engine().tweens().Scale(button, 1.2f, 0.2f).Delay(0.3f).SetEase(Ease::OutBounce);
+    Game().toast->SetActive(true);
+}
+
+void UIPKCloseStage::ChooseRight(int id) {
+    amountRight += 1;
+    Game().amountRight = amountRight;
+    PlayClip(engine().random().Int(0, 1) == 0 ? &AudioManager::happ1 : &AudioManager::happy);
+    DelegateManager::DlgAnimRightWrong(true, engine().random().Int(1, 3));
+    PutOn(id == 0, true);
+    Vibrate();
+    hasVideo = false;
+}
+
+void UIPKCloseStage::ChooseLeft(int id) {
+    PutOn(id == 0, false);
+    PlayClip(engine().random().Int(0, 1) == 0 ? &AudioManager::happ1 : &AudioManager::happy);
+    DelegateManager::DlgAnimRightWrong(true, engine().random().Int(1, 3));
+    Vibrate();
+    hasVideo = false;
+}
+
+void UIPKCloseStage::Vibrate() {
+    if (engine().prefs().GetInt(PlayerPrefManager::VibrationSave) == 0) VibrationManager::Vibrate(80);
+}
+
+void UIPKCloseStage::PutOn(bool left, bool state) {
+    if (left) OnClickLeftWear(state);
+    else OnClickRightWear(state);
+}
+
+void UIPKCloseStage::OnClickLeftWear(bool state) { WearSide(true, state); }
+
+void UIPKCloseStage::OnClickRightWear(bool state) { WearSide(false, state); }
+
+void UIPKCloseStage::WearSide(bool left, bool state) {
+    if (isMainMode) StartRoutine(AnimLeftRight(left));
+    SetClothesRight(state ? Game().idTopic : ranFail);
+    if (!isMainMode) {
+        EffectBtnLeftRight(left);
+        StartRoutine(ResetLeft());
+        StartRoutine(ResetRight());
+    }
+}
+
+void UIPKCloseStage::SetClothesRight(int _topic) {
+    const int lookSet = GetIdTopicUnlock(_topic, false);
+    const std::string name = Data().skinAssets.At(_topic, lookSet).nameTopic;
+    idSkinMax = -1;
+    SetClothes(name, 0);
+}
+
+void UIPKCloseStage::SetClothes(const std::string& _topic, int /*_ran*/) {
+    const int k = count;
+    count = k + 1;
+    if (k < 0 || k > 5) return;
+    const std::string name = _topic + "/" + std::string(SkinName(static_cast<Skin>(k + 1)));
+    skinsTemp.at(static_cast<size_t>(k)) = name;
+    DelegateManager::DlgSkin(k + 1, name);
+}
+
+int UIPKCloseStage::RandomTopicFail() {
+    if (topicFail.empty()) throw std::logic_error("the stage has no wrong topic to draw");
+    return topicFail.at(static_cast<size_t>(engine().random().Index(static_cast<int>(topicFail.size()))));
+}
+
+}  // namespace stylora

@@ -1,0 +1,162 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/UIScreenBase.h"
+#include "duel/DressUpStage.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+#include "platform/Routine.h"
+
+namespace stylora {
+
+class AlphaGroup;
+class AudioManager;
+class DataManager;
+class EffectIconSkin;
+class GameManager;
+class Image;
+class PopupManager;
+class SceneObject;
+class SkeletonAnimation;
+struct SkinOrders;
+class SpriteRenderer;
+class Text;
+
+// The dress-up stage: six turns, one per dress slot, each offering the piece
+// of the duel's topic and the same slot's piece of a wrong topic. What the
+// player taps is worn at once; the right picks decide the live show.
+//
+// One stage object serves the main duel (host pair on stage, items presented
+// in the world first); the other serves the live and special modes (items
+// straight on the buttons). After the sixth piece the stage finishes once and
+// hands over to the live show behind the curtain.
+class UIPKCloseStage : public UIScreenBase, public DressUpStage {
+    STYLORA_COMPONENT(UIPKCloseStage)
+public:
+    static UIPKCloseStage* Instance() { return instance_.Get(); }
+    // The actors' size in the live show. The show's sizes are hundredths of
+    // the actors' built size: 90 as it opens, 100 for the winner, 80 for the loser.
+    static constexpr Vec2 kShowScale{0.9f, 0.9f};
+
+    // Turn state.
+    int count = 0;        // picks made; the turn being played is count + 1
+    int amountRight = 0;  // right picks, copied to GameManager.amountRight
+    bool isChoose = false;  // a pick is being handled: taps are ignored
+    int ran = 0;          // side of the right item: 0 left, 1 right
+    int ranFail = 0;      // topic of the wrong item this turn
+    std::vector<int> topicFail;  // pool of wrong topics (scene content on the very first game)
+    std::vector<std::string> skinsTemp = std::vector<std::string>(6);  // worn slot skins, Hair..Face
+    bool hasVideo = false;  // this turn's right item waits for a rewarded video
+    int ranVideo = 0;       // the turn (count 0..4) whose right item is video-locked
+    int idSkinMax = -1;     // look set drawn for a topic past its unlocked ones; -1 not drawn
+    bool saveOneTime = false;  // the per-duel progress step has run
+    bool isMainMode = false;
+
+    // Scene objects.
+    SceneObject* videoLeft = nullptr;
+    SceneObject* videoRight = nullptr;
+    SceneObject* btnLeft = nullptr;   // "BtnLeft": taps pick 0
+    SceneObject* btnRight = nullptr;  // "BtnRight": taps pick 1
+    SceneObject* imgTemplate = nullptr;  // shown only in the special mode
+    SceneObject* topic = nullptr;        // hidden in the special mode
+    Text* txtNameTopic = nullptr;
+    SceneObject* playerA = nullptr;
+    SceneObject* playerB = nullptr;
+
+    // Presentation.
+    std::vector<EffectIconSkin*> skinSymsbols;  // six slot symbols, Hair..Face
+    Image* imgIconLeft = nullptr;
+    Image* imgIconRight = nullptr;
+    SceneObject* iconEffectLeft = nullptr;   // flying copy of the left picture
+    SceneObject* iconEffectRight = nullptr;
+    SceneObject* parBtnLeft = nullptr;       // particle bursts at the buttons
+    SceneObject* parBtnRight = nullptr;
+    AlphaGroup* skins = nullptr;             // panel of the item buttons
+    SceneObject* fxHeart = nullptr;          // live and special modes
+    SceneObject* comment = nullptr;
+    SceneObject* btnFinish = nullptr;
+    SkeletonAnimation* catAnim = nullptr;    // host pair, main duel only
+    SkeletonAnimation* girlAnim = nullptr;
+    SpriteRenderer* sprSkinL = nullptr;      // presented items in the world, main duel only
+    SpriteRenderer* sprSkinR = nullptr;
+    SceneObject* viewBundle = nullptr;       // optional
+    SceneObject* pet = nullptr;              // optional
+    SceneObject* stageWorld = nullptr;       // optional: the world objects shown with the stage
+    Vec2 sizeIconChoose{1.5f, 1.5f};
+    Vec2 sizeSprSkin{1.9f, 1.9f};
+
+    void Fields(FieldList& f) override;
+
+    // Turns.
+    void SetStateUIScreen(UIScreen _uiScreen);
+    void HandeModePlay();
+    void UpdateSkinImgRight(float time);
+    void SetIconVideo(bool state);
+    int GetIdTopicUnlock(int _topic, bool state);
+    int GetSkinUnlock(int id) const;
+    void OnClickChooseSkin(int id);
+    void ChooseRight(int id);
+    void ChooseLeft(int id);
+    void OnClickLeftWear(bool state);
+    void OnClickRightWear(bool state);
+    void SetClothesRight(int _topic);
+    void SetClothes(const std::string& _topic, int _ran);
+    int RandomTopicFail() override;
+
+    // Presentation and finish.
+    void SetIcon(int _topic, int _topicFail, int _ran, int ranF);
+    void EffectBtnLeftRight(bool state);
+    void SetSkinSymbol() override;
+    void ViewBundleOnClick();
+    void FinishAction();
+    void LoadScene() override;
+    void Load();
+
+    bool finishRan() const { return finishRan_; }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override;
+
+private:
+    Routine HandleAnimLeftRightChar();
+    Routine AnimLeftRight(bool state);
+    Routine EffectScaleBtn(SceneObject* obj);
+    Routine ResetLeft();
+    Routine ResetRight();
+    Routine ResetButton(SceneObject* button, bool setsUpNextTurn);
+    Routine SetAudioLeftRight(float time);
+    Routine SetComment();
+    Routine ShowPopupSugesst();
+    Routine LoadAds();
+    Routine LoadUIPKLive();
+
+    // Checked access to the managers the stage works with.
+    static GameManager& Game();
+    static DataManager& Data();
+    static PopupManager& Popups();
+    // Look sets of a topic not locked, and the topic's progress entry (null when none).
+    static int UnlockedLookSets(int _topic);
+    static SkinOrders* ProgressOf(int _topic);
+    ModePlay Mode() const;
+    void RequestLockedItem(int id);
+    void PutOn(bool left, bool state);
+    void WearSide(bool left, bool state);
+    void Vibrate();
+    // Shrinks a button and fades it out; faded runs when it is invisible.
+    void ButtonEffect(SceneObject* button, std::function<void()> faded);
+    void PlayBurst(SceneObject* burst);
+    void RestoreButtonsAfterFailedVideo();
+    void LogFlowStart(const char* name);
+    void PlayClip(std::string AudioManager::*clip);
+
+    static inline Handle<UIPKCloseStage> instance_;
+    bool finishRan_ = false;
+    bool leaving_ = false;  // the finish button was pressed: later taps do nothing
+};
+
+}  // namespace stylora

@@ -1,0 +1,112 @@
+// The end of the stage: after the sixth piece, an interstitial (or the Finish
+// button), the curtain, and the hand-over to the live show.
+#include <stdexcept>
+
+#include "ads/AdsManagerMax.h"
+#include "ads/RemoteConfigManager.h"
+#include "characters/PlayerB.h"
+#include "core/DelegateManager.h"
+#include "core/GameManager.h"
+#include "core/PlayerPrefManager.h"
+#include "duel/UIPKCloseStage.h"
+#include "platform/Engine.h"
+#include "platform/Trace.h"
+#include "platform/Tweens.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/ui/AlphaGroup.h"
+#include "platform/ui/Button.h"
+
+namespace stylora {
+
+void UIPKCloseStage::FinishAction() {
+    if (finishRan_) return;
+    finishRan_ = true;
+    engine().trace().Write("stage", {{"op", "finish"}, {"amountRight", amountRight}});
+    btnLeft->SetActive(false);
+    btnRight->SetActive(false);
+    iconEffectLeft->SetActive(false);
+    iconEffectRight->SetActive(false);
+    engine().tweens().Fade(skins, 0, 0.3f);
+    if (viewBundle) viewBundle->SetActive(false);
+    if (pet) pet->SetActive(false);
+
+    if (engine().prefs().GetInt(PlayerPrefManager::InterFinishPlace) != 0) {
+        btnFinish->SetActive(true);
+        engine().tweens().Scale(btnFinish, 1, 0.3f);
+        return;
+    }
+    AdsManagerMax* ads = AdsManagerMax::Instance();
+    if (ads && ads->IsLoaded()) {
+        Game().LoadingAds(true);
+        StartRoutine(LoadAds());
+    } else {
+        Load();
+    }
+}
+
+void UIPKCloseStage::LoadScene() {
+    // One press leaves; a second tap while the ad is prepared does nothing.
+    if (leaving_) return;
+    leaving_ = true;
+    AdsManagerMax* ads = AdsManagerMax::Instance();
+    if (Game().testMode || engine().prefs().GetInt(PlayerPrefManager::InterFinishPlace) == 2 ||
+        !ads || !ads->IsLoaded()) {
+        Load();
+        return;
+    }
+    Game().LoadingAds(true);
+    StartRoutine(LoadAds());
+}
+
+Routine UIPKCloseStage::LoadAds() {
+    co_await Wait(1);
+    Handle<UIPKCloseStage> self = this;
+    auto done = [self] {
+        if (auto* s = self.Get()) s->Load();
+    };
+    auto fail = [self] {
+        if (auto* s = self.Get()) s->Load();
+        if (auto* gm = GameManager::Instance()) gm->LoadingAds(false);
+    };
+    auto shown = [] {
+        if (auto* gm = GameManager::Instance()) {
+            gm->LoadingAds(false);
+            gm->SetEvent3Mode("finish_pk", "finish_live", "finish_special");
+        }
+    };
+    AdsManagerMax* ads = AdsManagerMax::Instance();
+    if (!ads) {
+        fail();
+        co_return;
+    }
+    ads->ShowInterstitialAd(done, fail, shown);
+}
+
+void UIPKCloseStage::Load() {
+    btnFinish->GetComponent<Button>()->interactable = false;
+    engine().tweens().Scale(btnFinish, 0, 0.3f);
+    StartRoutine(LoadUIPKLive());
+    Game().isMixSkinDone = true;
+    if (isMainMode)
+        if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEvent("complete_fullskin");
+}
+
+Routine UIPKCloseStage::LoadUIPKLive() {
+    Game().SetCurtainAnimation(GameManager::kCurtainClose, false);
+    engine().trace().Write("curtain", {{"animation", GameManager::kCurtainClose}});
+    co_await Wait(1.1f);
+    Game().SetCurtainAnimation(GameManager::kCurtainOpenIdle, true);
+    engine().trace().Write("curtain", {{"animation", GameManager::kCurtainOpenIdle}});
+    if (isMainMode) {
+        DelegateManager::DlgUIScreen(UIScreen::UIPKLiveMain);
+        auto* rival = playerB->GetComponentInChildren<PlayerB>();
+        if (!rival) throw std::logic_error("the stage's rival has no PlayerB to dress");
+        rival->SetSkinFail();
+    } else {
+        DelegateManager::DlgUIScreen(UIScreen::UIPKLive);
+    }
+    playerA->localScale = kShowScale;
+    object()->SetActive(false);
+}
+
+}  // namespace stylora

@@ -1,0 +1,46 @@
+#include "duel/UIWearFinish.h"
+
+#include <stdexcept>
+
+#include "characters/PlayerB.h"
+#include "core/DelegateManager.h"
+#include "core/GameManager.h"
+#include "duel/UIPKCloseStage.h"
+#include "platform/FieldList.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/ui/Text.h"
+
+namespace stylora {
+
+void UIWearFinish::Fields(FieldList& f) {
+    UIScreenBase::Fields(f);
+    f.Object("playerA", playerA);
+    f.Object("playerB", playerB);
+    f.Component("curtain", curtain);
+    f.Component("txtNameTopic", txtNameTopic);
+}
+
+void UIWearFinish::OnStart() {
+    UIScreenBase::OnStart();
+    txtNameTopic->text = GameManager::Instance()->nameTopic;
+}
+
+void UIWearFinish::LoadScene() {
+    StartRoutine(LoadUIPKLive());
+    GameManager::Instance()->isMixSkinDone = true;
+}
+
+Routine UIWearFinish::LoadUIPKLive() {
+    curtain->state().SetAnimation(0, "Close", false);
+    co_await Wait(0.8f);
+    curtain->state().SetAnimation(0, "Open_Idle", true);
+    DelegateManager::DlgUIScreen(UIScreen::UIPKLive);
+    playerA->localScale = UIPKCloseStage::kShowScale;
+    playerB->localScale = UIPKCloseStage::kShowScale;
+    if (GameManager::Instance()->modeCur != ModePlay::MainMode) co_return;
+    auto* rival = playerB->GetComponentInChildren<PlayerB>();
+    if (!rival) throw std::logic_error("the finish view's rival has no PlayerB to dress");
+    rival->SetSkinFail();
+}
+
+}  // namespace stylora

@@ -1,0 +1,37 @@
+#include "home/PopupCharReward.h"
+
+#include "audio/ButtonClick.h"
+#include "core/DataManager.h"
+#include "core/PopupInit.h"
+#include "platform/FieldList.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace stylora {
+
+void PopupCharReward::Fields(FieldList& f) {
+    f.Component("txtName", txtName);
+    f.Components("icons", icons);
+    f.Component("btnClose", btnClose);
+}
+
+void PopupCharReward::OnEnable() {
+    // Shown again on every spawn: the queue's front may have moved since.
+    const PlayerData& data = DataManager::Instance()->playerData;
+    if (data.skinsViewBundle.empty()) return;
+    const SkinOrders& next = data.skinsViewBundle.front();
+    const SkinAsset::Skin& skin = DataManager::Instance()->skinAssets.At(next.idTopic, next.idSkin);
+    txtName->text = skin.nameTopicEditor;
+    for (size_t i = 0; i < icons.size(); ++i) {
+        icons[i]->sprite = skin.sprSkins.at(i).sprite;
+        icons[i]->SetNativeSize();
+    }
+}
+
+void PopupCharReward::ExitDialog() {
+    btnClose->OnClick([popup = Handle<PopupCharReward>(this)] {
+        if (auto* p = popup.Get()) p->object()->GetComponent<PopupInit>()->ExitDialog();
+    });
+}
+
+}  // namespace stylora

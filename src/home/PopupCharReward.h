@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace stylora {
+
+class ButtonClick;
+class Image;
+class Text;
+
+// The special bundle: the first look set queued in the player's bundle list,
+// shown piece by piece. Opened by the dress-up stage's bundle button.
+class PopupCharReward : public Component {
+    STYLORA_COMPONENT(PopupCharReward)
+public:
+    Text* txtName = nullptr;          // the look set's display name
+    std::vector<Image*> icons;        // its six pieces, Hair..Face
+    ButtonClick* btnClose = nullptr;
+
+    void Fields(FieldList& f) override;
+    // The close button: the press, then the popup closes.
+    void ExitDialog();
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace stylora

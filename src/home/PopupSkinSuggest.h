@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace stylora {
+
+class ButtonClick;
+class Image;
+class Text;
+
+// Suggests a look set of the duel's topic during the dress-up stage. The
+// stage spawns it and passes the look set right after (SetData).
+class PopupSkinSuggest : public Component {
+    STYLORA_COMPONENT(PopupSkinSuggest)
+public:
+    Image* imgBgTopic = nullptr;
+    Text* txtTopic = nullptr;
+    Text* txtSuggest = nullptr;
+    Image* iconSkin1 = nullptr;
+    Image* iconSkin2 = nullptr;
+    Image* iconSkin3 = nullptr;
+    ButtonClick* btnPlay = nullptr;
+    std::vector<std::string> contentTopics;  // one suggestion text per topic index
+
+    static PopupSkinSuggest* Instance() { return instance_.Get(); }
+
+    void Fields(FieldList& f) override;
+    // Shows look set `skin` of the current topic.
+    void SetData(int skin);
+    // The play button: the press, then the popup closes.
+    void ExitDialog();
+
+protected:
+    void OnCreate() override { instance_ = this; }
+
+private:
+    static inline Handle<PopupSkinSuggest> instance_;
+};
+
+}  // namespace stylora

@@ -1,0 +1,17 @@
+#pragma once
+namespace stylora {
+
+class Engine;
+class SceneObject;
+class UIPKCloseStage;
+
+// What the two stage builders share.
+namespace stage_parts {
+
+// Everything both stages have: the world root with the per-topic backgrounds,
+// topic title, slot symbols, item buttons with badges and bursts, flying
+// copies, finish and bundle buttons, comment bubble and hearts.
+void BuildCommon(Engine& e, SceneObject* root, UIPKCloseStage& stage);
+
+}  // namespace stage_parts
+}  // namespace stylora

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The committed script of a fresh install's first duel, played by the real
+// binary headless; the trace tells the story.
+TEST(FirstGameScript, PlaysTheStageIntoTheMainLiveShow) {
+    const fs::path dir = fs::temp_directory_path() / ("stylora-first-game-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path trace = dir / "trace.jsonl";
+    const std::string cmd = std::string(STYLORA_BINARY) + " --headless --data-dir " + (dir / "data").string() +
+                            " --script " + STYLORA_SOURCE_DIR + "/tests/flows/first_game.script --trace " +
+                            trace.string() + " >" + (dir / "out.txt").string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << std::ifstream(dir / "out.txt").rdbuf();
+
+    std::vector<json> records;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) records.push_back(json::parse(line));
+    fs::remove_all(dir);
+
+    // The story, in order: both start events, six picks, the finish with
+    // complete_fullskin and the closing curtain, then the main live show.
+    auto find = [&](size_t from, auto pred) {
+        for (size_t i = from; i < records.size(); ++i)
+            if (pred(records[i])) return i;
+        return records.size();
+    };
+    auto event = [](const char* name) { return [name](const json& r) { return r["kind"] == "event" && r["name"] == name; }; };
+    const size_t special = find(0, event("game_special_details"));
+    const size_t pk = find(special, event("game_pk_details"));
+    ASSERT_LT(pk, records.size());
+    for (size_t i : {special, pk}) {
+        EXPECT_EQ(records[i]["params"]["status"], 0);
+        EXPECT_EQ(records[i]["params"]["topic"], "beach");
+    }
+    int picks = 0, completes = 0, lives = 0;
+    for (auto& r : records) {
+        picks += r["kind"] == "stage" && r["op"] == "pick";
+        completes += event("complete_fullskin")(r);
+        lives += r["kind"] == "screen" && r["screen"] == "UIPKLiveMain";
+    }
+    EXPECT_EQ(picks, 6);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(lives, 1);
+    const size_t finish = find(pk, [](const json& r) { return r["kind"] == "stage" && r["op"] == "finish"; });
+    const size_t complete = find(finish, event("complete_fullskin"));
+    const size_t curtain = find(finish, [](const json& r) { return r["kind"] == "curtain" && r["animation"] == "Close"; });
+    const size_t live = find(std::max(complete, curtain),
+                             [](const json& r) { return r["kind"] == "screen" && r["screen"] == "UIPKLiveMain"; });
+    EXPECT_LT(live, records.size()) << "the finish, complete_fullskin and the curtain come before the live show";
+    for (auto& r : records) {
+        if (r["kind"] == "log") {
+            EXPECT_NE(r["level"], "error") << r.dump();
+        }
+    }
+}
+
+}  // namespace
