@@ -36,9 +36,9 @@ class UIPKCloseStage : public UIScreenBase, public DressUpStage {
     STYLORA_COMPONENT(UIPKCloseStage)
 public:
     static UIPKCloseStage* Instance() { return instance_.Get(); }
-    // The actors' size in the live show. The show's sizes are hundredths of
-    // the actors' built size: 90 as it opens, 100 for the winner, 80 for the loser.
-    static constexpr Vec2 kShowScale{0.9f, 0.9f};
+    // The actors' scale as the live show opens (their skeletons are built so
+    // that 90 is their stage size; the show uses 100 for the winner, 80 for the loser).
+    static constexpr Vec2 kShowScale{90, 90};
 
     // Turn state.
     int count = 0;        // picks made; the turn being played is count + 1

@@ -16,7 +16,7 @@ SceneObject* BuildHomeRoot(Engine& e, SceneObject* canvas) {
     using namespace widgets;
     SceneObject* root = Stretched(e, "UIHome", canvas, false);
     Picture(e, "Background", root, "bg/0", Color::Rgba(0xffd6e8ff), {0, 0}, {0, 0})->object()->StretchToParent();
-    Picture(e, "Logo", root, "logo", kPink, {0, 560}, {760, 420});
+    Picture(e, "Logo", root, "logo", kPink, {0, 560}, {760, 420})->preserveAspect = true;
     Label(e, "Title", root, "Stylora", 110, kDeepPink, {0, 250}, {900, 150})->bold = true;
     Label(e, "Subtitle", root, "Dress up. Duel. Shine.", 52, kCream, {0, 140}, {900, 80});
     actors::BuildPlayerHome(e, root, {0, -900}, 75);

@@ -49,8 +49,8 @@ void BuildLoadingScreen(Engine& e) {
     canvas->SetActive(false);
     Image* background = Picture(e, "Background", canvas, "bg/0", Color::Rgba(0xffd6e8ff), {0, 0}, {0, 0});
     background->object()->StretchToParent();
-    Picture(e, "Logo", canvas, "logo", kPink, {0, 300}, {760, 420});
-    Label(e, "Loading", canvas, "Loading...", 56, kInk, {0, -500}, {800, 90});
+    Picture(e, "Logo", canvas, "logo", kPink, {0, 300}, {760, 420})->preserveAspect = true;
+    Label(e, "Loading", canvas, "Loading...", 56, Color::White(), {0, -500}, {800, 90});
     BuildLoadingServices(e, canvas);
     canvas->SetActive(true);
 }

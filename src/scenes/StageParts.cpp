@@ -29,7 +29,7 @@ using widgets::kCream;
 using widgets::kInk;
 using widgets::kPink;
 constexpr float kViewHeight = 19.2f;  // world units the camera shows top to bottom
-constexpr float kSymbolY = 610;
+constexpr float kSymbolY = 690;  // above the girls' hats, below the top bar
 constexpr float kButtonsY = -520;  // clear of the banner at the bottom
 constexpr float kButtonX = 250;
 
@@ -112,7 +112,7 @@ void BuildCommon(Engine& e, SceneObject* root, UIPKCloseStage& stage) {
         if (auto* st = s.Get()) st->ViewBundleOnClick();
     });
     Picture(e, "Star", stage.viewBundle, "ui/star", Color::Rgba(0xff9800ff), {0, 10}, {90, 90});
-    Label(e, "Text", stage.viewBundle, "Bundle", 34, kInk, {0, -70}, {200, 50});
+    Label(e, "Text", stage.viewBundle, "Bundle", 34, Color::White(), {0, -70}, {200, 50});
 
     stage.comment = Picture(e, "Comment", root, "bubble", Color::White(), {250, 250}, {460, 200})->object();
     Label(e, "Text", stage.comment, "Cute look! Keep going!", 40, kInk, {0, 10}, {420, 80});

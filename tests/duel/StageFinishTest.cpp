@@ -24,6 +24,7 @@ protected:
 
 TEST_F(StageFinish, TheSixthPieceFinishesOnceAndHandsOverToTheMainShow) {
     Start();
+    const Vec2 stageScale = h.game().playerA->localScale;
     int rivalDressings = 0;
     struct Rival {
         int* n;
@@ -42,7 +43,7 @@ TEST_F(StageFinish, TheSixthPieceFinishesOnceAndHandsOverToTheMainShow) {
     EXPECT_TRUE(h.game().isMixSkinDone);
     EXPECT_EQ(h.game().curtain->state().currentName(), GameManager::kCurtainOpenIdle);
     EXPECT_EQ(rivalDressings, 6) << "the rival is dressed in losing clothes";
-    EXPECT_EQ(h.game().playerA->localScale, UIPKCloseStage::kShowScale);
+    EXPECT_EQ(h.game().playerA->localScale, stageScale) << "the player keeps her stage size into the show";
     EXPECT_FALSE(h.game().loadingAds->activeSelf());
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
