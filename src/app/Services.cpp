@@ -14,6 +14,7 @@
 #include "platform/sim/SimRemoteConfig.h"
 #include "platform/sim/SimServiceLog.h"
 #include "platform/sim/SimSocial.h"
+#include "platform/sdl/Clipboard.h"
 
 namespace stylora::app {
 
@@ -51,6 +52,7 @@ bool SimulatedServices::Install(Engine& engine, const RunOptions& o, bool intera
         }
     }
     phone->internetReachable = !o.offline;
+    if (interactive) phone->onShared = [](const Device::ShareIntent& intent) { sdl::CopyToClipboard(intent.text); };
     engine.SetDevice(std::move(phone));
 
     auto log = std::make_shared<SimServiceLog>(engine, engine.dataDir());

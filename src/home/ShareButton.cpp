@@ -22,11 +22,6 @@ Routine ShareButton::Share() {
     intent.subject = kSubject;
     intent.text = ShareMessage();
     intent.chooserTitle = kChooserTitle;
-    engine().trace().Write("share", {{"action", intent.action},
-                                     {"type", intent.type},
-                                     {"subject", intent.subject},
-                                     {"text", intent.text},
-                                     {"chooser", intent.chooserTitle}});
     engine().device().Share(intent);
     // The sheet takes the focus while it is open; the share is over when it comes back.
     co_await Until([this] { return isFocus; });

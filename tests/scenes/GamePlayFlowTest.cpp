@@ -166,15 +166,11 @@ TEST(GamePlayFlow, ShareSendsTheLinkThroughThePhone) {
     h.engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);
     h.Start();
     h.TapPath("Canvas/UIHome/BtnShare");
-    auto shares = h.RecordsOf("share");
-    ASSERT_EQ(shares.size(), 1u);
     const std::string text = "Stylora game from this link: market://details?id=" + h.engine().device().packageId;
-    EXPECT_EQ(shares[0]["action"], "android.intent.action.SEND");
-    EXPECT_EQ(shares[0]["type"], "text/plain");
-    EXPECT_EQ(shares[0]["subject"], "Stylora");
-    EXPECT_EQ(shares[0]["text"], text);
-    EXPECT_EQ(shares[0]["chooser"], "Share your high score");
     ASSERT_EQ(h.phone->shares.size(), 1u);
+    EXPECT_EQ(h.phone->shares[0].action, "android.intent.action.SEND");
+    EXPECT_EQ(h.phone->shares[0].type, "text/plain");
+    EXPECT_EQ(h.phone->shares[0].subject, "Stylora");
     EXPECT_EQ(h.phone->shares[0].text, text);
     EXPECT_EQ(h.phone->shares[0].chooserTitle, "Share your high score");
 }

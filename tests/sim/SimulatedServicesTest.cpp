@@ -19,6 +19,7 @@
 #include "platform/sim/SimAdPanel.h"
 #include "platform/sim/SimConsent.h"
 #include "platform/sim/SimConsentDialog.h"
+#include "platform/sim/SimPhone.h"
 #include "platform/sim/SimRemoteConfig.h"
 #include "platform/sim/SimSocial.h"
 #include "support/Harness.h"
@@ -139,6 +140,28 @@ TEST_F(SimulatedServicesTest, TheDeviceIsThePhoneWithItsNativePreferences) {
     EXPECT_TRUE(id.empty()) << "answers on the next frame";
     h.Frames(1);
     EXPECT_EQ(id.size(), 36u);
+}
+
+TEST_F(SimulatedServicesTest, TheShareSheetRecordsTheWholeIntentAndTellsTheDesktop) {
+    Install({});
+    auto* phone = dynamic_cast<SimPhone*>(&h.engine().device());
+    ASSERT_NE(phone, nullptr);
+    std::string handedOn;
+    phone->onShared = [&](const Device::ShareIntent& intent) { handedOn = intent.text; };
+    Device::ShareIntent intent;
+    intent.subject = "Stylora";
+    intent.text = "come and play";
+    intent.chooserTitle = "Share it";
+    phone->Share(intent);
+
+    const auto shares = h.RecordsOf("share");
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(shares[0]["action"], "android.intent.action.SEND");
+    EXPECT_EQ(shares[0]["type"], "text/plain");
+    EXPECT_EQ(shares[0]["subject"], "Stylora");
+    EXPECT_EQ(shares[0]["text"], "come and play");
+    EXPECT_EQ(shares[0]["chooser"], "Share it");
+    EXPECT_EQ(handedOn, "come and play");
 }
 
 TEST_F(SimulatedServicesTest, LoadsFillAsConfigured) {

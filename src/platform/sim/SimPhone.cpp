@@ -31,7 +31,12 @@ void SimPhone::CancelVibration() { Log::Debug("vibration cancelled"); }
 void SimPhone::Share(const ShareIntent& intent) {
     Log::Info("share sheet \"{}\": {} ({})", intent.chooserTitle, intent.subject, intent.type);
     if (Engine* e = Engine::TryGet(); e && e->trace().enabled())
-        e->trace().Write("share", {{"subject", intent.subject}, {"text", intent.text}, {"title", intent.chooserTitle}});
+        e->trace().Write("share", {{"action", intent.action},
+                                   {"type", intent.type},
+                                   {"subject", intent.subject},
+                                   {"text", intent.text},
+                                   {"chooser", intent.chooserTitle}});
+    if (onShared) onShared(intent);
 }
 
 void SimPhone::RequestAdvertisingId(AdvertisingIdCallback callback) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     void Share(const ShareIntent& intent) override;
     void RequestAdvertisingId(AdvertisingIdCallback callback) override;
 
+    // Called after each share; the desktop window copies the text to the clipboard.
+    std::function<void(const ShareIntent&)> onShared;
     std::string advertisingId;  // a fresh random id per install of the simulation
     bool limitAdTracking = false;
     int vibrations = 0;
