@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Errors.h"
 #include "platform/Tweens.h"
+#include "platform/ui/Image.h"
 
 namespace stylora {
 
@@ -33,6 +34,15 @@ SceneObject* IconEffectMove::SymbolOf(int n) const {
     }
 }
 
+// The symbol keeps the picture of the piece that landed in it, so the row
+// shows the look as it is put together.
+void IconEffectMove::ShowPieceOn(EffectIconSkin& symbol) const {
+    const auto* flying = object()->GetComponent<Image>();
+    if (!flying || !flying->sprite || !symbol.icon) return;
+    symbol.icon->sprite = flying->sprite;
+    symbol.icon->color = Color::White();
+}
+
 void IconEffectMove::Moving(int n) {
     count = n;
     if (n < 1 || n > 6) return;
@@ -48,8 +58,11 @@ void IconEffectMove::Moving(int n) {
         .Delay(kDelay)
         .SetEase(ease)
         .OnComplete([self, landing] {
-            if (EffectIconSkin* s = landing.Get()) s->Effect();
             IconEffectMove* icon = self.Get();
+            if (EffectIconSkin* s = landing.Get()) {
+                if (icon) icon->ShowPieceOn(*s);
+                s->Effect();
+            }
             if (!icon) return;
             icon->object()->SetWorldPosition(icon->startPosition);
             icon->object()->SetActive(false);

@@ -8,6 +8,8 @@ namespace stylora {
 
 // A piece icon that flies into the slot symbol of its slot, then returns,
 // hidden, to where it started.
+class EffectIconSkin;
+
 class IconEffectMove : public Component {
     STYLORA_COMPONENT(IconEffectMove)
 public:
@@ -38,6 +40,7 @@ protected:
 
 private:
     SceneObject* SymbolOf(int n) const;
+    void ShowPieceOn(EffectIconSkin& symbol) const;
 };
 
 }  // namespace stylora

@@ -43,14 +43,15 @@ std::vector<EffectIconSkin*> BuildSlotSymbols(Engine& e, SceneObject* parent, Ve
         symbol->isReward = isReward;
         symbol->imgBg = o->AddComponent<Image>();
         symbol->sprCur = e.sprites().Find("ui/button_green");
-        symbol->sprPassed = e.sprites().Find("ui/badge");
+        symbol->sprPassed = e.sprites().Find("ui/button");
         symbol->imgBg->sprite = e.sprites().Find("ui/panel");
         symbol->imgBg->color = symbol->imgBg->sprite ? Color::White() : Color::Rgba(0xffe3f1ff);
         symbol->icon = Picture(e, "Icon", o, nullptr, Color::Rgba(0xd98cb3ff), {0, 0}, {100, 100}, true);
         symbol->icon->color.a = isReward ? 1 : 0.45f;  // a stage symbol shows its slot faintly until filled
         symbol->icon->object()->localScale = {0.8f, 0.8f};
-        symbol->shadown = Picture(e, "Shade", o, nullptr, Color::Rgba(0x00000055), {0, 0},
-                                  {kSymbolSize, kSymbolSize}, false)->object();
+        Image* shade = Picture(e, "Shade", o, "ui/panel", Color::Rgba(0x00000022), {0, 0}, {kSymbolSize, kSymbolSize}, false);
+        shade->color = Color::Rgba(0x00000022);  // a light tint of the rounded panel
+        symbol->shadown = shade->object();
         symbol->check = Picture(e, "Check", o, "ui/star", Color::Rgba(0x3cc873ff), {40, -40}, {56, 56}, false)->object();
         symbol->effect = Picture(e, "Sparkle", o, "fx/sparkle", Color::Rgba(0xfff7b0c0), {0, 0}, {200, 200}, false)->object();
         o->SetActive(true);

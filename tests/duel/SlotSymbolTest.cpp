@@ -90,6 +90,11 @@ TEST_F(SlotSymbols, AnIconFliesIntoItsSlotAndComesBackHidden) {
         EXPECT_EQ(h.engine().tweens().activeCount(), tweens) << "slot " << bad << " does nothing";
     }
     icon->object()->localScale = {1.4f, 1.4f};
+    Sprite shoes;
+    shoes.name = "test/shoes";
+    shoes.width = shoes.height = 4;
+    shoes.pixels.assign(16, 0xffffffff);
+    icon->object()->GetComponent<Image>()->sprite = h.engine().sprites().Add(shoes);
     const size_t buzzes = h.phone->vibrations.size();
     icon->Moving(4);
     EXPECT_EQ(icon->count, 4);
@@ -97,6 +102,9 @@ TEST_F(SlotSymbols, AnIconFliesIntoItsSlotAndComesBackHidden) {
     EXPECT_NE(icon->object()->WorldPosition(), start) << "on its way";
     h.Seconds(0.4f);
     EXPECT_TRUE(row[3]->effect->activeSelf()) << "the shoes symbol got the piece";
+    EXPECT_EQ(row[3]->icon->sprite->name, "test/shoes") << "and keeps its picture";
+    EXPECT_FLOAT_EQ(row[3]->icon->color.a, 1);
+    EXPECT_EQ(row[2]->icon->sprite, nullptr);
     EXPECT_FALSE(row[2]->effect->activeSelf());
     EXPECT_FALSE(icon->object()->activeSelf());
     EXPECT_EQ(icon->object()->WorldPosition(), start);
