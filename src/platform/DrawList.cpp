@@ -7,6 +7,7 @@
 #include "platform/ui/AnimatorPose.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/SpriteRenderer.h"
 
 namespace stylora {
@@ -54,8 +55,10 @@ void DrawList::Visit(SceneObject& object, const Affine2& parentToCanvas, float a
         toCanvas = toCanvas * pose.transform;
         alpha *= pose.alpha;
     }
-    if (world)
+    if (world) {
         if (auto* sr = object.GetComponent<SpriteRenderer>()) order = sr->sortingOrder;
+        else if (auto* skeleton = object.GetComponent<SkeletonAnimation>()) order = skeleton->sortingOrder;
+    }
     if (auto* group = object.GetComponent<AlphaGroup>(); group && group->enabled()) {
         alpha *= group->alpha;
         raycastable = raycastable && group->blocksRaycasts;
