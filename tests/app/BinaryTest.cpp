@@ -1,55 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
+
+#include "support/BinaryFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // The real binary, started headless in a folder of its own.
-class BinaryTest : public ::testing::Test {
+class BinaryTest : public stylora::test::BinaryFixture {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("stylora-bin-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir_ / name) << text;
-        return dir_ / name;
-    }
-    // Runs the binary with args; returns the exit code and keeps stdout and stderr.
-    int Run(const std::string& args) {
-        std::string cmd = std::string(STYLORA_BINARY) + " " + args + " >" + (dir_ / "out.txt").string() + " 2>" +
-                          (dir_ / "err.txt").string();
-        int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir_ / name);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::vector<nlohmann::json> Trace() {
-        std::vector<nlohmann::json> records;
-        std::ifstream in(dir_ / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) records.push_back(nlohmann::json::parse(line));
-        return records;
-    }
-    std::string Common() { return "--headless --scene Demo --data-dir " + (dir_ / "data").string(); }
-    fs::path dir_;
+    std::vector<nlohmann::json> Trace() { return ReadTrace("trace.jsonl"); }
+    std::string Common() { return "--headless --scene Demo " + DataDir(); }
 };
 
 TEST_F(BinaryTest, AScriptedTapReachesTheButtonAndTheCountIsStored) {

@@ -1,40 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "support/BinaryFixture.h"
+
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 // The committed script of a fresh install's first duel, played by the real
 // binary headless; the trace tells the story.
-TEST(FirstGameScript, PlaysTheStageIntoTheMainLiveShow) {
-    const fs::path dir = fs::temp_directory_path() / ("stylora-first-game-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path trace = dir / "trace.jsonl";
-    const std::string cmd = std::string(STYLORA_BINARY) + " --headless --data-dir " + (dir / "data").string() +
-                            " --script " + STYLORA_SOURCE_DIR + "/tests/flows/first_game.script --trace " +
-                            trace.string() + " >" + (dir / "out.txt").string() + " 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << std::ifstream(dir / "out.txt").rdbuf();
+using FirstGameScript = stylora::test::BinaryFixture;
 
-    std::vector<json> records;
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);) records.push_back(json::parse(line));
-    fs::remove_all(dir);
+TEST_F(FirstGameScript, PlaysTheStageIntoTheMainLiveShow) {
+    ASSERT_EQ(Run("--headless " + DataDir() + " --script " + STYLORA_SOURCE_DIR +
+                  "/tests/flows/first_game.script --trace " + (dir_ / "trace.jsonl").string()),
+              0)
+        << Read("err.txt");
+    const std::vector<json> records = ReadTrace("trace.jsonl");
 
     // The story, in order: both start events, six picks, the finish with
     // complete_fullskin and the closing curtain, then the main live show.

@@ -6,11 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
+
+#include "support/BinaryFixture.h"
 
 namespace {
 
@@ -19,29 +18,9 @@ namespace fs = std::filesystem;
 bool Installed(const char* program) { return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0; }
 
 // The real binary, in a window under a virtual X display or headless, in a folder of its own.
-class WindowedBinaryTest : public ::testing::Test {
+class WindowedBinaryTest : public stylora::test::BinaryFixture {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("stylora-window-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    int Shell(const std::string& command) {
-        std::ofstream(dir_ / "run.sh") << command;
-        std::string cmd = "bash " + (dir_ / "run.sh").string() + " >" + (dir_ / "out.txt").string() + " 2>" + (dir_ / "err.txt").string();
-        int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir_ / name);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::string Binary() { return std::string(STYLORA_BINARY) + " --scene Demo --data-dir " + (dir_ / "data").string(); }
+    std::string Binary() { return std::string(STYLORA_BINARY) + " --scene Demo " + DataDir(); }
     // Distinct colours of a PNG (a blank picture has one); -1 when it cannot be read.
     int Colours(const fs::path& png, int& width, int& height) {
         SDL_Surface* image = IMG_Load(png.string().c_str());
@@ -56,7 +35,6 @@ protected:
         SDL_FreeSurface(rgba);
         return static_cast<int>(seen.size());
     }
-    fs::path dir_;
 };
 
 TEST_F(WindowedBinaryTest, ClicksInTheWindowCountTapsAlsoAfterAResize) {

@@ -3,44 +3,25 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
+
+#include "support/BinaryFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // The real binary, headless from the first scene, in a folder of its own.
-class ServicesBinaryTest : public ::testing::Test {
+class ServicesBinaryTest : public stylora::test::BinaryFixture {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("stylora-services-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     int Run(const std::string& args) {
-        records_.clear();
-        const std::string cmd = std::string(STYLORA_BINARY) + " --headless --data-dir " + (dir_ / "data").string() +
-                                " --trace " + (dir_ / "t.jsonl").string() + " " + args + " >/dev/null 2>" +
-                                (dir_ / "err.txt").string();
-        const int status = std::system(cmd.c_str());
-        std::ifstream in(dir_ / "t.jsonl");
-        for (std::string line; std::getline(in, line);) records_.push_back(nlohmann::json::parse(line));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const int code = BinaryFixture::Run("--headless " + DataDir() + " --trace " + (dir_ / "t.jsonl").string() + " " + args);
+        records_ = ReadTrace("t.jsonl");
+        return code;
     }
-    std::string Err() {
-        std::ifstream in(dir_ / "err.txt");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Err() { return Read("err.txt"); }
     // Index of the first record matching, or -1.
     int Find(const std::function<bool(const nlohmann::json&)>& match) const {
         for (size_t i = 0; i < records_.size(); ++i)
@@ -52,7 +33,6 @@ protected:
             return r["kind"] == "ad" && r["network"] == network && r.value("format", "") == format && r["op"] == op;
         });
     }
-    fs::path dir_;
     std::vector<nlohmann::json> records_;
 };
 
