@@ -12,6 +12,7 @@ namespace stylora::sdl {
 namespace {
 
 constexpr int kKeepFrames = 120;
+constexpr int kSettleFrames = 30;  // half a second at one size
 constexpr int kLargest = 4096;  // pixels a side; anything larger is not worth keeping
 
 }  // namespace
@@ -32,10 +33,26 @@ ComposedImages::Picture ComposedImages::Get(const Sprite& sprite, int width, int
         sprite.pixels.size() < static_cast<size_t>(sprite.width) * sprite.height)
         return {};
     Key key{&sprite, sprite.revision, width, height, sliced && sprite.border > 0, tint};
-    auto [it, added] = entries_.try_emplace(key);
-    if (added) it->second.picture = Compose(key);
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        if (Resizing(sprite, width, height)) return {};
+        it = entries_.emplace(key, Entry{Compose(key), 0}).first;
+    }
     it->second.lastUsed = frame_;
     return it->second.picture;
+}
+
+// A sprite asked for at new sizes again and again (a tween, a dancing
+// skeleton's part) would get a new picture every few frames; it is drawn the
+// scaling way instead until its size has stayed put for a while.
+bool ComposedImages::Resizing(const Sprite& sprite, int width, int height) {
+    Miss& last = misses_[&sprite];
+    if (last.width != width || last.height != height) {
+        if (last.width != 0) last.changed = frame_;
+        last.width = width;
+        last.height = height;
+    }
+    return frame_ - last.changed <= kSettleFrames;
 }
 
 ComposedImages::Picture ComposedImages::Compose(const Key& key) {

@@ -28,7 +28,8 @@ public:
         bool opaque = false;             // every pixel opaque: it can be copied without blending
     };
     // The sprite at width x height pixels, its border kept unstretched when
-    // `sliced`, multiplied by tint (0xRRGGBB).
+    // `sliced`, multiplied by tint (0xRRGGBB). No picture (null texture) while
+    // the sprite keeps changing size: the caller scales it instead.
     Picture Get(const Sprite& sprite, int width, int height, bool sliced, uint32_t tint);
     // Frees the pictures that were not drawn for a while.
     void EndFrame();
@@ -48,10 +49,16 @@ private:
         Picture picture;
         long long lastUsed = 0;
     };
+    struct Miss {
+        long long changed = -1000;  // the frame its size last changed
+        int width = 0, height = 0;
+    };
     Picture Compose(const Key& key);
+    bool Resizing(const Sprite& sprite, int width, int height);
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::unordered_map<const Sprite*, Miss> misses_;  // the size each sprite was last missing at
     long long frame_ = 0;
 };
 

@@ -239,8 +239,8 @@ bool SdlRenderer::DrawComposed(const Affine2& m, const Sprite& sprite, Rect rect
     if (whole.w <= 0 || whole.h <= 0 || shown.w <= 0 || shown.h <= 0) return true;
     const uint32_t tint = static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
     ComposedImages::Picture picture = composed_->Get(sprite, whole.w, whole.h, sliced, tint);
-    if (!picture.texture) return false;
     const bool flipX = m.a < 0, flipY = m.d > 0;  // y already points down on screen
+    if (!picture.texture) return !sliced && DrawScaled(sprite, whole, shown, flipX, flipY, c);
     SDL_Rect src{shown.x - whole.x, shown.y - whole.y, shown.w, shown.h};
     if (flipX) src.x = whole.x + whole.w - (shown.x + shown.w);
     if (flipY) src.y = whole.y + whole.h - (shown.y + shown.h);
@@ -249,6 +249,26 @@ bool SdlRenderer::DrawComposed(const Affine2& m, const Sprite& sprite, Rect rect
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0) SDL_RenderCopy(renderer_, picture.texture, &src, &shown);
     else SDL_RenderCopyEx(renderer_, picture.texture, &src, &shown, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+// A picture that is changing size: SDL scales the sprite's own texture into
+// place, a little softer than a composed picture but with nothing to make.
+bool SdlRenderer::DrawScaled(const Sprite& sprite, const SDL_Rect& whole, const SDL_Rect& shown, bool flipX, bool flipY,
+                             const SDL_Color& c) {
+    SDL_Texture* texture = textures_->Get(sprite);
+    if (!texture) return false;
+    const float sx = static_cast<float>(sprite.width) / whole.w, sy = static_cast<float>(sprite.height) / whole.h;
+    int left = shown.x - whole.x, top = shown.y - whole.y;
+    if (flipX) left = whole.x + whole.w - (shown.x + shown.w);
+    if (flipY) top = whole.y + whole.h - (shown.y + shown.h);
+    const SDL_Rect src{static_cast<int>(std::lround(left * sx)), static_cast<int>(std::lround(top * sy)),
+                       std::max(1, static_cast<int>(std::lround(shown.w * sx))), std::max(1, static_cast<int>(std::lround(shown.h * sy)))};
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyEx(renderer_, texture, &src, &shown, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
 }
 

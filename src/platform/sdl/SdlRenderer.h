@@ -10,6 +10,8 @@
 #include "platform/sdl/TurnedBlit.h"
 #include "platform/ui/SpriteParts.h"
 
+struct SDL_Color;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -80,6 +82,7 @@ private:
     // An unrotated sprite through a composed texture, copied pixel for pixel;
     // only `clip` of the rectangle shows. False when it must be drawn another way.
     bool DrawComposed(const Affine2& toPixels, const Sprite& sprite, Rect rect, Rect clip, bool sliced, Color color);
+    bool DrawScaled(const Sprite& sprite, const SDL_Rect& whole, const SDL_Rect& shown, bool flipX, bool flipY, const SDL_Color& c);
     // A whole sprite filling `rect`, through any transform.
     void DrawSprite(const Affine2& toPixels, const Sprite& sprite, Rect rect, Color color);
     Affine2 ToPixels(const Affine2& toCanvas) const;

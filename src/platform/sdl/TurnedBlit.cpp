@@ -7,6 +7,10 @@
 
 namespace stylora::sdl {
 
+namespace {
+constexpr int kLevels = 6;  // down to a 64th of the sprite
+}  // namespace
+
 size_t TurnedBlit::KeyHash::operator()(const Key& k) const {
     return std::hash<const void*>()(k.sprite) ^ (static_cast<size_t>(k.width) * 73856093u) ^ (static_cast<size_t>(k.height) * 19349663u);
 }
@@ -46,12 +50,17 @@ void TurnedBlit::EndFrame() {
 
 void TurnedBlit::Draw(SDL_Surface* target, const Sprite& sprite, const Affine2& spriteToSurface, Color color) {
     if (!target || sprite.width <= 0 || sprite.height <= 0) return;
-    // Sample a copy at the size shown (never larger than the sprite).
+    // Sample a copy at the sprite's size halved as often as it stays at least
+    // the size shown: a picture that grows and shrinks (a dance, a bounce)
+    // keeps using the same few copies instead of one per size.
     const Vec2 origin = spriteToSurface.Apply({0, 0});
     const float shownW = (spriteToSurface.Apply({static_cast<float>(sprite.width), 0}) - origin).Length();
     const float shownH = (spriteToSurface.Apply({0, static_cast<float>(sprite.height)}) - origin).Length();
-    const int sw = std::clamp(static_cast<int>(std::ceil(shownW)), 1, sprite.width);
-    const int sh = std::clamp(static_cast<int>(std::ceil(shownH)), 1, sprite.height);
+    int level = 0;
+    while (level < kLevels && static_cast<float>(sprite.width >> (level + 1)) >= shownW &&
+           static_cast<float>(sprite.height >> (level + 1)) >= shownH)
+        ++level;
+    const int sw = std::max(1, sprite.width >> level), sh = std::max(1, sprite.height >> level);
     const Copy& copy = CopyOf(sprite, sw, sh);
     const Affine2 copyToSurface =
         spriteToSurface * Affine2{static_cast<float>(sprite.width) / sw, 0, 0, static_cast<float>(sprite.height) / sh, 0, 0};
