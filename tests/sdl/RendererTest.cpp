@@ -129,6 +129,38 @@ TEST_F(RendererTest, SlicedSpritesKeepTheirBorders) {
     EXPECT_TRUE(Near(At(540, 960), 0x008000, 3));
 }
 
+// A picture that grows every frame (a tween) is scaled from its texture rather
+// than composed anew; it must look the same: where it is, tinted, its left part
+// when filled, and back to a composed copy once its size stays put.
+TEST_F(RendererTest, PicturesThatKeepChangingSizeAreStillDrawnInPlace) {
+    Sprite halves;
+    halves.name = "halves";
+    halves.width = halves.height = 16;
+    halves.pixels.assign(16 * 16, 0xff0000ff);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 8; x < 16; ++x) halves.pixels[y * 16 + x] = 0x0000ffff;  // right half blue
+    Image* img = Box("Growing", canvas, {0, 0}, {200, 200}, 0xffffff);
+    img->sprite = &halves;
+    for (int frame = 0; frame < 40; ++frame) {
+        img->object()->sizeDelta = {200.f + 6 * frame, 200.f + 6 * frame};
+        Draw();
+        const float half = (200.f + 6 * frame) / 2;
+        ASSERT_TRUE(Near(At(540 - half + 12, 960), 0xff0000, 40)) << "frame " << frame;
+        ASSERT_TRUE(Near(At(540 + half - 12, 960), 0x0000ff, 40)) << "frame " << frame;
+        ASSERT_TRUE(Near(At(540 + half + 12, 960), 0x202020)) << "nothing outside, frame " << frame;
+    }
+    img->color = Color::Rgba(0x808080ff);
+    img->fillMethod = Image::FillMethod::Horizontal;
+    img->fillAmount = 0.5f;
+    img->object()->sizeDelta = {500, 500};
+    Draw();
+    EXPECT_TRUE(Near(At(540 - 200, 960), 0x800000, 40)) << "tinted";
+    EXPECT_TRUE(Near(At(540 + 100, 960), 0x202020)) << "the unfilled half is not drawn";
+    for (int frame = 0; frame < 40; ++frame) Draw();  // settled
+    EXPECT_TRUE(Near(At(540 - 200, 960), 0x800000, 3));
+    EXPECT_TRUE(Near(At(540 + 100, 960), 0x202020));
+}
+
 TEST_F(RendererTest, TurnedAndMirroredSpritesLandWhereTheTransformSays) {
     // Left half red, right half blue.
     Sprite halves;
