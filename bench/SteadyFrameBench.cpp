@@ -5,14 +5,13 @@
 // "allocs_per_frame" is the number to read: the game's own step must stay at 0.
 //
 //   build/default/SteadyFrameBench
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
+
+#include "CountedAllocations.h"
 
 #include "app/Options.h"
 #include "app/Services.h"
@@ -23,25 +22,6 @@
 #include "platform/Prefs.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "scenes/Scenes.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// The replacements below pair malloc with free on purpose; GCC's check sees only
-// the inlined free and would take it for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace stylora {
 namespace {
