@@ -58,7 +58,7 @@ int Run(const RunOptions& o) {
     }
     for (auto& [key, value] : o.setInts) engine.prefs().SetInt(key, value);
     for (auto& [key, value] : o.setStrings) engine.prefs().SetString(key, value);
-    RegisterScenes(engine);
+    RegisterScenes(engine, SceneOptions{o.testMode});
     auto frontend = Frontend::Start(engine, o.headless);
     // The simulated ads and consent wait for a click only when a window can give one.
     SimulatedServices services;

@@ -30,12 +30,13 @@ AudioSource* BuildMusic(Engine& e) {
 
 }  // namespace
 
-void BuildGamePlayScene(Engine& e) {
+void BuildGamePlayScene(Engine& e, bool testMode) {
     using namespace widgets;
     e.CreateObject("Main Camera")->AddComponent<Camera>();
 
     SceneObject* managerObject = e.CreateObject("GameManager", nullptr, false);
     auto* game = managerObject->AddComponent<GameManager>();
+    game->testMode = testMode;
     game->audioMusic = BuildMusic(e);
     gameplay::BuildActors(e, *game);
     gameplay::BuildCurtain(e, *game);

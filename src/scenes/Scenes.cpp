@@ -10,10 +10,10 @@
 
 namespace stylora {
 
-void RegisterScenes(Engine& engine) {
+void RegisterScenes(Engine& engine, const SceneOptions& options) {
     engine.RegisterScene("Demo", BuildDemoScene);
     engine.RegisterScene("Loading", BuildLoadingScene);
-    engine.RegisterScene("GamePlay", BuildGamePlayScene);
+    engine.RegisterScene("GamePlay", [testMode = options.testMode](Engine& e) { BuildGamePlayScene(e, testMode); });
     engine.RegisterScene("Characters", BuildCharacterGallery);
     gameplay::RegisterPopupSetting(engine);
     gameplay::RegisterPopupExit(engine);

@@ -60,6 +60,18 @@ TEST(GamePlayFlow, EveryFieldOfTheSceneIsWired) {
     ASSERT_NE(h.game().playerB->GetChild(0), nullptr);
 }
 
+TEST(GamePlayFlow, TheDeveloperSwitchReachesEveryGamePlayLoad) {
+    for (bool testMode : {false, true}) {
+        GameHarness h;
+        RegisterScenes(h.engine(), SceneOptions{testMode});
+        h.Start();
+        EXPECT_EQ(h.game().testMode, testMode);
+        h.engine().LoadScene(GameManager::kSceneName);
+        h.Frames(2);
+        EXPECT_EQ(h.game().testMode, testMode) << "after a reload";
+    }
+}
+
 TEST(GamePlayFlow, AfterTheFirstShowTheHomeScreenComesFirst) {
     GameHarness h;
     h.engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);
