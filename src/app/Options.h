@@ -21,7 +21,7 @@ struct RunOptions {
     float screenshotAt = 0;
     std::vector<std::pair<std::string, int>> setInts;
     std::vector<std::pair<std::string, std::string>> setStrings;
-    // Options later parts of the game add (ad states, consent, ...), name=value as given.
+    // Options of the simulated services (ad states, consent, ...), name=value as given.
     std::vector<std::pair<std::string, std::string>> serviceOptions;
 
     // `stylora prefs dump`

@@ -47,6 +47,7 @@ int Run(const RunOptions& o) {
     engineOptions.prefs = std::move(prefs);
     engineOptions.seed = SeedFrom(o);
     engineOptions.dataDir = dataDir;
+    std::unique_ptr<Script> script;  // before the engine: the engine's trace sink reads it to the end
     Engine engine(std::move(engineOptions));
     if (!o.tracePath.empty()) {
         try {
@@ -67,7 +68,6 @@ int Run(const RunOptions& o) {
         return kExitUsage;
     }
 
-    std::unique_ptr<Script> script;
     if (!o.scriptPath.empty()) {
         ScriptError error;
         script = Script::Load(o.scriptPath, services.ScriptCommands(), error);

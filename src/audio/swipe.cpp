@@ -35,7 +35,7 @@ void swipe::OnUpdate(float dt) {
 
     if (runIt) {
         time += dt;
-        if (takeTheBtn) takeTheBtn->object()->SetName(kUnselected);
+        if (Button* tapped = takeTheBtn.Get()) tapped->object()->SetName(kUnselected);
         if (time > 1.f) {
             time = 0;
             runIt = false;

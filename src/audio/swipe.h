@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/FieldList.h"
+#include "platform/Handle.h"
 #include "platform/Math.h"
 
 namespace stylora {
@@ -24,7 +25,7 @@ public:
     std::vector<float> pos;
     bool runIt = false;
     float time = 0;
-    Button* takeTheBtn = nullptr;
+    Handle<Button> takeTheBtn;  // the tapped item; it may go before the second is over
     int btnNumber = 0;
     int count = 0;
 

@@ -66,6 +66,8 @@ void ReadAnimation(SkeletonData& data, const std::string& name, const Json& doc)
             if (timelines.contains("attachment"))
                 for (const auto& k : timelines["attachment"]) {
                     float t = k.at(0).get<float>();
+                    if (!timeline.attachments.empty() && t < timeline.attachments.back().time)
+                        Fail("attachment keys out of time order in " + name);
                     int id = k.at(1).is_null() ? -1 : data.AttachmentId(k.at(1).get<std::string>());
                     timeline.attachments.push_back({t, id});
                     end = std::max(end, t);
@@ -74,6 +76,8 @@ void ReadAnimation(SkeletonData& data, const std::string& name, const Json& doc)
                 for (const auto& k : timelines["color"]) {
                     Animation::ColorKey key{k.at(0).get<float>(), SkeletonJson::ParseColor(k.at(1).get<std::string>()), curve};
                     if (k.size() > 2) key.curve = ParseCurve(k[2]);
+                    if (!timeline.colors.empty() && key.time < timeline.colors.back().time)
+                        Fail("colour keys out of time order in " + name);
                     timeline.colors.push_back(key);
                     end = std::max(end, key.time);
                 }

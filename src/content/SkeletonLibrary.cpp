@@ -22,8 +22,9 @@ void FillLookSet(nlohmann::ordered_json& node, const std::string& lookSet) {
         for (auto& [key, value] : node.items()) {
             if (key == "sprite" && value.is_string()) {
                 std::string sprite = value.get<std::string>();
-                for (size_t at = sprite.find("{lookSet}"); at != std::string::npos; at = sprite.find("{lookSet}"))
-                    sprite.replace(at, 9, lookSet);
+                constexpr std::string_view kMark = "{lookSet}";
+                for (size_t at = sprite.find(kMark); at != std::string::npos; at = sprite.find(kMark, at + lookSet.size()))
+                    sprite.replace(at, kMark.size(), lookSet);
                 value = sprite;
             } else {
                 FillLookSet(value, lookSet);
@@ -66,7 +67,11 @@ std::unique_ptr<SkeletonData> SkeletonLibrary::ReadGirl(const Resources& resourc
 
 void SkeletonLibrary::Load(const Resources& resources, const SkinAsset& catalogue) {
     skeletons_.clear();
-    skeletons_.push_back(ReadGirl(resources, catalogue));
+    try {
+        skeletons_.push_back(ReadGirl(resources, catalogue));
+    } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument(FileOf(kGirl) + ": " + e.what());
+    }
     for (std::string_view name : {kCat, kCurtain}) {
         try {
             skeletons_.push_back(SkeletonJson::Read(std::string(name), resources.LoadJson(FileOf(name))));

@@ -14,6 +14,7 @@
 #include "core/DataManager.h"
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
+#include "core/Managers.h"
 #include "core/PlayerPrefManager.h"
 #include "duel/EffectIconSkin.h"
 #include "platform/Engine.h"
@@ -40,15 +41,9 @@ const char* RewardPlacement(ModePlay mode) {
 
 }  // namespace
 
-GameManager& UIPKCloseStage::Game() {
-    if (auto* gm = GameManager::Instance()) return *gm;
-    throw std::logic_error("the stage needs the GameManager of the scene");
-}
+GameManager& UIPKCloseStage::Game() { return RequireGame(); }
 
-DataManager& UIPKCloseStage::Data() {
-    if (auto* dm = DataManager::Instance()) return *dm;
-    throw std::logic_error("the stage needs the DataManager of the loading scene");
-}
+DataManager& UIPKCloseStage::Data() { return RequireData(); }
 
 int UIPKCloseStage::UnlockedLookSets(int _topic) {
     const auto& sets = Data().skinAssets.topics.at(static_cast<size_t>(_topic)).Skins;

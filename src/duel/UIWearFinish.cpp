@@ -5,6 +5,7 @@
 #include "characters/PlayerB.h"
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
+#include "core/Managers.h"
 #include "duel/UIPKCloseStage.h"
 #include "platform/FieldList.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -22,12 +23,12 @@ void UIWearFinish::Fields(FieldList& f) {
 
 void UIWearFinish::OnStart() {
     UIScreenBase::OnStart();
-    txtNameTopic->text = GameManager::Instance()->nameTopic;
+    txtNameTopic->text = RequireGame().nameTopic;
 }
 
 void UIWearFinish::LoadScene() {
     StartRoutine(LoadUIPKLive());
-    GameManager::Instance()->isMixSkinDone = true;
+    RequireGame().isMixSkinDone = true;
 }
 
 Routine UIWearFinish::LoadUIPKLive() {
@@ -37,7 +38,7 @@ Routine UIWearFinish::LoadUIPKLive() {
     DelegateManager::DlgUIScreen(UIScreen::UIPKLive);
     playerA->localScale = UIPKCloseStage::kShowScale;
     playerB->localScale = UIPKCloseStage::kShowScale;
-    if (GameManager::Instance()->modeCur != ModePlay::MainMode) co_return;
+    if (RequireGame().modeCur != ModePlay::MainMode) co_return;
     auto* rival = playerB->GetComponentInChildren<PlayerB>();
     if (!rival) throw std::logic_error("the finish view's rival has no PlayerB to dress");
     rival->SetSkinFail();

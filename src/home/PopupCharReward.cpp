@@ -2,6 +2,7 @@
 
 #include "audio/ButtonClick.h"
 #include "core/DataManager.h"
+#include "core/Managers.h"
 #include "core/PopupInit.h"
 #include "platform/FieldList.h"
 #include "platform/ui/Image.h"
@@ -17,10 +18,10 @@ void PopupCharReward::Fields(FieldList& f) {
 
 void PopupCharReward::OnEnable() {
     // Shown again on every spawn: the queue's front may have moved since.
-    const PlayerData& data = DataManager::Instance()->playerData;
+    const PlayerData& data = RequireData().playerData;
     if (data.skinsViewBundle.empty()) return;
     const SkinOrders& next = data.skinsViewBundle.front();
-    const SkinAsset::Skin& skin = DataManager::Instance()->skinAssets.At(next.idTopic, next.idSkin);
+    const SkinAsset::Skin& skin = RequireData().skinAssets.At(next.idTopic, next.idSkin);
     txtName->text = skin.nameTopicEditor;
     for (size_t i = 0; i < icons.size(); ++i) {
         icons[i]->sprite = skin.sprSkins.at(i).sprite;

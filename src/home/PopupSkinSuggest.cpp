@@ -3,6 +3,7 @@
 #include "audio/ButtonClick.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/Managers.h"
 #include "core/PopupInit.h"
 #include "platform/FieldList.h"
 #include "platform/ui/Image.h"
@@ -21,8 +22,8 @@ void PopupSkinSuggest::Fields(FieldList& f) {
 }
 
 void PopupSkinSuggest::SetData(int skin) {
-    const int t = GameManager::Instance()->idTopic;
-    const SkinAsset& assets = DataManager::Instance()->skinAssets;
+    const int t = RequireGame().idTopic;
+    const SkinAsset& assets = RequireData().skinAssets;
     const SkinAsset::Skin& s = assets.At(t, skin);
     Image* icons[] = {iconSkin1, iconSkin2, iconSkin3};
     for (size_t i = 0; i < 3; ++i) {

@@ -137,6 +137,10 @@ TEST(SkeletonRuntime, LoaderRefusesMalformedDocuments) {
         R"({"bones": [{"name": "a"}], "slots": [], "animations": {"A": {"bones": {"a": {"spin": [[0, 0]]}}}}})",
         R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
             "skins": {"k": {"s": {"p": {"sprite": "x", "width": 0, "height": 1}}}}})",
+        R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
+            "animations": {"A": {"duration": 2, "slots": {"s": {"attachment": [[1, null], [0, null]]}}}}})",
+        R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
+            "animations": {"A": {"slots": {"s": {"color": [[1, "ffffffff"], [0, "ffffff00"]]}}}}})",
     };
     for (const char* doc : bad) EXPECT_ANY_THROW(SkeletonJson::Read("bad", Json::parse(doc))) << doc;
 }

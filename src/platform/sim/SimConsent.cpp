@@ -58,7 +58,8 @@ void SimConsent::LoadAndShowFormIfRequired(Done done) {
         return;
     }
     if (mode_ == Mode::Ask) {
-        SimConsentDialog::Open(engine_, [this, done = std::move(done)](bool agreed) {
+        SimConsentDialog::Open(engine_, [this, alive = std::weak_ptr<bool>(alive_), done = std::move(done)](bool agreed) {
+            if (alive.expired()) return;
             Store(agreed);
             engine_.queue().Post([done] { done(std::nullopt); });
         });

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/services/ConsentService.h"
@@ -32,6 +33,7 @@ private:
     Mode mode_;
     bool updated_ = false;
     bool canRequestAds_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the dialog's answer checks it
 };
 
 }  // namespace stylora

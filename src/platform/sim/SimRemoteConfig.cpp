@@ -54,7 +54,12 @@ bool Download(const std::string& url, std::string& body, std::string& error) {
 
 }  // namespace
 
-SimRemoteConfig::SimRemoteConfig(Engine& engine, std::string source) : engine_(engine), source_(std::move(source)) {}
+SimRemoteConfig::SimRemoteConfig(Engine& engine, std::string source) : engine_(engine), source_(std::move(source)) {
+    // libcurl's global set-up is not thread-safe: do it here, on the main
+    // thread, before any download runs on the worker.
+    static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!curlReady) Log::Warn("remote values: the download library failed to start");
+}
 
 SimRemoteConfig::~SimRemoteConfig() {
     *alive_ = false;
@@ -93,8 +98,11 @@ void SimRemoteConfig::Fetch(double, std::function<void()> done) {
     std::string error;
     if (source_.empty()) error = "no source given (--remote-config FILE|URL)";
     else if (!engine_.device().internetReachable) error = "no internet connection";
+    std::weak_ptr<bool> alive = alive_;
     if (!error.empty()) {
-        engine_.queue().Post([this, error, done = std::move(done)] { Finish(false, {}, error, done); });
+        engine_.queue().Post([this, alive, error, done = std::move(done)] {
+            if (!alive.expired()) Finish(false, {}, error, done);
+        });
         return;
     }
     if (!IsUrl(source_)) {
@@ -105,13 +113,12 @@ void SimRemoteConfig::Fetch(double, std::function<void()> done) {
         bool ok = false;
         if (!in) error = "cannot read " + source_;
         else ok = ParseValues(text.str(), values, error);
-        engine_.queue().Post([this, ok, values = std::move(values), error, done = std::move(done)]() mutable {
-            Finish(ok, std::move(values), error, std::move(done));
+        engine_.queue().Post([this, alive, ok, values = std::move(values), error, done = std::move(done)]() mutable {
+            if (!alive.expired()) Finish(ok, std::move(values), error, std::move(done));
         });
         return;
     }
     if (worker_.joinable()) worker_.join();  // one fetch at a time
-    std::weak_ptr<bool> alive = alive_;
     MainThreadQueue* queue = &engine_.queue();
     worker_ = std::thread([this, alive, queue, url = source_, done = std::move(done)]() mutable {
         std::string body, err;

@@ -8,7 +8,8 @@ namespace stylora {
 
 void SimSocial::Init(std::function<void()> initCallback, HideCallback onHide) {
     onHide_ = std::move(onHide);
-    engine_.queue().Post([this, initCallback = std::move(initCallback)] {
+    engine_.queue().Post([this, alive = std::weak_ptr<bool>(alive_), initCallback = std::move(initCallback)] {
+        if (alive.expired()) return;
         initialized_ = true;
         initCallback();
     });

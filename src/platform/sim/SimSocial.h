@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "platform/services/SocialSdk.h"
 
 namespace stylora {
@@ -19,6 +21,7 @@ private:
     Engine& engine_;
     bool initialized_ = false;
     HideCallback onHide_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // queued answers check it
 };
 
 }  // namespace stylora
