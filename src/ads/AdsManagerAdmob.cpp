@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "ads/AdCompletion.h"
 #include "ads/AdsManagerMax.h"
 #include "ads/TrackingRevenueConnector.h"
 #include "platform/Device.h"
@@ -70,16 +71,7 @@ void AdsManagerAdmob::InitAds() {
     LoadAd();
 }
 
-void AdsManagerAdmob::StartCompletion() { StartRoutine(CompletionSequence()); }
-
-Routine AdsManagerAdmob::CompletionSequence() {
-    co_await EndOfFrame();
-    if (m_OnCompleteShowAd) {
-        Action done = std::move(m_OnCompleteShowAd);
-        m_OnCompleteShowAd = nullptr;
-        done();
-    }
-}
+void AdsManagerAdmob::StartCompletion() { StartRoutine(CompleteAtEndOfFrame(m_OnCompleteShowAd)); }
 
 void AdsManagerAdmob::LoadInterstitialAd() {
     if (interstitialAd) {

@@ -57,7 +57,6 @@ private:
     void RetryAppOpen(int& counter);
     void StartWaterfallLoad();
     void StartCompletion();
-    Routine CompletionSequence();
     AdmobAds& Network();
 
     static inline Handle<AdsManagerAdmob> instance_;

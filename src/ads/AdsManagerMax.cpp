@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ads/AdCompletion.h"
 #include "ads/AdsManagerAdmob.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -109,16 +110,7 @@ void AdsManagerMax::ShowRewardedAd(Action onCompleteShowAd, Action callbackFail,
     }
 }
 
-void AdsManagerMax::StartCompletion() { StartRoutine(CompletionSequence()); }
-
-Routine AdsManagerMax::CompletionSequence() {
-    co_await EndOfFrame();
-    if (m_OnCompleteShowAd) {
-        Action done = std::move(m_OnCompleteShowAd);
-        m_OnCompleteShowAd = nullptr;
-        done();
-    }
-}
+void AdsManagerMax::StartCompletion() { StartRoutine(CompleteAtEndOfFrame(m_OnCompleteShowAd)); }
 
 void AdsManagerMax::InitAppLovin() {
     adsStarted_ = true;

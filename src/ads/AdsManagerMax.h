@@ -87,7 +87,6 @@ private:
     void RegisterRewardedHandlers();
     void OnConsentFormDismissed(const std::optional<std::string>& formError);
     void StartCompletion();
-    Routine CompletionSequence();
     static void Require(const Action& a, const char* operation, const char* name);
 
     static inline Handle<AdsManagerMax> instance_;

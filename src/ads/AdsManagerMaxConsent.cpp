@@ -10,7 +10,7 @@
 
 namespace stylora {
 namespace {
-constexpr const char* kAdditionalConsent = "IABTCF_AddtlConsent";
+constexpr const char* kAdditionalConsent = ConsentService::kAdditionalConsentKey;
 constexpr const char* kNoText = "NO";
 }  // namespace
 

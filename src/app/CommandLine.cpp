@@ -54,14 +54,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         app.parse(argc, argv);
         for (auto& s : setInts) {
             auto [key, value] = SplitAssignment(s, "--set-int");
-            try {
-                size_t used = 0;
-                int v = std::stoi(value, &used);
-                if (used != value.size()) throw std::invalid_argument(value);
-                o.setInts.emplace_back(key, v);
-            } catch (const std::logic_error&) {
+            int v = 0;
+            if (!ParseWholeNumber(value, v))
                 throw CLI::ValidationError("--set-int", "\"" + value + "\" is not a whole number");
-            }
+            o.setInts.emplace_back(key, v);
         }
         for (auto& s : setStrings) o.setStrings.push_back(SplitAssignment(s, "--set-string"));
         for (auto& s : ads) o.serviceOptions.emplace_back("ad", s);

@@ -30,5 +30,7 @@ struct RunOptions {
 
 // The data folder when none is given: $XDG_DATA_HOME/stylora or ~/.local/share/stylora.
 std::string DefaultDataDir();
+// The whole text as an int ("12", "-3"); false for "12.9", "x" or out of range.
+bool ParseWholeNumber(const std::string& text, int& out);
 
 }  // namespace stylora::app

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Options.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/FieldTargets.h"
@@ -105,16 +106,13 @@ std::map<std::string, Builtin> Builtins(Script* script) {
                       return false;
                   }};
     b["set-int"] = {2, 2, [](Script::Context& c) {
-                        try {
-                            size_t used = 0;
-                            int v = std::stoi(c.command.args[1], &used);
-                            if (used != c.command.args[1].size()) throw std::invalid_argument("");
-                            c.engine.prefs().SetInt(c.command.args[0], v);
-                            return true;
-                        } catch (const std::logic_error&) {
+                        int v = 0;
+                        if (!ParseWholeNumber(c.command.args[1], v)) {
                             c.error = "\"" + c.command.args[1] + "\" is not a whole number";
                             return false;
                         }
+                        c.engine.prefs().SetInt(c.command.args[0], v);
+                        return true;
                     }};
     b["set-string"] = {2, 2, [](Script::Context& c) {
                            c.engine.prefs().SetString(c.command.args[0], c.command.args[1]);

@@ -6,6 +6,7 @@
 #include "characters/PlayerB.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/Managers.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
 
@@ -19,20 +20,14 @@ CombinedSkinCustom& CombinerOf(SceneObject* actor, const char* who) {
     return *combiner;
 }
 
-DataManager& Data() {
-    DataManager* data = DataManager::Instance();
-    if (!data) throw LookupError("no DataManager: the player's look cannot be saved");
-    return *data;
-}
-
 }  // namespace
 
 void ClaimedLook::SetSkinUnlock(GameManager& game, const std::string& _nameTopic, bool state) {
     CombinedSkinCustom& player = CombinerOf(game.playerA, "playerA");
-    DataManager& data = Data();
+    DataManager& data = RequireData();
     std::vector<std::string>& skins = data.playerData.skins;
     for (int id = 0; id < 6; ++id) {
-        std::string name = _nameTopic + "/" + std::string(SkinName(static_cast<Skin>(id + 1)));
+        std::string name = SlotSkinName(_nameTopic, static_cast<Skin>(id + 1));
         player.SetSkinShop(name, id);
         skins.at(static_cast<size_t>(id)) = name;  // the record always holds six names
     }
@@ -64,7 +59,7 @@ Routine ClaimedLook::PKUnlockCharFirst(GameManager& game, std::string _nameTopic
 
 Routine ClaimedLook::SavePlayerAlbum(GameManager& game) {
     co_await Wait(kAlbumDelay);
-    DataManager& data = Data();
+    DataManager& data = RequireData();
     PlayerSkins entry;
     entry.skins = data.playerData.skins;
     entry.idDance = game.engine().random().Int(1, 4);
@@ -75,7 +70,7 @@ Routine ClaimedLook::SavePlayerAlbum(GameManager& game) {
 void ClaimedLook::ClaimBranch(GameManager& game) {
     if (!DataManager::isClaimSkin) return;
     StartWonShow(game);
-    const PlayerData& player = Data().playerData;
+    const PlayerData& player = RequireData().playerData;
     // idRewardCur counts claimed sets from 1; 0 or past the track is refused by at().
     const TopicUnlock& claimed = player.unlockRewards.at(static_cast<size_t>(player.idRewardCur - 1));
     SetSkinUnlock(game, claimed.nameTopic, true);

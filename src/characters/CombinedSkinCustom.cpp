@@ -3,17 +3,14 @@
 #include <stdexcept>
 
 #include "core/DataManager.h"
+#include "core/Managers.h"
 #include "platform/Errors.h"
 #include "platform/skeleton/SkeletonRenderer.h"
 
 namespace stylora {
 namespace {
 
-PlayerData& Player() {
-    DataManager* data = DataManager::Instance();
-    if (!data) throw LookupError("no DataManager: the player's look is unknown");
-    return data->playerData;
-}
+PlayerData& Player() { return RequireData().playerData; }
 
 }  // namespace
 

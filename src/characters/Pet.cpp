@@ -3,6 +3,7 @@
 #include "ads/AdsManagerMax.h"
 #include "ads/RemoteConfigManager.h"
 #include "core/GameManager.h"
+#include "core/Managers.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
 #include "platform/Log.h"
@@ -15,12 +16,6 @@ namespace {
 
 constexpr float kFlyDelay = 0.5f;
 constexpr float kFlySeconds = 1;
-
-GameManager& Game() {
-    GameManager* game = GameManager::Instance();
-    if (!game) throw LookupError("no GameManager: the pet picker needs the game in progress");
-    return *game;
-}
 
 void LogVideo(int64_t action) {
     if (RemoteConfigManager* remote = RemoteConfigManager::Instance())
@@ -57,7 +52,7 @@ void Pet::SetImagePet() {
 }
 
 void Pet::ChangePet(bool state) {
-    if (Game().modeCur != ModePlay::MainMode || petIdUnlock != -1) return;
+    if (RequireGame().modeCur != ModePlay::MainMode || petIdUnlock != -1) return;
     if (auto* animator = iconPet->GetComponent<Animator>()) animator->SetEnabled(false);
     if (!state) {
         engine().tweens().Scale(iconPet, 1, kPickerSeconds);
@@ -73,7 +68,7 @@ void Pet::ChangePet(bool state) {
 }
 
 void Pet::UnlockPet() {
-    if (Game().testMode) {
+    if (RequireGame().testMode) {
         HidePickerThenFly();
         return;
     }

@@ -5,6 +5,7 @@
 #include "characters/CombinedSkinCustom.h"
 #include "core/DataManager.h"
 #include "core/DelegateManager.h"
+#include "core/Managers.h"
 #include "duel/DressUpStage.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
@@ -21,9 +22,7 @@ void PlayerB::SetSkinFail() {
 }
 
 void PlayerB::SetClothesRandom(int count) {
-    DataManager* data = DataManager::Instance();
-    if (!data) throw LookupError("no DataManager: the catalogue is unknown");
-    const auto& lookSets = data->skinAssets.topics.at(static_cast<size_t>(ranTopicFail)).Skins;
+    const auto& lookSets = RequireData().skinAssets.topics.at(static_cast<size_t>(ranTopicFail)).Skins;
     if (lookSets.empty()) throw std::out_of_range("topic " + std::to_string(ranTopicFail) + " has no look sets");
     ran = engine().random().Int(0, static_cast<int>(lookSets.size()) - 1);
     SetClothes(lookSets.at(static_cast<size_t>(ran)).nameTopic, count);
@@ -31,7 +30,7 @@ void PlayerB::SetClothesRandom(int count) {
 
 void PlayerB::SetClothes(const std::string& _topic, int count) {
     if (count < 1 || count > 6) return;
-    DelegateManager::DlgSkinB(count, _topic + "/" + std::string(SkinName(static_cast<Skin>(count))));
+    DelegateManager::DlgSkinB(count, SlotSkinName(_topic, static_cast<Skin>(count)));
 }
 
 void PlayerB::SetSkinPlayerB() {

@@ -7,6 +7,7 @@
 #include "ads/AdsManagerMax.h"
 #include "characters/ClaimedLook.h"
 #include "core/DelegateManager.h"
+#include "core/Managers.h"
 #include "core/PlayerPrefManager.h"
 #include "core/PopupManager.h"
 #include "platform/Engine.h"
@@ -133,16 +134,9 @@ Routine GameManager::VolumeRamp(bool isUp, float time) {
     }
 }
 
-namespace {
-PopupManager& Popups() {
-    PopupManager* popups = PopupManager::Instance();
-    if (!popups) throw std::logic_error("no PopupManager in this scene");
-    return *popups;
-}
-}  // namespace
 
-void GameManager::PopupSetting() { Popups().SpawnPopup(PopupType::PopupSetting); }
+void GameManager::PopupSetting() { RequirePopups().SpawnPopup(PopupType::PopupSetting); }
 
-void GameManager::PopupExit() { Popups().SpawnPopup(PopupType::PopupExit); }
+void GameManager::PopupExit() { RequirePopups().SpawnPopup(PopupType::PopupExit); }
 
 }  // namespace stylora

@@ -57,4 +57,10 @@ std::string_view SkinName(Skin skin) {
     return kUnknown;
 }
 
+std::string SlotSkinName(std::string_view lookSet, Skin slot) {
+    std::string name(lookSet);
+    name.append("/").append(SkinName(slot));
+    return name;
+}
+
 }  // namespace stylora

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace stylora {
@@ -54,5 +55,7 @@ std::string_view ModePlayName(ModePlay mode);
 std::string_view UIScreenName(UIScreen screen);
 std::string_view PopupTypeName(PopupType type);
 std::string_view SkinName(Skin skin);
+// A look set's skin of one slot: "Party6" and Hair give "Party6/Hair".
+std::string SlotSkinName(std::string_view lookSet, Skin slot);
 
 }  // namespace stylora

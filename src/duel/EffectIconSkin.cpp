@@ -2,6 +2,7 @@
 
 #include "content/SkinAsset.h"
 #include "core/DataManager.h"
+#include "core/Managers.h"
 #include "duel/DressUpStage.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
@@ -23,11 +24,10 @@ void EffectIconSkin::Fields(FieldList& f) {
 void EffectIconSkin::OnCreate() {
     RegisterMethod("OffPar", [this] { OffPar(); });
     if (!isReward) return;
-    DataManager* data = DataManager::Instance();
-    if (!data) throw LookupError("no DataManager: the reward look set is unknown");
-    const PlayerData& player = data->playerData;
+    DataManager& data = RequireData();
+    const PlayerData& player = data.playerData;
     const TopicUnlock& reward = player.unlockRewards.at(static_cast<size_t>(player.idRewardCur));
-    const SkinAsset::Skin& lookSet = data->skinAssets.At(reward.idTopic, reward.idChar);
+    const SkinAsset::Skin& lookSet = data.skinAssets.At(reward.idTopic, reward.idChar);
     const SkinPicture& piece = lookSet.sprSkins.at(static_cast<size_t>(id - 1));
     icon->sprite = piece.sprite ? piece.sprite
                                 : engine().sprites().Find(PieceSpriteName(lookSet.nameTopic, piece.name));

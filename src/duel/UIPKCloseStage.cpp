@@ -186,8 +186,7 @@ void UIPKCloseStage::UpdateSkinImgRight(float time) {
     if (count >= 6) return;
     Random& random = engine().random();
     ran = random.Int(0, 1);
-    if (topicFail.empty()) throw std::logic_error("the stage has no wrong topic to offer");
-    ranFail = topicFail.at(static_cast<size_t>(random.Index(static_cast<int>(topicFail.size()))));
+    ranFail = RandomTopicFail();
     StartRoutine(SetAudioLeftRight(time));
 
     const int own = Game().idTopic;
@@ -386,7 +385,7 @@ void UIPKCloseStage::SetClothes(const std::string& _topic, int /*_ran*/) {
     const int k = count;
     count = k + 1;
     if (k < 0 || k > 5) return;
-    const std::string name = _topic + "/" + std::string(SkinName(static_cast<Skin>(k + 1)));
+    const std::string name = SlotSkinName(_topic, static_cast<Skin>(k + 1));
     skinsTemp.at(static_cast<size_t>(k)) = name;
     DelegateManager::DlgSkin(k + 1, name);
 }

@@ -8,6 +8,7 @@
 #include "audio/AudioManager.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/Managers.h"
 #include "core/PopupManager.h"
 #include "duel/EffectIconSkin.h"
 #include "duel/IconEffectMove.h"
@@ -36,10 +37,7 @@ void ShowPicture(Image* image, const Sprite* sprite) {
 
 }  // namespace
 
-PopupManager& UIPKCloseStage::Popups() {
-    if (auto* popups = PopupManager::Instance()) return *popups;
-    throw std::logic_error("the stage needs the PopupManager of the scene");
-}
+PopupManager& UIPKCloseStage::Popups() { return RequirePopups(); }
 
 void UIPKCloseStage::PlayClip(std::string AudioManager::*clip) {
     if (auto* audio = AudioManager::Instance()) audio->Play(audio->*clip);

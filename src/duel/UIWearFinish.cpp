@@ -32,9 +32,9 @@ void UIWearFinish::LoadScene() {
 }
 
 Routine UIWearFinish::LoadUIPKLive() {
-    curtain->state().SetAnimation(0, "Close", false);
+    curtain->state().SetAnimation(0, GameManager::kCurtainClose, false);
     co_await Wait(0.8f);
-    curtain->state().SetAnimation(0, "Open_Idle", true);
+    curtain->state().SetAnimation(0, GameManager::kCurtainOpenIdle, true);
     DelegateManager::DlgUIScreen(UIScreen::UIPKLive);
     playerA->localScale = UIPKCloseStage::kShowScale;
     playerB->localScale = UIPKCloseStage::kShowScale;

@@ -3,6 +3,7 @@
 #include "ads/AdsManagerAdmob.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/PlayerPrefManager.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/FieldList.h"
@@ -30,7 +31,7 @@ Routine UILoading::FillSequence() {
 }
 
 void UILoading::StartFill() {
-    const int setting = engine().prefs().GetInt("TimeFill");
+    const int setting = engine().prefs().GetInt(PlayerPrefManager::TimeFill);
     timeFill = setting != 0 ? static_cast<float>(setting) : kDefaultFillSeconds;
     Handle<UILoading> self(this);
     engine().tweens().MoveLocal(pen, {kPenTargetX, pen->localPosition.y}, timeFill);
@@ -52,7 +53,7 @@ void UILoading::StartUpAd() {
     const DataManager* data = DataManager::Instance();
     const int level = data ? data->playerData.level : 1;
     if (!data) Log::Error("UILoading: no DataManager; taking the player as level 1");
-    if (level < engine().prefs().GetInt("ShowInterOpen")) {
+    if (level < engine().prefs().GetInt(PlayerPrefManager::ShowInterOpen)) {
         LoadGame("level");
         return;
     }

@@ -65,7 +65,7 @@ SceneObject* ChildZero(Engine& e, SceneObject* actor, bool world) {
 std::array<std::string, 6> DefaultLook(const std::string& lookSet) {
     std::array<std::string, 6> look;
     for (int slot = 1; slot <= 6; ++slot)
-        look[static_cast<size_t>(slot - 1)] = lookSet + "/" + std::string(SkinName(static_cast<Skin>(slot)));
+        look[static_cast<size_t>(slot - 1)] = SlotSkinName(lookSet, static_cast<Skin>(slot));
     return look;
 }
 

@@ -11,6 +11,9 @@ namespace stylora {
 // the update fails, so the game goes on without a recorded choice.
 class ConsentService {
 public:
+    // Where the consent tool leaves its additional-consent text (providers consented).
+    static constexpr const char* kAdditionalConsentKey = "IABTCF_AddtlConsent";
+
     struct RequestParameters {
         bool tagForUnderAgeOfConsent = false;
     };

@@ -8,7 +8,7 @@
 
 namespace stylora {
 namespace {
-constexpr const char* kAdditionalConsent = "IABTCF_AddtlConsent";
+constexpr const char* kAdditionalConsent = ConsentService::kAdditionalConsentKey;
 }
 
 SimConsent::SimConsent(Engine& engine, Mode mode) : engine_(engine), mode_(mode) {}
