@@ -41,4 +41,10 @@ bool SimAdConfig::Apply(const std::string& assignment, std::string& error) {
     return false;
 }
 
+double SimAdConfig::LatencyOf(Fill fill) const {
+    if (fill == Fill::Slow) return slowSeconds;
+    if (fill == Fill::None) return noFillSeconds;
+    return 0.0;
+}
+
 }  // namespace stylora

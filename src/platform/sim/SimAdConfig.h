@@ -19,6 +19,8 @@ public:
                                                "admob-interstitial", "app-open", "admob-banner", "native"};
 
     Fill StateOf(const std::string& format) const;
+    // Seconds a load in that state takes to answer (filled or not).
+    double LatencyOf(Fill fill) const;
     // "FORMAT=STATE"; false with a message naming what is wrong.
     bool Apply(const std::string& assignment, std::string& error);
 

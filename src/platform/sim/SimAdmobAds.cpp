@@ -30,9 +30,7 @@ void SimAdmobAds::Load(Kind kind, const std::string&, const AdRequest&, LoadCall
     }
     TraceAd(engine_, "admob", format, "load");
     const SimAdConfig::Fill fill = config_->StateOf(KindName(kind));
-    const double latency = fill == SimAdConfig::Fill::Slow   ? config_->slowSeconds
-                           : fill == SimAdConfig::Fill::None ? config_->noFillSeconds
-                                                             : 0.0;
+    const double latency = config_->LatencyOf(fill);
     std::weak_ptr<bool> alive = alive_;
     SimClock::After(engine_, latency, [this, alive, format, fill, done = std::move(done)] {
         if (alive.expired()) return;

@@ -19,9 +19,7 @@ void SimAdmobBanner::Load(const AdRequest& request) {
     for (auto& [key, value] : request.extras) collapsible |= key == "collapsible";
     TraceAd(engine_, "admob", "banner", "load");
     const SimAdConfig::Fill fill = config_->StateOf("admob-banner");
-    const double latency = fill == SimAdConfig::Fill::Slow   ? config_->slowSeconds
-                           : fill == SimAdConfig::Fill::None ? config_->noFillSeconds
-                                                             : 0.0;
+    const double latency = config_->LatencyOf(fill);
     std::weak_ptr<SimAdmobBanner> weak = weak_from_this();
     SimClock::After(engine_, latency, [weak, fill, collapsible] {
         auto self = weak.lock();

@@ -75,9 +75,7 @@ void SimMediationAds::StartLoad(Format format) {
     const int generation = ++s.generation;
     Trace(format, "load");
     const SimAdConfig::Fill fill = config_->StateOf(FormatName(format));
-    const double latency = fill == SimAdConfig::Fill::Slow   ? config_->slowSeconds
-                           : fill == SimAdConfig::Fill::None ? config_->noFillSeconds
-                                                             : 0.0;
+    const double latency = config_->LatencyOf(fill);
     std::weak_ptr<bool> alive = alive_;
     SimClock::After(engine_, latency, [this, alive, format, generation, fill] {
         if (alive.expired()) return;
