@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "audio/VibrationManager.h"
-#include "core/PlayerPrefManager.h"
 #include "platform/Engine.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -26,7 +25,7 @@ void ButtonClick::OnClick(std::function<void()> callback) { StartRoutine(Press(s
 
 Routine ButtonClick::Press(std::function<void()> callback) {
     button_->interactable = false;
-    if (engine().prefs().GetInt(PlayerPrefManager::VibrationSave) == 0) VibrationManager::Vibrate(70);
+    VibrationManager::VibrateIfOn(70);
     if (animator_) {
         animator_->SetEnabled(true);
         animator_->Restart();

@@ -4,11 +4,13 @@
 
 namespace stylora {
 
-// The device's vibrator. Callers check the "VibrationSave" switch themselves.
+// The device's vibrator. `Vibrate` always buzzes; `VibrateIfOn` first checks
+// the player's "VibrationSave" switch (0 = on), as the game's feedback does.
 class VibrationManager {
 public:
     VibrationManager() = delete;
     static void Vibrate(int64_t milliseconds);
+    static void VibrateIfOn(int64_t milliseconds);
     // Android pattern semantics: repeat -1 plays once.
     static void Vibrate(const std::vector<int64_t>& pattern, int repeat);
     static void Cancel();

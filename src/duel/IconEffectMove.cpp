@@ -3,7 +3,6 @@
 #include "audio/AudioManager.h"
 #include "audio/VibrationManager.h"
 #include "characters/Pet.h"
-#include "core/PlayerPrefManager.h"
 #include "duel/EffectIconSkin.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
@@ -67,7 +66,7 @@ void IconEffectMove::Moving(int n) {
             icon->object()->SetWorldPosition(icon->startPosition);
             icon->object()->SetActive(false);
             if (AudioManager* audio = AudioManager::Instance()) audio->Play(audio->itemPick);
-            if (Engine::Get().prefs().GetInt(PlayerPrefManager::VibrationSave) == 0) VibrationManager::Vibrate(kVibrateMs);
+            VibrationManager::VibrateIfOn(kVibrateMs);
         });
     tweens.Scale(object(), 1, kFlightSeconds).Delay(kDelay).SetEase(ease).OnComplete([] {
         // The pet picker grows back once the piece is in (none on screens without one).

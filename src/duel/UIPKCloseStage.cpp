@@ -352,7 +352,7 @@ void UIPKCloseStage::ChooseLeft(int id) {
 }
 
 void UIPKCloseStage::Vibrate() {
-    if (engine().prefs().GetInt(PlayerPrefManager::VibrationSave) == 0) VibrationManager::Vibrate(80);
+    VibrationManager::VibrateIfOn(80);
 }
 
 void UIPKCloseStage::PutOn(bool left, bool state) {
