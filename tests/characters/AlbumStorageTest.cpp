@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
+#include "core/GameTypes.h"
 #include "core/PlayerPrefManager.h"
-#include "scenes/CharacterBuilders.h"
 #include "support/CharacterStage.h"
 #include "support/GameHarness.h"
 
@@ -12,9 +10,11 @@ namespace {
 
 using Look = std::vector<std::string>;
 
+// The six slot skins of a look set, hair to face.
 Look LookOf(const std::string& lookSet) {
-    auto a = actors::DefaultLook(lookSet);
-    return Look(a.begin(), a.end());
+    Look look;
+    for (int slot = 1; slot <= 6; ++slot) look.push_back(SlotSkinName(lookSet, static_cast<Skin>(slot)));
+    return look;
 }
 
 // A look the player is dressed in, by either way the game has: the claim on
