@@ -12,9 +12,6 @@
 
 namespace stylora {
 
-std::string AdsManagerMax::type_inter;
-std::string AdsManagerMax::type_reward;
-
 namespace {
 using Format = MediationAds::Format;
 constexpr int kMaxLoadRetries = 3;
@@ -29,7 +26,7 @@ void AdsManagerMax::Fields(FieldList& f) {
 }
 
 void AdsManagerMax::OnCreate() {
-    if (AdsManagerMax* live = instance_.Get(); live && live != this) {
+    if (AdsManagerMax* live = instance_->Get(); live && live != this) {
         engine().Destroy(object());
     } else {
         instance_ = this;
@@ -45,7 +42,7 @@ void AdsManagerMax::OnCreate() {
 }
 
 void AdsManagerMax::OnStart() {
-    if (instance_.Get() != this) return;
+    if (instance_->Get() != this) return;
     const int consent = engine().prefs().GetInt("CMPConsent");
     if (consent == 0) {
         Handle<AdsManagerMax> self(this);

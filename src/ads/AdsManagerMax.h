@@ -6,6 +6,7 @@
 #include "ads/AdSettings.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/RunState.h"
 #include "platform/services/AdTypes.h"
 
 namespace stylora {
@@ -18,12 +19,12 @@ class AdsManagerMax : public Component {
     STYLORA_COMPONENT(AdsManagerMax)
 public:
     using Action = std::function<void()>;
-    static AdsManagerMax* Instance() { return instance_.Get(); }
+    static AdsManagerMax* Instance() { return instance_->Get(); }
 
     // Where the current interstitial and rewarded ad were shown; attached to
     // their paid impressions.
-    static std::string type_inter;
-    static std::string type_reward;
+    static inline RunState<std::string> type_inter;
+    static inline RunState<std::string> type_reward;
 
     Action m_OnCompleteShowAd;
     double lastTimePopup = 0;  // seconds since 1970
@@ -89,7 +90,7 @@ private:
     void StartCompletion();
     static void Require(const Action& a, const char* operation, const char* name);
 
-    static inline Handle<AdsManagerMax> instance_;
+    static inline RunState<Handle<AdsManagerMax>> instance_;
     AdSettings settings_;
     bool bannerHandlersAdded_ = false;
     bool adsStarted_ = false;

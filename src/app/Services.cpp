@@ -21,7 +21,7 @@ namespace stylora::app {
 bool SimulatedServices::Install(Engine& engine, const RunOptions& o, bool interactive, std::string& error) {
     ads_ = std::make_shared<SimAdConfig>();
     ads_->interactive = interactive;
-    ads_->placementOf = [](const std::string& format) {
+    ads_->placementOf = [](const std::string& format) -> std::string {
         if (format == "interstitial") return AdsManagerMax::type_inter;
         if (format == "rewarded") return AdsManagerMax::type_reward;
         return std::string();
