@@ -36,6 +36,8 @@ public:
     // Show operations: every callback is required. callbackShow and the
     // failure callback run at once; the done callback once, at the end of
     // the frame the ad closes in (for a rewarded ad: its reward or its close).
+    // A rewarded ad that was shown and then fails to display reaches its
+    // caller as not available: the failure callback, never the done one.
     void ShowInterstitialAd(Action adsDone, Action callBack, Action callbackShow);
     void ShowRewardedAd(Action onCompleteShowAd, Action callbackFail, Action callbackShow);
     // Paced and ready.
@@ -88,10 +90,12 @@ private:
     void RegisterRewardedHandlers();
     void OnConsentFormDismissed(const std::optional<std::string>& formError);
     void StartCompletion();
+    void OnRewardedDisplayFailed();
     static void Require(const Action& a, const char* operation, const char* name);
 
     static inline RunState<Handle<AdsManagerMax>> instance_;
     AdSettings settings_;
+    Action rewardedFail_;  // the failure callback of the rewarded ad on screen
     bool bannerHandlersAdded_ = false;
     bool adsStarted_ = false;
 };
