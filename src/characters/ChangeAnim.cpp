@@ -7,6 +7,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(ChangeAnim)
+
 void ChangeAnim::OnEnable() {
     DelegateManager::dlgDance.Add(this, &ChangeAnim::SetAnim);
     DelegateManager::dlgAnimWinLose.Add(this, &ChangeAnim::SetAnimWinLose);
