@@ -5,7 +5,7 @@
 #include <utility>
 
 // Members described where they are declared. A class opens with
-// STYLORA_DESCRIBED(Name) (components get it from STYLORA_COMPONENT) and
+// STYLORA_DESCRIBED(Name) (components with fields get it from STYLORA_FIELDS) and
 // declares each described member through STYLORA_FIELD:
 //
 //     STYLORA_FIELD(SceneObject*, btnLeft) = nullptr;
@@ -59,9 +59,6 @@ inline constexpr auto kLines = []<int... I>(std::integer_sequence<int, I...>) {
     return lines;
 }(std::make_integer_sequence<int, kMemberSpan>{});
 
-}  // namespace described
-
-namespace described {
 template <typename T, typename F, std::size_t... K>
 constexpr void Visit(F& visit, std::index_sequence<K...>) {
     (visit(StyloraMember(MemberSlot<T, kLines<T>[K]>{})), ...);
