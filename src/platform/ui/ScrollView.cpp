@@ -4,6 +4,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(ScrollView)
+
 void ScrollView::Rebuild() {
     if (!content) return;
     const int perRow = std::max(1, columns);

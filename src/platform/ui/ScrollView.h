@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/FieldList.h"
+#include "platform/FieldTable.h"
 #include "platform/Math.h"
 #include "platform/ui/DragTarget.h"
 
@@ -11,14 +11,13 @@ namespace stylora {
 // its last row.
 class ScrollView : public DragTarget {
     STYLORA_COMPONENT(ScrollView)
+    STYLORA_FIELDS(ScrollView)
 public:
-    SceneObject* content = nullptr;
+    STYLORA_FIELD(SceneObject*, content) = nullptr;
     int columns = 1;
     Vec2 cellSize{300, 300};
     Vec2 spacing{20, 20};
     float padding = 20;  // above the first row and below the last
-
-    void Fields(FieldList& f) override { f.Object("content", content); }
 
     // Lays out the content's active children in order and goes back to the top.
     void Rebuild();
