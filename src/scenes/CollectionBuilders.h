@@ -12,9 +12,9 @@ class SceneObject;
 // The collection views of the home screen and the live mode's photo.
 namespace gameplay {
 
-// The dance picker: a round toggle at toggleAt and, above it, the panel of
-// five preview dancers with their buttons (closed at first).
-DanceVideoUnlock* BuildDancePanel(Engine& e, SceneObject* parent, Vec2 toggleAt);
+// The dance picker: a round toggle at toggleAt and the panel of five preview
+// dancers with their buttons at panelAt (closed at first).
+DanceVideoUnlock* BuildDancePanel(Engine& e, SceneObject* parent, Vec2 toggleAt, Vec2 panelAt);
 
 // The live mode's photo step, built inactive over its parent: the shutter, the
 // flash, the framed photo with its likes and the share button. The live show

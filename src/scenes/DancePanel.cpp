@@ -18,30 +18,31 @@ namespace {
 using namespace widgets;
 
 constexpr Vec2 kToggleSize{150, 150}, kToggleIconSize{96, 96};
-constexpr Vec2 kPanelOffset{0, 380};  // the panel's centre above the toggle
-constexpr Vec2 kPanelSize{1000, 470};
-constexpr Vec2 kTitleAt{0, 190}, kTitleSize{900, 70};
+constexpr Vec2 kToggleCaptionAt{0, -95}, kToggleCaptionSize{220, 50};
+constexpr float kToggleFont = 38;
+constexpr Vec2 kPanelSize{1000, 540};
+constexpr Vec2 kTitleAt{0, 225}, kTitleSize{900, 70};
 constexpr float kTitleFont = 50;
 constexpr float kColumnSpacing = 190;
-constexpr float kDancerFeetY = -70;
-constexpr float kDancerScale = 24;
-constexpr float kButtonY = -150;
+constexpr float kDancerFeetY = -90;
+constexpr float kDancerScale = 23;
+constexpr float kButtonY = -180;
 constexpr Vec2 kButtonSize{160, 112};
-constexpr float kCaptionFont = 34;
+constexpr float kCaptionFont = 52;
 constexpr Vec2 kBadgeAt{58, 40}, kBadgeSize{64, 64};
 constexpr Color kPanelTint = Color::Rgba(0xfff4f8ff);
 constexpr Color kNormal = Color::Rgba(0xff9ec4ff), kSelected = Color::Rgba(0x5ccf8aff);
 
 }  // namespace
 
-DanceVideoUnlock* BuildDancePanel(Engine& e, SceneObject* parent, Vec2 toggleAt) {
+DanceVideoUnlock* BuildDancePanel(Engine& e, SceneObject* parent, Vec2 toggleAt, Vec2 panelAt) {
     SceneObject* root = Group(e, {.name = "DancePanel", .parent = parent, .stretch = true, .active = false});
     auto* panel = root->AddComponent<DanceVideoUnlock>();
     panel->sprSelect = e.sprites().Find("ui/button_green");
     panel->sprNormal = e.sprites().Find("ui/button");
 
     Image* bg = Picture(e, {.name = "Bg", .parent = root, .sprite = "ui/panel", .color = kPanelTint, .tint = kPanelTint,
-                            .at = toggleAt + kPanelOffset, .size = kPanelSize, .raycastTarget = true});
+                            .at = panelAt, .size = kPanelSize, .raycastTarget = true});
     panel->bg = bg->object();
     panel->bg->localScale = {1, 0};
     Label(e, {.name = "Title", .parent = panel->bg, .text = "Pick your dance", .fontSize = kTitleFont, .color = kDeepPink,
@@ -61,7 +62,7 @@ DanceVideoUnlock* BuildDancePanel(Engine& e, SceneObject* parent, Vec2 toggleAt)
 
         ButtonClick* press = PressButton(e, {.name = "Dance" + std::to_string(id), .parent = panel->bg, .sprite = "ui/button",
                                              .color = kNormal, .at = {x, kButtonY}, .size = kButtonSize,
-                                             .caption = "Dance " + std::to_string(i + 1), .captionSize = kCaptionFont});
+                                             .caption = std::to_string(i + 1), .captionSize = kCaptionFont});
         panel->imgSelects.push_back(press->object()->GetComponent<Image>());
         OnPress(press, [self, id] {
             if (DanceVideoUnlock* p = self.Get()) p->UnlockDance(id);
@@ -74,7 +75,9 @@ DanceVideoUnlock* BuildDancePanel(Engine& e, SceneObject* parent, Vec2 toggleAt)
 
     ButtonClick* toggle = PressButton(e, {.name = "BtnDance", .parent = root, .sprite = "ui/button_round", .color = kPink,
                                           .at = toggleAt, .size = kToggleSize});
-    Picture(e, {.name = "Icon", .parent = toggle->object(), .sprite = "ui/star", .size = kToggleIconSize});
+    Picture(e, {.name = "Icon", .parent = toggle->object(), .sprite = "ui/heart", .size = kToggleIconSize});
+    Label(e, {.name = "Caption", .parent = toggle->object(), .text = "Dance", .fontSize = kToggleFont, .color = kCream,
+              .at = kToggleCaptionAt, .size = kToggleCaptionSize, .bold = true, .outline = kDeepPink});
     OnPress(toggle, [self] {
         if (DanceVideoUnlock* p = self.Get()) p->MoveBg();
     });

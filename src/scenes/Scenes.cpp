@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "scenes/CharacterGallery.h"
+#include "scenes/CollectionBuilders.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GamePlayBuilders.h"
 #include "scenes/GamePlayScene.h"
@@ -37,6 +38,7 @@ void RegisterScenes(Engine& engine, const SceneOptions& options) {
     gameplay::RegisterPopupExit(engine);
     gameplay::RegisterTouchFx(engine);
     RegisterStagePopups(engine);
+    gameplay::RegisterCollectionTemplates(engine);
 }
 
 }  // namespace stylora
