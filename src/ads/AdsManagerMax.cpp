@@ -21,6 +21,15 @@ constexpr int kMaxLoadRetries = 3;
 constexpr int kDefaultInterval = 30;
 }  // namespace
 
+void AdsManagerMax::SetEvent3Mode(ModePlay mode, const std::string& _main, const std::string& _live,
+                                  const std::string& _new) {
+    switch (mode) {
+        case ModePlay::MainMode: type_inter = _main; break;
+        case ModePlay::NewMode: type_inter = _new; break;
+        case ModePlay::LiveMode: type_inter = _live; break;
+    }
+}
+
 void AdsManagerMax::Fields(FieldList& f) {
     f.Value("countPopup", countPopup);
     f.Value("countReward", countReward);

@@ -71,7 +71,7 @@ Routine UIPKCloseStage::LoadAds() {
     auto shown = [] {
         if (auto* gm = GameManager::Instance()) {
             gm->LoadingAds(false);
-            gm->SetEvent3Mode("finish_pk", "finish_live", "finish_special");
+            AdsManagerMax::SetEvent3Mode(gm->modeCur, "finish_pk", "finish_live", "finish_special");
         }
     };
     AdsManagerMax* ads = AdsManagerMax::Instance();
