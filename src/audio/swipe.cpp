@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/Engine.h"
+#include "platform/Errors.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
@@ -23,7 +24,7 @@ Vec2 Toward(Vec2 from, Vec2 to) { return from + (to - from) * kEase; }
 
 void swipe::OnCreate() {
     slider_ = scrollbar ? scrollbar->GetComponent<Slider>() : nullptr;
-    if (!slider_) throw std::logic_error("swipe on \"" + object()->Path() + "\" needs a scrollbar with a Slider");
+    if (!slider_) throw LookupError("swipe on \"" + object()->Path() + "\" needs a scrollbar with a Slider");
 }
 
 void swipe::OnUpdate(float dt) {
