@@ -7,6 +7,7 @@
 #include "core/GameTypes.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/RunState.h"
 #include "platform/services/AdTypes.h"
 
 namespace stylora {
@@ -19,12 +20,12 @@ class AdsManagerMax : public Component {
     STYLORA_COMPONENT(AdsManagerMax)
 public:
     using Action = std::function<void()>;
-    static AdsManagerMax* Instance() { return instance_.Get(); }
+    static AdsManagerMax* Instance() { return instance_->Get(); }
 
     // Where the current interstitial and rewarded ad were shown; attached to
     // their paid impressions.
-    static std::string type_inter;
-    static std::string type_reward;
+    static inline RunState<std::string> type_inter;
+    static inline RunState<std::string> type_reward;
     // Sets type_inter to the argument of `mode` (the game manager's modeCur);
     // an unknown mode keeps it.
     static void SetEvent3Mode(ModePlay mode, const std::string& _main, const std::string& _live,
@@ -40,6 +41,8 @@ public:
     // Show operations: every callback is required. callbackShow and the
     // failure callback run at once; the done callback once, at the end of
     // the frame the ad closes in (for a rewarded ad: its reward or its close).
+    // A rewarded ad that was shown and then fails to display reaches its
+    // caller as not available: the failure callback, never the done one.
     void ShowInterstitialAd(Action adsDone, Action callBack, Action callbackShow);
     void ShowRewardedAd(Action onCompleteShowAd, Action callbackFail, Action callbackShow);
     // Paced and ready.
@@ -92,10 +95,12 @@ private:
     void RegisterRewardedHandlers();
     void OnConsentFormDismissed(const std::optional<std::string>& formError);
     void StartCompletion();
+    void OnRewardedDisplayFailed();
     static void Require(const Action& a, const char* operation, const char* name);
 
-    static inline Handle<AdsManagerMax> instance_;
+    static inline RunState<Handle<AdsManagerMax>> instance_;
     AdSettings settings_;
+    Action rewardedFail_;  // the failure callback of the rewarded ad on screen
     bool bannerHandlersAdded_ = false;
     bool adsStarted_ = false;
 };
