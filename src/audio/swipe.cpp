@@ -29,7 +29,7 @@ void swipe::OnCreate() {
 
 void swipe::OnUpdate(float dt) {
     const int n = object()->childCount();
-    if (n < 2) throw std::logic_error("swipe on \"" + object()->Path() + "\" needs at least two items");
+    if (n < 2) throw std::invalid_argument("swipe on \"" + object()->Path() + "\" needs at least two items");
     pos.assign(static_cast<size_t>(n), 0.f);  // keeps its storage from frame to frame
     if (count++ == 0) scroll_pos = 0;
     const float d = 1.f / static_cast<float>(n - 1);
