@@ -24,7 +24,7 @@ void PlayAlbumDance(CombinedSkinCustom& look, int dance) {
     if (!skeleton || !skeleton->skeleton()) throw LookupError("an album look has no skeleton");
     std::string name = CharacterAnims::Numbered("Dance_", dance);
     if (!skeleton->skeleton()->data().FindAnimation(name)) {
-        Log::Debug("album: no \"{}\" to dance; \"Dance_1\" instead", name);
+        Log::Warn("album: no \"{}\" to dance; \"Dance_1\" instead", name);
         name = "Dance_1";
     }
     skeleton->state().SetAnimation(0, name, true);
