@@ -9,6 +9,7 @@
 #include "home/DanceList.h"
 #include "home/RewardedOffer.h"
 #include "platform/Engine.h"
+#include "platform/Errors.h"
 #include "platform/Tweens.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Image.h"
@@ -35,6 +36,7 @@ void DanceVideoUnlock::HandleVideoIcon() {
 }
 
 Routine DanceVideoUnlock::ShowAnim() {
+    if (listAnims.size() != dances::kPicker.size()) throw LookupError("DanceVideoUnlock.listAnims needs one dancer per dance");
     // Each step stills the dancer before and starts the next one's dance.
     for (size_t step = 0;; step = (step + 1) % listAnims.size()) {
         co_await Wait(kStepSeconds);

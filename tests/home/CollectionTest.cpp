@@ -181,6 +181,14 @@ TEST_F(Collection, InTestModeADanceGrantedBeforeItsVideoIsStillAddedOnce) {
     WatchVideo();
     EXPECT_EQ(Data().danceId, (std::vector<int>{2, 7, 8}));
     EXPECT_FALSE(Dances().iconVideos.at(2)->activeSelf()) << "dance 7 was unlocked before the panel was made";
+
+    // The toggle opens the panel and closes it again.
+    SceneObject* bg = Dances().bg;
+    for (float expected : {1.f, 0.f}) {
+        Dances().MoveBg();
+        h.Seconds(0.4f);
+        EXPECT_FLOAT_EQ(bg->localScale.y, expected);
+    }
 }
 
 TEST(AlbumDelete, TheHomeLookStaysOnTheSameEntry) {
