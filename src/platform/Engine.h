@@ -23,6 +23,7 @@ class Input;
 class MainThreadQueue;
 class ObjectPools;
 class OutsideServices;
+class Physics2D;
 class Renderer;
 class Resources;
 class RoutineScheduler;
@@ -68,6 +69,8 @@ public:
     AudioClipLibrary& clips() { return *clips_; }
     RoutineScheduler& routines() { return *routines_; }
     Invoker& invoker() { return *invoker_; }
+    // Bodies and colliders (Box2D), stepped after the components' updates.
+    Physics2D& physics() { return *physics_; }
     // Ads, consent, analytics, remote values and the rest from outside.
     OutsideServices& services() { return *services_; }
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
@@ -145,6 +148,7 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<Invoker> invoker_;
     std::unique_ptr<Tweens> tweens_;
+    std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<ObjectPools> pools_;
