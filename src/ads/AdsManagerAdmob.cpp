@@ -39,7 +39,7 @@ void AdsManagerAdmob::Fields(FieldList& f) {
 }
 
 void AdsManagerAdmob::OnCreate() {
-    if (AdsManagerAdmob* live = instance_.Get(); live && live != this) {
+    if (AdsManagerAdmob* live = instance_->Get(); live && live != this) {
         engine().Destroy(object());
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "ads/AdSettings.h"
 #include "platform/Component.h"
+#include "platform/RunState.h"
 #include "platform/services/AdmobAds.h"
 
 namespace stylora {
@@ -17,7 +18,7 @@ class AdsManagerAdmob : public Component {
     STYLORA_COMPONENT(AdsManagerAdmob)
 public:
     using Action = std::function<void()>;
-    static AdsManagerAdmob* Instance() { return instance_.Get(); }
+    static AdsManagerAdmob* Instance() { return instance_->Get(); }
 
     std::string popupOpenAd, interNoVideo, bannerCollabs;  // built-in unit ids (settings)
     std::shared_ptr<AdmobFullScreenAd> _appOpenAd;
@@ -59,7 +60,7 @@ private:
     void StartCompletion();
     AdmobAds& Network();
 
-    static inline Handle<AdsManagerAdmob> instance_;
+    static inline RunState<Handle<AdsManagerAdmob>> instance_;
     bool bannerLoadDone_ = false;
 };
 

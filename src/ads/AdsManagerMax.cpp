@@ -1,6 +1,7 @@
 #include "ads/AdsManagerMax.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "ads/AdCompletion.h"
 #include "ads/AdsManagerAdmob.h"
@@ -11,9 +12,6 @@
 #include "platform/services/OutsideServices.h"
 
 namespace stylora {
-
-std::string AdsManagerMax::type_inter;
-std::string AdsManagerMax::type_reward;
 
 namespace {
 using Format = MediationAds::Format;
@@ -29,7 +27,7 @@ void AdsManagerMax::Fields(FieldList& f) {
 }
 
 void AdsManagerMax::OnCreate() {
-    if (AdsManagerMax* live = instance_.Get(); live && live != this) {
+    if (AdsManagerMax* live = instance_->Get(); live && live != this) {
         engine().Destroy(object());
     } else {
         instance_ = this;
@@ -45,7 +43,7 @@ void AdsManagerMax::OnCreate() {
 }
 
 void AdsManagerMax::OnStart() {
-    if (instance_.Get() != this) return;
+    if (instance_->Get() != this) return;
     const int consent = engine().prefs().GetInt("CMPConsent");
     if (consent == 0) {
         Handle<AdsManagerMax> self(this);
@@ -101,6 +99,7 @@ void AdsManagerMax::ShowRewardedAd(Action onCompleteShowAd, Action callbackFail,
     m_OnCompleteShowAd = std::move(onCompleteShowAd);
     auto& mediation = engine().services().mediation();
     if (mediation.IsReady(Format::Rewarded, reward)) {
+        rewardedFail_ = std::move(callbackFail);
         mediation.Show(Format::Rewarded, reward);
         countReward = 0;
         lastTimePopup = GetCurrentTime();
@@ -111,6 +110,16 @@ void AdsManagerMax::ShowRewardedAd(Action onCompleteShowAd, Action callbackFail,
 }
 
 void AdsManagerMax::StartCompletion() { StartRoutine(CompleteAtEndOfFrame(m_OnCompleteShowAd)); }
+
+void AdsManagerMax::OnRewardedDisplayFailed() {
+    engine().services().mediation().Load(Format::Rewarded, reward);
+    // Only a video still waiting to show has a caller to tell; one that has
+    // already granted or closed keeps what it gave.
+    Action fail = std::exchange(rewardedFail_, nullptr);
+    if (!fail) return;
+    m_OnCompleteShowAd = nullptr;  // a video that never showed grants nothing
+    fail();
+}
 
 void AdsManagerMax::InitAppLovin() {
     adsStarted_ = true;
@@ -183,20 +192,19 @@ void AdsManagerMax::RegisterRewardedHandlers() {
         if (++self->countReward <= kMaxLoadRetries) self->engine().services().mediation().Load(Format::Rewarded, self->reward);
         else self->countReward = 0;
     };
-    // A rewarded ad that never showed grants nothing: its callback is dropped.
     h.displayFailed = [self](const std::string&, const AdInfo&, const AdError&) {
-        if (!self) return;
-        self->engine().services().mediation().Load(Format::Rewarded, self->reward);
-        self->m_OnCompleteShowAd = nullptr;
+        if (self) self->OnRewardedDisplayFailed();
     };
     h.hidden = [self](const std::string&, const AdInfo&) {
         if (!self) return;
+        self->rewardedFail_ = nullptr;
         self->engine().services().mediation().Load(Format::Rewarded, self->reward);
         self->StartCompletion();
         self->lastTimePopup = self->GetCurrentTime();
     };
     h.rewardReceived = [self](const std::string&, const AdInfo&) {
         if (!self) return;
+        self->rewardedFail_ = nullptr;
         self->StartCompletion();
         self->lastTimePopup = self->GetCurrentTime();
     };

@@ -6,6 +6,7 @@
 #include "ads/AdSettings.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/RunState.h"
 #include "platform/services/AdTypes.h"
 
 namespace stylora {
@@ -18,12 +19,12 @@ class AdsManagerMax : public Component {
     STYLORA_COMPONENT(AdsManagerMax)
 public:
     using Action = std::function<void()>;
-    static AdsManagerMax* Instance() { return instance_.Get(); }
+    static AdsManagerMax* Instance() { return instance_->Get(); }
 
     // Where the current interstitial and rewarded ad were shown; attached to
     // their paid impressions.
-    static std::string type_inter;
-    static std::string type_reward;
+    static inline RunState<std::string> type_inter;
+    static inline RunState<std::string> type_reward;
 
     Action m_OnCompleteShowAd;
     double lastTimePopup = 0;  // seconds since 1970
@@ -35,6 +36,8 @@ public:
     // Show operations: every callback is required. callbackShow and the
     // failure callback run at once; the done callback once, at the end of
     // the frame the ad closes in (for a rewarded ad: its reward or its close).
+    // A rewarded ad that was shown and then fails to display reaches its
+    // caller as not available: the failure callback, never the done one.
     void ShowInterstitialAd(Action adsDone, Action callBack, Action callbackShow);
     void ShowRewardedAd(Action onCompleteShowAd, Action callbackFail, Action callbackShow);
     // Paced and ready.
@@ -87,10 +90,12 @@ private:
     void RegisterRewardedHandlers();
     void OnConsentFormDismissed(const std::optional<std::string>& formError);
     void StartCompletion();
+    void OnRewardedDisplayFailed();
     static void Require(const Action& a, const char* operation, const char* name);
 
-    static inline Handle<AdsManagerMax> instance_;
+    static inline RunState<Handle<AdsManagerMax>> instance_;
     AdSettings settings_;
+    Action rewardedFail_;  // the failure callback of the rewarded ad on screen
     bool bannerHandlersAdded_ = false;
     bool adsStarted_ = false;
 };

@@ -47,7 +47,7 @@ void RemoteConfigManager::Fields(FieldList& f) {
 }
 
 void RemoteConfigManager::OnCreate() {
-    if (RemoteConfigManager* live = instance_.Get(); live && live != this) {
+    if (RemoteConfigManager* live = instance_->Get(); live && live != this) {
         engine().Destroy(object());
     } else {
         instance_ = this;
@@ -57,7 +57,7 @@ void RemoteConfigManager::OnCreate() {
 }
 
 void RemoteConfigManager::OnStart() {
-    if (instance_.Get() != this) return;
+    if (instance_->Get() != this) return;
     ReadNativeSwitch();
     auto& services = engine().services();
     Handle<RemoteConfigManager> self(this);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/RunState.h"
 
 namespace stylora {
 
@@ -15,7 +16,7 @@ namespace stylora {
 class RemoteConfigManager : public Component {
     STYLORA_COMPONENT(RemoteConfigManager)
 public:
-    static RemoteConfigManager* Instance() { return instance_.Get(); }
+    static RemoteConfigManager* Instance() { return instance_->Get(); }
 
     int dependencyStatus = 7;  // the analytics SDK's "unavailable (other)" until checked
     bool isFetched = false;
@@ -55,7 +56,7 @@ protected:
 private:
     void ApplyRemoteValues();
     void ReadNativeSwitch();
-    static inline Handle<RemoteConfigManager> instance_;
+    static inline RunState<Handle<RemoteConfigManager>> instance_;
     bool nativeOn_ = false;  // "NativeOnOff" is 1; read at start and after each fetch
 };
 

@@ -4,6 +4,8 @@
 #include "platform/Component.h"
 #include "platform/FieldList.h"
 #include "platform/Math.h"
+#include "platform/RunState.h"
+#include "platform/Subscription.h"
 #include "platform/ui/AudioSource.h"
 
 namespace stylora {
@@ -22,7 +24,7 @@ public:
     std::string sad1, sad2, happ2, musicBgDefault;  // held for content, played by nothing
     Vec2 position{};                                // where the looping clip sounds
 
-    static AudioManager* Instance() { return instance_.Get(); }
+    static AudioManager* Instance() { return instance_->Get(); }
 
     void Fields(FieldList& f) override {
         f.Component("audioSource", audioSource);
@@ -45,8 +47,9 @@ protected:
 
 private:
     bool CanPlay(const std::string& clip) const;
-    static inline Handle<AudioManager> instance_;
+    static inline RunState<Handle<AudioManager>> instance_;
     bool duplicate_ = false;
+    Subscription soundSwitch_;
 };
 
 }  // namespace stylora

@@ -15,13 +15,13 @@ void Music::OnCreate() {
 }
 
 void Music::OnEnable() {
-    DelegateManager::OnStateMusic.Add(this, &Music::HandleMusic);
-    DelegateManager::dlgMusic.Add(this, &Music::ChangeMusic);
+    muted_ = DelegateManager::OnStateMusic.Add(this, &Music::HandleMusic);
+    track_ = DelegateManager::dlgMusic.Add(this, &Music::ChangeMusic);
 }
 
 void Music::OnDisable() {
-    DelegateManager::OnStateMusic.Remove(this, &Music::HandleMusic);
-    DelegateManager::dlgMusic.Remove(this, &Music::ChangeMusic);
+    muted_.Reset();
+    track_.Reset();
 }
 
 void Music::OnStart() { source_->SetMute(engine().prefs().GetInt(PlayerPrefManager::Music) == 1); }

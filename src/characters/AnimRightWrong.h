@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/FieldList.h"
+#include "platform/Subscription.h"
 
 namespace stylora {
 
@@ -24,6 +25,7 @@ protected:
 
 private:
     Routine BackToIdle();
+    Subscription reaction_;
 };
 
 }  // namespace stylora

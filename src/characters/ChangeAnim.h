@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/FieldList.h"
+#include "platform/Subscription.h"
 
 namespace stylora {
 
@@ -28,6 +29,7 @@ protected:
 
 private:
     Routine IdleAfterAFrame();
+    Subscription dance_, winLose_;
 };
 
 }  // namespace stylora

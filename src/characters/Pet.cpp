@@ -110,7 +110,7 @@ void Pet::Move(SceneObject* iconMove) {
             Pet* pet = self.Get();
             if (!pet) return;
             petIdUnlock = pet->countPet;
-            Log::Info("PET {}", petIdUnlock);
+            Log::Info("PET {}", petIdUnlock.get());
             if (SceneObject* icon = moving.Get()) icon->SetActive(false);
             pet->iconPetTop->object()->SetActive(true);
             pet->iconCircles->object()->SetActive(true);

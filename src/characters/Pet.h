@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/FieldList.h"
 #include "platform/Handle.h"
+#include "platform/RunState.h"
 #include "platform/Sprite.h"
 
 namespace stylora {
@@ -30,9 +31,9 @@ public:
     std::vector<const Sprite*> sprPets = std::vector<const Sprite*>(kPets);  // pet ids 0 to 4
     int countPet = 0;                 // the pet offered now
 
-    static Pet* Instance() { return instance_.Get(); }
+    static Pet* Instance() { return instance_->Get(); }
     // The chosen pet id, -1 for none; cleared whenever a picker starts.
-    static inline int petIdUnlock = -1;
+    static inline RunState<int> petIdUnlock{-1};
 
     // true: shrink the picker and offer the next pet; false: grow it back.
     // Only in the duel and while no pet is chosen.
@@ -52,7 +53,7 @@ protected:
 
 private:
     void HidePickerThenFly();
-    static inline Handle<Pet> instance_;
+    static inline RunState<Handle<Pet>> instance_;
 };
 
 }  // namespace stylora

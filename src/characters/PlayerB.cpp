@@ -37,7 +37,7 @@ void PlayerB::SetSkinPlayerB() {
     auto* combiner = object()->GetChild(0)->GetComponent<CombinedSkinCustom>();
     if (!combiner) throw LookupError(object()->Path() + "'s child 0 has no CombinedSkinCustom");
     for (int entry = CombinedSkinCustom::kFirstSlotEntry; entry < CombinedSkinCustom::kEntries; ++entry)
-        DataManager::skinsPlayerB.push_back(combiner->skinsToCombine.at(static_cast<size_t>(entry)));
+        DataManager::skinsPlayerB->push_back(combiner->skinsToCombine.at(static_cast<size_t>(entry)));
 }
 
 }  // namespace stylora

@@ -7,13 +7,8 @@
 
 namespace stylora {
 
-void DataManager::ResetStatics() {
-    skinsPlayerB.clear();
-    isCharUnlock = isClaimSkin = isUnlockCharFirst = isLoseSexyGirl = false;
-}
-
 void DataManager::OnCreate() {
-    if (instance_.Get() && instance_.Get() != this) {
+    if (instance_->Get() && instance_->Get() != this) {
         duplicate_ = true;
         engine().Destroy(object());
     } else {
@@ -32,7 +27,7 @@ void DataManager::OnStart() {
 }
 
 void DataManager::OnDestroy() {
-    if (instance_.Get() == this) instance_ = nullptr;
+    if (instance_->Get() == this) instance_ = nullptr;
 }
 
 void DataManager::SavePlayerData() { engine().prefs().SetString(PlayerPrefManager::PlayerData, playerData.ToJson()); }

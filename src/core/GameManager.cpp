@@ -42,9 +42,9 @@ void GameManager::Fields(FieldList& f) {
     f.Value("namePlayer", namePlayer);
 }
 
-void GameManager::OnEnable() { DelegateManager::dlgUIScreen.Add(this, &GameManager::SetStateUIScreen); }
+void GameManager::OnEnable() { screens_ = DelegateManager::dlgUIScreen.Add(this, &GameManager::SetStateUIScreen); }
 
-void GameManager::OnDisable() { DelegateManager::dlgUIScreen.Remove(this, &GameManager::SetStateUIScreen); }
+void GameManager::OnDisable() { screens_.Reset(); }
 
 void GameManager::OnStart() {
     if (engine().prefs().GetInt(PlayerPrefManager::First_Open) != 0) {

@@ -6,6 +6,8 @@
 #include "core/GameTypes.h"
 #include "platform/Component.h"
 #include "platform/FieldList.h"
+#include "platform/RunState.h"
+#include "platform/Subscription.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/AudioSource.h"
 
@@ -18,7 +20,7 @@ namespace stylora {
 class GameManager : public Component {
     STYLORA_COMPONENT(GameManager)
 public:
-    static GameManager* Instance() { return instance_.Get(); }
+    static GameManager* Instance() { return instance_->Get(); }
     static constexpr const char* kSceneName = "GamePlay";
     static constexpr const char* kCurtainClose = "Close";
     static constexpr const char* kCurtainOpenIdle = "Open_Idle";
@@ -41,7 +43,7 @@ public:
     int amountRight = 0;
     SkeletonAnimation* curtain = nullptr;  // animations "Close" and "Open_Idle"
     AudioSource* audioMusic = nullptr;
-    static inline bool isWin = false;  // survives reloads of "GamePlay"
+    static inline RunState<bool> isWin{false};  // survives reloads of "GamePlay"
     int danceId = 0;
     bool unlockNewMode = false;
     SceneObject* effectChar = nullptr;
@@ -87,7 +89,8 @@ private:
     Routine LoadCurtainRoutine();
     Routine VolumeRamp(bool isUp, float time);
     void TraceScreen(UIScreen screen);
-    static inline Handle<GameManager> instance_;
+    static inline RunState<Handle<GameManager>> instance_;
+    Subscription screens_;
 };
 
 }  // namespace stylora

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/RunState.h"
 
 namespace stylora {
 
@@ -15,15 +16,15 @@ public:
     // Marks the slot symbol of the next piece as current.
     virtual void SetSkinSymbol() = 0;
 
-    static DressUpStage* Current() { return owner_.Get() ? stage_ : nullptr; }
-    static void SetCurrent(Component* owner, DressUpStage* stage) {
-        owner_ = owner;
-        stage_ = stage;
-    }
+    static DressUpStage* Current() { return current_->owner.Get() ? current_->stage : nullptr; }
+    static void SetCurrent(Component* owner, DressUpStage* stage) { current_ = Link{owner, stage}; }
 
 private:
-    static inline Handle<Component> owner_;
-    static inline DressUpStage* stage_ = nullptr;
+    struct Link {
+        Handle<Component> owner;
+        DressUpStage* stage;  // null in a new run (the slot starts value-initialised)
+    };
+    static inline RunState<Link> current_;
 };
 
 }  // namespace stylora

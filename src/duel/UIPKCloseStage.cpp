@@ -102,12 +102,12 @@ void UIPKCloseStage::OnCreate() {
 }
 
 void UIPKCloseStage::OnEnable() {
-    DelegateManager::dlgUIScreen.Add(this, &UIPKCloseStage::SetStateUIScreen);
+    screens_ = DelegateManager::dlgUIScreen.Add(this, &UIPKCloseStage::SetStateUIScreen);
     if (stageWorld) stageWorld->SetActive(true);
 }
 
 void UIPKCloseStage::OnDisable() {
-    DelegateManager::dlgUIScreen.Remove(this, &UIPKCloseStage::SetStateUIScreen);
+    screens_.Reset();
     if (stageWorld) stageWorld->SetActive(false);
 }
 

@@ -8,6 +8,8 @@
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
+#include "platform/RunState.h"
+#include "platform/Subscription.h"
 
 namespace stylora {
 
@@ -35,7 +37,7 @@ class Text;
 class UIPKCloseStage : public UIScreenBase, public DressUpStage {
     STYLORA_COMPONENT(UIPKCloseStage)
 public:
-    static UIPKCloseStage* Instance() { return instance_.Get(); }
+    static UIPKCloseStage* Instance() { return instance_->Get(); }
     // The actors' scale as the live show opens (their skeletons are built so
     // that 90 is their stage size; the show uses 100 for the winner, 80 for the loser).
     static constexpr Vec2 kShowScale{90, 90};
@@ -154,7 +156,8 @@ private:
     void LogFlowStart(const char* name);
     void PlayClip(std::string AudioManager::*clip);
 
-    static inline Handle<UIPKCloseStage> instance_;
+    static inline RunState<Handle<UIPKCloseStage>> instance_;
+    Subscription screens_;
     bool finishRan_ = false;
     bool leaving_ = false;  // the finish button was pressed: later taps do nothing
 };

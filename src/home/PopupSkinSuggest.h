@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/RunState.h"
 
 namespace stylora {
 
@@ -25,7 +26,7 @@ public:
     ButtonClick* btnPlay = nullptr;
     std::vector<std::string> contentTopics;  // one suggestion text per topic index
 
-    static PopupSkinSuggest* Instance() { return instance_.Get(); }
+    static PopupSkinSuggest* Instance() { return instance_->Get(); }
 
     void Fields(FieldList& f) override;
     // Shows look set `skin` of the current topic.
@@ -37,7 +38,7 @@ protected:
     void OnCreate() override { instance_ = this; }
 
 private:
-    static inline Handle<PopupSkinSuggest> instance_;
+    static inline RunState<Handle<PopupSkinSuggest>> instance_;
 };
 
 }  // namespace stylora

@@ -46,13 +46,13 @@ void BuildGamePlayScene(Engine& e, bool testMode) {
     gameplay::BuildPlayRoots(e, screens, *game);
 
     SceneObject* popups = CanvasRoot(e, "PopupCanvas", 10);
-    Stretched(e, "PopupManager", popups)->AddComponent<PopupManager>();
+    Group(e, {.name = "PopupManager", .parent = popups, .stretch = true})->AddComponent<PopupManager>();
 
     SceneObject* overlays = CanvasRoot(e, "OverlayCanvas", 20);
     gameplay::BuildOverlays(e, overlays, *game);
 
     SceneObject* touches = CanvasRoot(e, "TouchCanvas", 30);
-    Stretched(e, "EffectMouse", touches)->AddComponent<EffectMouse>();
+    Group(e, {.name = "EffectMouse", .parent = touches, .stretch = true})->AddComponent<EffectMouse>();
 
     for (const std::string& field : FieldList::Missing(*game)) Log::Error("GamePlay: GameManager.{} is not set", field);
     managerObject->SetActive(true);

@@ -15,8 +15,6 @@ namespace {
 
 class DataManagerTest : public ::testing::Test {
 protected:
-    DataManagerTest() { DataManager::ResetStatics(); }
-
     // A data manager as the loading scene makes it: six empty look entries.
     DataManager* Start() {
         SceneObject* o = h.engine().CreateObject("DataManager", nullptr, false);

@@ -39,10 +39,10 @@ protected:
             int* n;
             void Wear(int, const std::string&) { ++*n; }
         } rival{&n};
-        DelegateManager::dlgSkinB.Add(&rival, &Rival::Wear);
+        Subscription rivalToken = DelegateManager::dlgSkinB.Add(&rival, &Rival::Wear);
         act();
         h.Seconds(seconds);
-        DelegateManager::dlgSkinB.Remove(&rival, &Rival::Wear);
+        rivalToken.Reset();
         return n;
     }
 };
