@@ -53,6 +53,9 @@ public:
     SceneObject* playerB = nullptr;
     SceneObject* loadingAds = nullptr;
     std::vector<int> allTopics{0, 1, 2, 3, 4, 5, 6};
+    // The topic choice's carousel ids (UIPK.listIdTopic), kept here where the dress-up
+    // stage, a layer below the topic choice, can read them as its "ABTestTopic" 1 pool.
+    std::vector<int> listIdTopic;
 
     void Fields(FieldList& f) override;
 
