@@ -72,6 +72,9 @@ void UIPK::OnCreate() {
 
 void UIPK::OnEnable() {
     chosen_ = TopicManager::dlgChooseTopic.Add(this, &UIPK::ChooseTopicDone);
+    // The actors wait off stage until the screen is left.
+    playerA->SetActive(false);
+    playerB->SetActive(false);
     if (topicWorld) topicWorld->SetActive(true);
 }
 
