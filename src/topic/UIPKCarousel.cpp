@@ -55,6 +55,7 @@ Routine UIPK::LoadTopicEffectManualR() {
     co_await Wait(0.1f);
     if (n == 0) co_return;
     SceneObject* first = listTopics.at(0);
+    engine().tweens().Kill(first, true);  // its move ends where it was going, then it jumps
     first->SetAnchoredPosition(kCardOffRight);
     listTopics.erase(listTopics.begin());
     listTopics.insert(listTopics.begin() + static_cast<std::ptrdiff_t>(std::min(n - 1, listTopics.size())), first);
@@ -64,6 +65,7 @@ Routine UIPK::LoadTopicEffectManualL() {
     const size_t n = listIdTopic().size();
     if (n > 0) {
         SceneObject* last = listTopics.at(n - 1);
+        engine().tweens().Kill(last, true);
         last->SetAnchoredPosition(kCardOffLeft);
         listTopics.erase(listTopics.begin() + static_cast<std::ptrdiff_t>(n - 1));
         listTopics.insert(listTopics.begin(), last);
@@ -89,6 +91,7 @@ Routine UIPK::CardSpinStep() {
     const size_t n = listIdTopic().size();
     if (n > 0) {
         SceneObject* first = listTopics.at(0);
+        engine().tweens().Kill(first, true);  // its move ends where it was going, then it jumps
         first->SetAnchoredPosition(kCardOffRight);
         listTopics.erase(listTopics.begin());
         listTopics.insert(listTopics.begin() + static_cast<std::ptrdiff_t>(std::min(n - 1, listTopics.size())), first);
