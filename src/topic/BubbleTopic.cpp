@@ -22,14 +22,7 @@
 
 namespace stylora {
 
-void BubbleTopic::Fields(FieldList& f) {
-    f.Value("id", id);
-    f.Object("highLight", highLight);
-    f.Component("txtNumber", txtNumber);
-    f.Component("imbgIcon", imbgIcon);
-    f.Value("nameTopic", nameTopic);
-    f.Value("timeDelay", timeDelay);
-}
+STYLORA_FIELD_TABLE(BubbleTopic)
 
 void BubbleTopic::OnEnable() { chosen_ = TopicManager::dlgChooseTopic.Add(this, &BubbleTopic::ChooseTopicDone); }
 

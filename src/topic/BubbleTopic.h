@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/FieldTable.h"
 #include "platform/Math.h"
 #include "platform/RunState.h"
 #include "platform/Subscription.h"
@@ -19,18 +20,17 @@ class Text;
 // mode a tap picks it.
 class BubbleTopic : public Component {
     STYLORA_COMPONENT(BubbleTopic)
+    STYLORA_FIELDS(BubbleTopic)
 public:
-    int id = 0;                         // topic 0 to 6
-    SceneObject* highLight = nullptr;
-    Text* txtNumber = nullptr;          // hidden once the bubble is open
-    SpriteRenderer* imbgIcon = nullptr; // child 0 of its object is the lock mark, when there is one
+    STYLORA_FIELD(int, id) = 0;                         // topic 0 to 6
+    STYLORA_FIELD(SceneObject*, highLight) = nullptr;
+    STYLORA_FIELD(Text*, txtNumber) = nullptr;          // hidden once the bubble is open
+    STYLORA_FIELD(SpriteRenderer*, imbgIcon) = nullptr; // child 0 of its object is the lock mark, when there is one
     Vec2 posSave{};                     // local position on the first frame
-    std::string nameTopic;
-    float timeDelay = 0.5f;             // length of the tap animation
+    STYLORA_FIELD(std::string, nameTopic);
+    STYLORA_FIELD(float, timeDelay) = 0.5f;             // length of the tap animation
 
     static constexpr float kHomeScale = 0.45f;
-
-    void Fields(FieldList& f) override;
 
     // Shows the bubble as open: full colour, no lock mark, no number.
     void UnlockTopic();

@@ -5,11 +5,7 @@
 
 namespace stylora {
 
-void ItemTopic::Fields(FieldList& f) {
-    f.Value("id", id);
-    f.Component("imgBg", imgBg);
-    f.Object("objNew", objNew);
-}
+STYLORA_FIELD_TABLE(ItemTopic)
 
 void ItemTopic::SetContent(int _id, const Sprite* spr) {
     id = _id;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/FieldTable.h"
 
 namespace stylora {
 
@@ -10,12 +11,11 @@ struct Sprite;
 // A topic card of the topic choice's carousel: its topic, picture and "new" badge.
 class ItemTopic : public Component {
     STYLORA_COMPONENT(ItemTopic)
+    STYLORA_FIELDS(ItemTopic)
 public:
-    int id = 0;
-    Image* imgBg = nullptr;
-    SceneObject* objNew = nullptr;
-
-    void Fields(FieldList& f) override;
+    STYLORA_FIELD(int, id) = 0;
+    STYLORA_FIELD(Image*, imgBg) = nullptr;
+    STYLORA_FIELD(SceneObject*, objNew) = nullptr;
     void SetContent(int _id, const Sprite* spr);
 };
 

@@ -30,13 +30,7 @@ constexpr int kShowcaseLookSet = 3;
 
 }  // namespace
 
-void PopupTopic::Fields(FieldList& f) {
-    f.Component("btnX", btnX);
-    f.Value("id", id);
-    f.Component("imgBgTopic", imgBgTopic);
-    f.Component("txtTopic", txtTopic);
-    f.Component("playerSkins", playerSkins);
-}
+STYLORA_FIELD_TABLE(PopupTopic)
 
 void PopupTopic::SetBgTopic(int topic, const std::string& name) {
     id = topic;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/FieldTable.h"
 #include "platform/Handle.h"
 #include "platform/RunState.h"
 
@@ -17,15 +18,14 @@ class Text;
 // roulette's landing or a tapped bubble opens it; closing it draws again.
 class PopupTopic : public Component {
     STYLORA_COMPONENT(PopupTopic)
+    STYLORA_FIELDS(PopupTopic)
 public:
     static PopupTopic* Instance() { return instance_->Get(); }
-    ButtonClick* btnX = nullptr;
-    int id = 0;  // the topic on offer
-    Image* imgBgTopic = nullptr;
-    Text* txtTopic = nullptr;
-    CombinedSkinCustom* playerSkins = nullptr;  // the preview girl in the topic's showcase look
-
-    void Fields(FieldList& f) override;
+    STYLORA_FIELD(ButtonClick*, btnX) = nullptr;
+    STYLORA_FIELD(int, id) = 0;  // the topic on offer
+    STYLORA_FIELD(Image*, imgBgTopic) = nullptr;
+    STYLORA_FIELD(Text*, txtTopic) = nullptr;
+    STYLORA_FIELD(CombinedSkinCustom*, playerSkins) = nullptr;  // the preview girl in the topic's showcase look
 
     void SetBgTopic(int topic, const std::string& name);
     void UnlockTopic();

@@ -31,15 +31,7 @@ TopicManager& RequireTopics() {
     throw LookupError("no TopicManager: the step needs the topic choice screen");
 }
 
-void TopicManager::Fields(FieldList& f) {
-    f.Components("listBubbles", listBubbles);
-    f.Components("listBubbleLock", listBubbleLock, true);
-    f.Object("btnStart", btnStart);
-    f.Object("btnReselect", btnReselect);
-    f.Object("noClick", noClick);
-    f.Value("idClick", idClick);
-    f.Value("count", count);
-}
+STYLORA_FIELD_TABLE(TopicManager)
 
 bool TopicManager::IsOpen(int id) const {
     return std::any_of(listBubbles.begin(), listBubbles.end(), [id](const BubbleTopic* b) { return b->id == id; });

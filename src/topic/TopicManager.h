@@ -4,6 +4,7 @@
 
 #include "core/HubEvent.h"
 #include "platform/Component.h"
+#include "platform/FieldTable.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/RunState.h"
@@ -19,6 +20,7 @@ class FieldList;
 // taps one. The re-draw throws them all in again.
 class TopicManager : public Component {
     STYLORA_COMPONENT(TopicManager)
+    STYLORA_FIELDS(TopicManager)
 public:
     using DlgChooseTopicDone = void(int id);
     static TopicManager* Instance() { return instance_->Get(); }
@@ -30,16 +32,14 @@ public:
     static constexpr float kChosenScale = 2.5f;
     static constexpr float kHighlightStep = 0.2f;
 
-    std::vector<BubbleTopic*> listBubbles;      // open topics
-    std::vector<BubbleTopic*> listBubbleLock;   // locked topics
+    STYLORA_FIELD(std::vector<BubbleTopic*>, listBubbles);      // open topics
+    STYLORA_FIELD(std::vector<BubbleTopic*>, listBubbleLock, OptionalField);   // locked topics
     std::vector<BubbleTopic*> listBubbleMerge;  // the running order; the roulette stops on its last bubble
-    SceneObject* btnStart = nullptr;
-    SceneObject* btnReselect = nullptr;
-    SceneObject* noClick = nullptr;
-    int idClick = 0;
-    int count = 0;  // finished roulette passes
-
-    void Fields(FieldList& f) override;
+    STYLORA_FIELD(SceneObject*, btnStart) = nullptr;
+    STYLORA_FIELD(SceneObject*, btnReselect) = nullptr;
+    STYLORA_FIELD(SceneObject*, noClick) = nullptr;
+    STYLORA_FIELD(int, idClick) = 0;
+    STYLORA_FIELD(int, count) = 0;  // finished roulette passes
 
     void MergeList(bool isLockAfter);
     void RandomBubbles(float time, bool state);

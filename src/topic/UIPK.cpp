@@ -32,28 +32,7 @@ UIPK& RequireUIPK() {
     throw LookupError("no UIPK: the step needs the topic choice screen");
 }
 
-void UIPK::Fields(FieldList& f) {
-    UIScreenBase::Fields(f);
-    f.Objects("listTopics", listTopics);
-    f.Component("imgIcon", imgIcon);
-    f.Object("btnReselect", btnReselect);
-    f.Object("iconTopic", iconTopic);
-    f.Component("txtTopic", txtTopic);
-    f.Object("playerA", playerA);
-    f.Object("playerB", playerB);
-    f.Component("txtNamePlayerB", txtNamePlayerB);
-    f.Component("txtNameOnPlayerB", txtNameOnPlayerB);
-    f.Component("arrowLeft", arrowLeft);
-    f.Component("arrowRight", arrowRight);
-    f.Component("topManager", topManager);
-    f.Object("iconBar", iconBar);
-    f.Object("txtLiveIntro", txtLiveIntro);
-    f.Object("tut", tut);
-    f.Object("bgR", bgR);
-    f.Object("bgL", bgL);
-    f.Object("topicWorld", topicWorld, true);
-    f.Value("count", count);
-}
+STYLORA_FIELD_TABLE(UIPK)
 
 std::vector<int>& UIPK::listIdTopic() const { return RequireGame().listIdTopic; }
 

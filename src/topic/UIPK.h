@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/UIScreenBase.h"
+#include "duel/UIScreenBase.h"
 #include "platform/Easing.h"
 #include "platform/Handle.h"
 #include "platform/RunState.h"
@@ -26,6 +26,7 @@ class TopicManager;
 // live mode and after a re-draw.
 class UIPK : public UIScreenBase {
     STYLORA_COMPONENT(UIPK)
+    STYLORA_FIELDS(UIPK, UIScreenBase)
 public:
     static UIPK* Instance() { return instance_->Get(); }
     static constexpr float kCardStep = 330;        // carousel spacing
@@ -34,30 +35,28 @@ public:
     static constexpr float kHighlightScale = 1.3f;
 
     std::vector<const Sprite*> listIcons;  // the rival effect's icons, reshuffled on every arrival
-    std::vector<SceneObject*> listTopics;  // the carousel's cards, left to right (each with an ItemTopic)
+    STYLORA_FIELD(std::vector<SceneObject*>, listTopics);  // the carousel's cards, left to right (each with an ItemTopic)
     std::vector<const Sprite*> listSprTopic;  // card pictures by topic id
-    Image* imgIcon = nullptr;
-    SceneObject* btnReselect = nullptr;
+    STYLORA_FIELD(Image*, imgIcon) = nullptr;
+    STYLORA_FIELD(SceneObject*, btnReselect) = nullptr;
     Ease easeButton = Ease::OutBack;
-    SceneObject* iconTopic = nullptr;
-    Text* txtTopic = nullptr;
-    SceneObject* playerA = nullptr;
-    SceneObject* playerB = nullptr;
-    Text* txtNamePlayerB = nullptr;
-    Text* txtNameOnPlayerB = nullptr;
-    Button* arrowLeft = nullptr;
-    Button* arrowRight = nullptr;
+    STYLORA_FIELD(SceneObject*, iconTopic) = nullptr;
+    STYLORA_FIELD(Text*, txtTopic) = nullptr;
+    STYLORA_FIELD(SceneObject*, playerA) = nullptr;
+    STYLORA_FIELD(SceneObject*, playerB) = nullptr;
+    STYLORA_FIELD(Text*, txtNamePlayerB) = nullptr;
+    STYLORA_FIELD(Text*, txtNameOnPlayerB) = nullptr;
+    STYLORA_FIELD(Button*, arrowLeft) = nullptr;
+    STYLORA_FIELD(Button*, arrowRight) = nullptr;
     std::array<std::string, 9> namePlayer{"Emily", "Olivia", "Sophia", "Ava", "Emma", "Nana", "Mika", "Rina", "Yui"};
-    TopicManager* topManager = nullptr;
-    SceneObject* iconBar = nullptr;
-    SceneObject* txtLiveIntro = nullptr;
-    SceneObject* tut = nullptr;
-    SceneObject* bgR = nullptr;
-    SceneObject* bgL = nullptr;
-    SceneObject* topicWorld = nullptr;  // optional: the bubbles' world objects, shown with the screen
-    int count = 0;  // steps of the card spin
-
-    void Fields(FieldList& f) override;
+    STYLORA_FIELD(TopicManager*, topManager) = nullptr;
+    STYLORA_FIELD(SceneObject*, iconBar) = nullptr;
+    STYLORA_FIELD(SceneObject*, txtLiveIntro) = nullptr;
+    STYLORA_FIELD(SceneObject*, tut) = nullptr;
+    STYLORA_FIELD(SceneObject*, bgR) = nullptr;
+    STYLORA_FIELD(SceneObject*, bgL) = nullptr;
+    STYLORA_FIELD(SceneObject*, topicWorld, OptionalField) = nullptr;  // optional: the bubbles' world objects, shown with the screen
+    STYLORA_FIELD(int, count) = 0;  // steps of the card spin
 
     // The carousel's topic ids; the dress-up stage may draw its wrong topics from them.
     std::vector<int>& listIdTopic() const;
