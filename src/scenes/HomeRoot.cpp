@@ -1,4 +1,5 @@
 #include "audio/ButtonClick.h"
+#include "core/DelegateManager.h"
 #include "core/GameManager.h"
 #include "core/PopupManager.h"
 #include "home/ShareButton.h"
@@ -39,6 +40,7 @@ void PopupButton(Engine& e, SceneObject* root, const char* name, const char* ico
         if (PopupManager* popups = PopupManager::Instance()) popups->SpawnPopup(type);
     });
 }
+constexpr Vec2 kDuelAt{330, -330}, kDuelSize{330, 140};
 
 }  // namespace
 
@@ -67,6 +69,16 @@ SceneObject* BuildHomeRoot(Engine& e, SceneObject* canvas) {
                                          .color = kPink, .at = kShareAt, .size = kRoundButtonSize});
     Picture(e, {.name = "Icon", .parent = share->object(), .sprite = "ui/icon_share", .size = kIconSize});
     share->object()->AddComponent<ShareButton>()->shareButton = share->object()->GetComponent<Button>();
+
+    // The duel entry's place until the home screen is built: straight to the topic choice.
+    PressButton(e, {.name = "BtnPK", .parent = root, .sprite = "ui/button", .color = kPink, .at = kDuelAt,
+                    .size = kDuelSize, .caption = "Duel", .captionSize = 64, .onPress = [root] {
+                        GameManager* game = GameManager::Instance();
+                        if (!game) return;
+                        game->modeCur = ModePlay::MainMode;
+                        root->SetActive(false);
+                        DelegateManager::DlgUIScreen(UIScreen::UIPK);
+                    }});
 
     PopupButton(e, root, "BtnAlbum", "ui/pen", "Album", kAlbumAt, PopupType::PopupAlbum);
     PopupButton(e, root, "BtnShop", "ui/star", "Shop", kShopAt, PopupType::PopupShopChar);
