@@ -5,7 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Text.h"
 #include "scenes/GamePlayBuilders.h"
-#include "scenes/SlotSymbolBuilders.h"
+#include "scenes/LiveBuilders.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StageBuilders.h"
 
@@ -45,10 +45,12 @@ void BuildPlayRoots(Engine& e, SceneObject* canvas, GameManager& game) {
     game.UIWearClothes = widgets::Stretched(e, "UIWearClothes", canvas, false);
     BuildStageLive(e, game.UIWearClothes, game.playerA, game.playerB);
     AddStageButtons(e, game.UIWearClothes);
-    game.UIPKLiveMain = EmptyRoot(e, canvas, UIScreen::UIPKLiveMain);
-    game.UIPKLive = EmptyRoot(e, canvas, UIScreen::UIPKLive);
-    game.UIWinReward = EmptyRoot(e, canvas, UIScreen::UIWinReward);
-    actors::BuildSlotSymbols(e, game.UIWinReward, {0, 500}, true);
+    game.UIPKLiveMain = widgets::Stretched(e, "UIPKLiveMain", canvas, false);
+    BuildLiveShow(e, game.UIPKLiveMain, game, UIScreen::UIPKLiveMain);
+    game.UIPKLive = widgets::Stretched(e, "UIPKLive", canvas, false);
+    BuildLiveShow(e, game.UIPKLive, game, UIScreen::UIPKLive);
+    game.UIWinReward = widgets::Stretched(e, "UIWinReward", canvas, false);
+    BuildWinReward(e, game.UIWinReward, game);
 }
 
 }  // namespace stylora::gameplay

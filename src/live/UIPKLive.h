@@ -1,0 +1,162 @@
+#pragma once
+#include <string>
+#include <utility>
+
+#include "core/GameTypes.h"
+#include "core/PlayerRecords.h"
+#include "core/UIScreenBase.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+
+namespace stylora {
+
+class AlphaGroup;
+class Button;
+class GameManager;
+class DataManager;
+class Image;
+class NumberCounter;
+class RangeSource;
+class Slider;
+class Text;
+
+// The live show after a dress-up: the rival arrives after a countdown, both
+// girls dance, viewers and likes count up, comments scroll, and four scoring
+// rounds move the two bars. The verdict comes from the right picks of the
+// dress-up alone; the rounds are biased to agree with it. Leaving advances
+// the level and opens the win reward or reloads the game.
+//
+// Serves both live roots: UIPKLiveMain (the duel, with the rival) and
+// UIPKLive (the special and live modes, the player alone).
+class UIPKLive : public UIScreenBase {
+    STYLORA_COMPONENT(UIPKLive)
+public:
+    static UIPKLive* Instance() { return instance_.Get(); }
+
+    static constexpr float kStepSeconds = 1;
+    static constexpr float kRoundSeconds = 3;
+    static constexpr int kRounds = 4;
+    static constexpr float kAfterResultSeconds = 1.5f;
+    static constexpr float kReloadSeconds = 0.8f;
+    static constexpr float kActorScale = 90;
+    static constexpr float kWinnerScale = 100;
+    static constexpr float kLoserScale = 80;
+    // Canvas positions of the show; the actors stand in the world at 100 px a unit.
+    static constexpr Vec2 kSoloAt{0, -440};
+    static constexpr Vec2 kEffectCharAt{0, 121};
+    static constexpr Vec2 kWinnerAt{0, -575};
+    static constexpr float kPixelsPerUnit = 100;
+
+    SceneObject* View = nullptr;
+    SceneObject* Heart = nullptr;
+    Text* txtViewer = nullptr;
+    Text* txtHear = nullptr;
+    Text* txtPointPlayerA = nullptr;
+    Image* imgFillPlayerA = nullptr;
+    Slider* sliderA = nullptr;
+    Text* txtPointPlayerB = nullptr;
+    Image* imgFillPlayerB = nullptr;
+    Slider* sliderB = nullptr;
+    int amountLike = 0;
+    int amountView = 0;
+    NumberCounter* NumberCounterView = nullptr;
+    NumberCounter* NumberCounterLike = nullptr;
+    SceneObject* select = nullptr;
+    SceneObject* playerA = nullptr;
+    SceneObject* playerB = nullptr;
+    SceneObject* playerHome = nullptr;
+    SceneObject* uiWin = nullptr;  // its third child shows only in the special mode
+    SceneObject* uiLose = nullptr;
+    SceneObject* btnHome = nullptr;
+    SceneObject* btnPassed = nullptr;
+    SceneObject* effectWin = nullptr;
+    SceneObject* effectWin1 = nullptr;
+    SceneObject* effectDrop = nullptr;
+    Text* txtNamePlayerB = nullptr;
+    Text* txtPlayerWin = nullptr;
+    Text* txtTimeWait = nullptr;
+    SceneObject* waitPlayerB = nullptr;
+    SceneObject* fxPlayerB = nullptr;
+    SceneObject* comment = nullptr;
+    SceneObject* fxHeart = nullptr;
+    Button* btnTap = nullptr;
+    SceneObject* barName = nullptr;
+    AlphaGroup* UITakePicture = nullptr;
+    int pointASum = 0;
+    int pointBSum = 0;
+    PlayerSkins playerSkin;
+    int winlose = 0;  // 1 the player won, 2 the rival, 0 not yet
+    int ranA = 0;
+    int ranB = 0;
+    int count = 0;  // scoring rounds played
+    float value = 0;
+    float valueA = 0;
+    int pointTemp = 0;
+    bool isFixPoint = false;
+    SceneObject* showWorld = nullptr;  // optional: the world objects shown with the screen
+
+    void Fields(FieldList& f) override;
+
+    void TapClick();
+    void PassedOnClick();
+    void SaveNewMode();
+    void LoadScene() override;
+    void ShowBtnHome();
+    void SetLayerPlayer(bool isPlayerA);
+    void HandeModePlay();
+    void LoadAmountLikeView();
+    void LoadData();
+    void SetStateUIScreen(UIScreen _uiScreen);
+
+    // The right picks a mode needs for a win: 6 in the special mode, else 3.
+    static int Threshold(ModePlay mode);
+    // Viewers shown at a player level, both ends included.
+    static std::pair<int, int> ViewerRange(int level);
+    // Likes are 30 % of the viewers, rounded.
+    static int LikesOf(int viewers);
+    // One scoring round: draws ranA and ranB (the favoured side catches up in
+    // the last two rounds) and adds them to the sums; right = the right picks.
+    void ScoreRound(int right, RangeSource& range);
+
+    // Trace records and tests.
+    bool leaving() const { return leaving_; }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override;
+
+private:
+    Routine WaitPlayerB();
+    Routine SetComment();
+    Routine TapToDance();
+    Routine HandlePointPK();
+    Routine FillSliderAdd(Slider* slider, float amount);
+    Routine FillSliderSub(Slider* slider, float amount);
+    Routine AddEffect(int amount, Text* label);
+    Routine LoadAds();
+    Routine LoadUIPKLive();
+    Routine Result();
+    Routine AfterResult();
+
+    static GameManager& Game();
+    static DataManager& Data();
+    ModePlay Mode() const;
+    void ChooseDance();
+    void MoveBars();
+    void ShowVerdict(bool playerWon);
+    void StoreAlbumEntry();
+    void Pulse(SceneObject* button);
+    void LogFlow(const char* name);
+    void LogEvent(const std::string& name);
+    void SetAnimators(bool on);
+    // The special mode's reward look set (Fairy Tale's fourth).
+    void LockSpecialReward(bool locked);
+    static void EarnSpecialMode();
+
+    static inline Handle<UIPKLive> instance_;
+    bool leaving_ = false;
+};
+
+}  // namespace stylora
