@@ -93,6 +93,8 @@ void UIPKLive::OnEnable() {
 void UIPKLive::OnDisable() {
     DelegateManager::dlgUIScreen.Remove(this, &UIPKLive::SetStateUIScreen);
     if (showWorld) showWorld->SetActive(false);
+    // The character highlight belongs to the show.
+    if (GameManager* gm = GameManager::Instance(); gm && gm->effectChar) gm->effectChar->SetActive(false);
 }
 
 // Another screen raised while the show is up ends the show.

@@ -28,12 +28,12 @@ namespace {
 
 using namespace widgets;
 
-constexpr float kTopY = 870;        // the stream's badges
-constexpr float kBarY = 730;        // the points bars
-constexpr float kBarWidth = 960;
+constexpr float kTopY = 880;        // the stream's badges
+constexpr float kBarY = 775;        // the points bars, above the girls' hats
+constexpr float kBarWidth = 780;
 constexpr float kBannerY = 430;     // result ribbon, above the girls' heads
-constexpr Vec2 kFeedAt{-300, -540}; // comment rows, bottom left, on the floor above the banner
-constexpr float kRowWidth = 470;
+constexpr Vec2 kFeedAt{-266, -540}; // comment rows, bottom left, on the floor above the banner
+constexpr float kRowWidth = 500;
 constexpr Vec2 kTapAt{380, -560};
 constexpr Vec2 kHomeAt{290, -690};
 constexpr Vec2 kPassAt{290, -520};
@@ -77,25 +77,24 @@ Slider* Bar(Engine& e, const char* name, SceneObject* track, const char* fillSpr
 }
 
 void BuildBars(Engine& e, SceneObject* root, UIPKLive& show) {
-    Image* track = Picture(e, "Bars", root, "ui/bar_back", Color::Rgba(0xffffffaa), {0, kBarY}, {kBarWidth, 70});
+    Image* track = Picture(e, "Bars", root, "ui/bar_back", Color::Rgba(0xffffffaa), {0, kBarY}, {kBarWidth, 66});
     show.sliderB = Bar(e, "SliderB", track->object(), "live/bar_b", kRivalBlue, true, show.imgFillPlayerB);
     show.sliderA = Bar(e, "SliderA", track->object(), "live/bar_a", kPlayerPink, false, show.imgFillPlayerA);
-    show.txtPointPlayerA = Label(e, "PointA", track->object(), "0", 46, kWhiteInk, {-380, 0}, {200, 64});
-    show.txtPointPlayerB = Label(e, "PointB", track->object(), "0", 46, kWhiteInk, {380, 0}, {200, 64});
+    show.txtPointPlayerA = Label(e, "PointA", track->object(), "0", 44, kWhiteInk, {-kBarWidth / 2 + 70, 0}, {140, 60});
+    show.txtPointPlayerB = Label(e, "PointB", track->object(), "0", 44, kWhiteInk, {kBarWidth / 2 - 70, 0}, {140, 60});
     for (Text* t : {show.txtPointPlayerA, show.txtPointPlayerB}) {
         t->bold = true;
         t->outline = kInk;
     }
 
-    // The duel's names: the player, VS, the rival.
+    // The duel's two sides at the ends of the bars: the player and the rival.
     show.barName = e.CreateObject("BarName", root);
-    show.barName->SetAnchoredPosition({0, kBarY - 95});
-    Picture(e, "AvatarA", show.barName, "avatar/0", kPlayerPink, {-420, 0}, {96, 96});
-    Label(e, "NameA", show.barName, "You", 40, kWhiteInk, {-270, 0}, {200, 60})->outline = kPlayerPink;
-    Picture(e, "Vs", show.barName, "live/vs", Color::Rgba(0xffd43bff), {0, 0}, {100, 100});
-    Label(e, "VsText", show.barName, "VS", 40, kWhiteInk, {0, 0}, {100, 60})->outline = kDeepPink;
-    Picture(e, "AvatarB", show.barName, "avatar/3", kRivalBlue, {420, 0}, {96, 96});
-    show.txtNamePlayerB = Label(e, "NameB", show.barName, "", 40, kWhiteInk, {250, 0}, {240, 60});
+    show.barName->SetAnchoredPosition({0, kBarY});
+    const float end = kBarWidth / 2 + 60;
+    Picture(e, "AvatarA", show.barName, "avatar/0", kPlayerPink, {-end, 0}, {104, 104});
+    Label(e, "NameA", show.barName, "You", 34, kWhiteInk, {-end, -72}, {160, 44})->outline = kPlayerPink;
+    Picture(e, "AvatarB", show.barName, "avatar/3", kRivalBlue, {end, 0}, {104, 104});
+    show.txtNamePlayerB = Label(e, "NameB", show.barName, "", 34, kWhiteInk, {end, -72}, {180, 44});
     show.txtNamePlayerB->outline = kRivalBlue;
 }
 
@@ -107,24 +106,26 @@ void BuildTopBar(Engine& e, SceneObject* root, UIPKLive& show) {
 }
 
 CommentItem* Row(Engine& e, SceneObject* feed, int i, float y) {
-    Image* bg = Picture(e, "Row" + std::to_string(i), feed, "ui/toast", kShade, {CommentLike::kBottom.x, y}, {kRowWidth, 76});
+    Image* bg = Picture(e, "Row" + std::to_string(i), feed, "ui/toast", kShade, {CommentLike::kBottom.x, y}, {kRowWidth, 78});
     bg->color.a = 0.8f;
     SceneObject* row = bg->object();
     auto* item = row->AddComponent<CommentItem>();
     item->bg = row;
-    item->imgIcon = Picture(e, "Avatar", row, "avatar/1", kPink, {-kRowWidth / 2 + 40, 0}, {62, 62});
-    item->txtComment = Label(e, "Comment", row, "", 30, kWhiteInk, {-10, 0}, {300, 60});
+    const float left = -kRowWidth / 2, right = kRowWidth / 2;
+    item->imgIcon = Picture(e, "Avatar", row, "avatar/1", kPink, {left + 40, 0}, {62, 62});
+    // The comment keeps clear of the emoji and likes at the right end (two lines at most).
+    item->txtComment = Label(e, "Comment", row, "", 27, kWhiteInk, {left + 80 + 135, 0}, {270, 72});
     item->txtComment->align = Text::Align::Left;
     Image* emoji[3];
     for (int k = 0; k < 3; ++k) {
-        emoji[k] = Picture(e, "Emoji" + std::to_string(k + 1), row, "emoji/" + std::to_string(k), Color::Rgba(0xffd43bff),
-                           {kRowWidth / 2 - 130 + 28.f * static_cast<float>(k), 14}, {34, 34});
+        emoji[k] = Picture(e, "Emoji" + std::to_string(k + 1), row, "emoji/" + std::to_string((i * 3 + k) % kFeedEmoji), Color::Rgba(0xffd43bff),
+                           {right - 100 + 30.f * static_cast<float>(k), 16}, {32, 32});
     }
     item->iconEmoij1 = emoji[0];
     item->iconEmoij2 = emoji[1];
     item->iconEmoij3 = emoji[2];
-    item->txtAmountLike = Label(e, "Likes", row, "", 24, Color::Rgba(0xffc9deff), {kRowWidth / 2 - 100, -20}, {110, 30});
-    Picture(e, "Heart", row, "ui/heart", kPink, {kRowWidth / 2 - 30, -20}, {28, 28});
+    item->txtAmountLike = Label(e, "Likes", row, "", 24, Color::Rgba(0xffc9deff), {right - 82, -18}, {80, 30});
+    Picture(e, "Heart", row, "ui/heart", kPink, {right - 28, -18}, {26, 26});
     return item;
 }
 
@@ -154,8 +155,8 @@ void BuildWaiting(Engine& e, SceneObject* root, UIPKLive& show) {
 }
 
 SceneObject* Ribbon(Engine& e, const char* name, SceneObject* root, const char* sprite, Color fallback, const char* line) {
-    SceneObject* banner = Picture(e, name, root, sprite, fallback, {0, kBannerY}, {760, 262})->object();
-    Label(e, "Line", banner, line, 40, kWhiteInk, {0, -150}, {760, 60})->outline = kInk;
+    SceneObject* banner = Picture(e, name, root, sprite, fallback, {0, kBannerY}, {740, 254})->object();
+    Label(e, "Line", banner, line, 32, kWhiteInk, {0, -52}, {520, 44})->outline = kInk;
     banner->SetActive(false);
     return banner;
 }
@@ -165,11 +166,12 @@ void BuildResult(Engine& e, SceneObject* root, UIPKLive& show) {
     AddAnimator(show.effectWin1, "blink")->SetEnabled(true);
     show.effectWin1->SetActive(false);
     show.uiWin = Ribbon(e, "UiWin", root, "live/banner_win", Color::Rgba(0xffb703ff), "Your style won the crowd!");
-    Picture(e, "Crown", show.uiWin, "ui/star", Color::Rgba(0xffd43bff), {0, 150}, {110, 110});
-    Label(e, "Special", show.uiWin, "Special look unlocked!", 40, Color::Rgba(0xfff3bfff), {0, -205}, {760, 60})
-        ->object()->SetActive(false);
+    Picture(e, "Crown", show.uiWin, "ui/star", Color::Rgba(0xffd43bff), {0, 122}, {90, 90});
+    Image* special = Picture(e, "Special", show.uiWin, "ui/toast", kShade, {0, -150}, {560, 64});
+    Label(e, "Text", special->object(), "Special look unlocked!", 36, Color::Rgba(0xfff3bfff), {0, 0}, {540, 56});
+    special->object()->SetActive(false);
     show.uiLose = Ribbon(e, "UiLose", root, "live/banner_lose", Color::Rgba(0x748ffcff), "So close! Try another look");
-    show.txtPlayerWin = Label(e, "TxtPlayerWin", root, "", 76, kWhiteInk, {0, kBannerY + 8}, {700, 110});
+    show.txtPlayerWin = Label(e, "TxtPlayerWin", root, "", 72, kWhiteInk, {0, kBannerY + 22}, {560, 100});
     show.txtPlayerWin->bold = true;
     show.txtPlayerWin->outline = kInk;
     show.effectDrop = Picture(e, "EffectDrop", root, "live/confetti", Color::Clear(), {0, 560}, {1080, 800})->object();

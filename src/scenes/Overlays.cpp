@@ -42,8 +42,10 @@ SceneObject* ToastObject(Engine& e, SceneObject* canvas) {
 }
 
 SceneObject* EffectChar(Engine& e, SceneObject* canvas) {
+    // A soft glow around the player's character, faint enough to keep her in view.
     Image* glow = widgets::Picture(e, "EffectChar", canvas, "fx/sparkle", Color::Rgba(0xfff2a8cc), {0, -200},
                                    {700, 700});
+    glow->color.a = 0.3f;
     glow->object()->SetActive(false);
     return glow->object();
 }

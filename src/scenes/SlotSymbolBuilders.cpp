@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kSpacing = 150;
 constexpr float kSymbolSize = 130;
+// The reward row shows its pieces at their own size (160 px).
+constexpr float kRewardSpacing = 172;
+constexpr float kRewardSymbolSize = 164;
 
 Image* Picture(Engine& e, const std::string& name, SceneObject* parent, const char* sprite, Color fallback, Vec2 at,
                Vec2 size, bool active) {
@@ -36,8 +39,9 @@ std::vector<EffectIconSkin*> BuildSlotSymbols(Engine& e, SceneObject* parent, Ve
     for (int id = 1; id <= 6; ++id) {
         const std::string slot(SkinName(static_cast<Skin>(id)));
         SceneObject* o = e.CreateObject("Symbol" + slot, row, false);
-        o->localPosition = {(static_cast<float>(id) - 3.5f) * kSpacing, 0};
-        o->sizeDelta = {kSymbolSize, kSymbolSize};
+        const float size = isReward ? kRewardSymbolSize : kSymbolSize;
+        o->localPosition = {(static_cast<float>(id) - 3.5f) * (isReward ? kRewardSpacing : kSpacing), 0};
+        o->sizeDelta = {size, size};
         auto* symbol = o->AddComponent<EffectIconSkin>();
         symbol->id = id;
         symbol->isReward = isReward;
@@ -49,7 +53,7 @@ std::vector<EffectIconSkin*> BuildSlotSymbols(Engine& e, SceneObject* parent, Ve
         symbol->icon = Picture(e, "Icon", o, nullptr, Color::Rgba(0xd98cb3ff), {0, 0}, {100, 100}, true);
         symbol->icon->color.a = isReward ? 1 : 0.45f;  // a stage symbol shows its slot faintly until filled
         symbol->icon->object()->localScale = {0.8f, 0.8f};
-        Image* shade = Picture(e, "Shade", o, "ui/panel", Color::Rgba(0x00000022), {0, 0}, {kSymbolSize, kSymbolSize}, false);
+        Image* shade = Picture(e, "Shade", o, "ui/panel", Color::Rgba(0x00000022), {0, 0}, {size, size}, false);
         shade->color = Color::Rgba(0x00000022);  // a light tint of the rounded panel
         symbol->shadown = shade->object();
         symbol->check = Picture(e, "Check", o, "ui/star", Color::Rgba(0x3cc873ff), {40, -40}, {56, 56}, false)->object();
