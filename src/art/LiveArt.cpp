@@ -69,9 +69,9 @@ Recipe Rays() {
 Recipe Confetti() {
     Recipe r = Sized(512, 512);
     static const unsigned colours[] = {0xff6fa8, 0x4dabf7, 0xffd43b, 0x69db7c, 0xb197fc, 0xff922b};
-    for (int i = 0; i < 42; ++i) {
-        float x = std::fmod(i * 97.f + 31, 492) + 10, y = std::fmod(i * 53.f + 17, 492) + 10;
-        r.figure.Box({x, y}, {9, 4}, 2, Paint::Solid(Hex(colours[i % 6])), static_cast<float>(i * 37 % 180));
+    for (int i = 0; i < 64; ++i) {
+        float x = std::fmod(i * 97.f + 31, 488) + 12, y = std::fmod(i * 53.f + 17, 488) + 12;
+        r.figure.Box({x, y}, {14, 6}, 3, Paint::Solid(Hex(colours[i % 6])), static_cast<float>(i * 37 % 180));
     }
     return r;
 }

@@ -118,8 +118,9 @@ public:
     // the last two rounds) and adds them to the sums; right = the right picks.
     void ScoreRound(int right, RangeSource& range);
 
-    // Trace records and tests.
-    bool leaving() const { return leaving_; }
+
+    // Counts label up by amount in five steps 0.1 s apart, from the number it shows.
+    Routine AddEffect(int amount, Text* label);
 
 protected:
     void OnCreate() override;
@@ -134,7 +135,6 @@ private:
     Routine HandlePointPK();
     Routine FillSliderAdd(Slider* slider, float amount);
     Routine FillSliderSub(Slider* slider, float amount);
-    Routine AddEffect(int amount, Text* label);
     Routine LoadAds();
     Routine LoadUIPKLive();
     Routine Result();
