@@ -116,6 +116,7 @@ CommentItem* Row(Engine& e, SceneObject* feed, int i, float y) {
     // The comment keeps clear of the emoji and likes at the right end (two lines at most).
     item->txtComment = Label(e, "Comment", row, "", 27, kWhiteInk, {left + 80 + 135, 0}, {270, 72});
     item->txtComment->align = Text::Align::Left;
+    item->txtComment->text.reserve(64);  // room for the longest comment: a new one never allocates
     Image* emoji[3];
     for (int k = 0; k < 3; ++k) {
         emoji[k] = Picture(e, "Emoji" + std::to_string(k + 1), row, "emoji/" + std::to_string((i * 3 + k) % kFeedEmoji), Color::Rgba(0xffd43bff),
@@ -162,6 +163,11 @@ SceneObject* Ribbon(Engine& e, const char* name, SceneObject* root, const char* 
 }
 
 void BuildResult(Engine& e, SceneObject* root, UIPKLive& show) {
+    // The confetti falls behind the ribbon, so the result stays readable.
+    show.effectDrop = Picture(e, "EffectDrop", root, "live/confetti", Color::Clear(), {0, 560}, {1080, 800})->object();
+    AddAnimator(show.effectDrop, "float")->SetEnabled(true);
+    show.effectDrop->GetComponent<Image>()->color.a = 0.8f;
+    show.effectDrop->SetActive(false);
     show.effectWin1 = Picture(e, "EffectWin1", root, "fx/sparkle", Color::Rgba(0xfff59dcc), {0, kBannerY}, {900, 420})->object();
     AddAnimator(show.effectWin1, "blink")->SetEnabled(true);
     show.effectWin1->SetActive(false);
@@ -174,9 +180,6 @@ void BuildResult(Engine& e, SceneObject* root, UIPKLive& show) {
     show.txtPlayerWin = Label(e, "TxtPlayerWin", root, "", 72, kWhiteInk, {0, kBannerY + 22}, {560, 100});
     show.txtPlayerWin->bold = true;
     show.txtPlayerWin->outline = kInk;
-    show.effectDrop = Picture(e, "EffectDrop", root, "live/confetti", Color::Clear(), {0, 560}, {1080, 800})->object();
-    AddAnimator(show.effectDrop, "float")->SetEnabled(true);
-    show.effectDrop->SetActive(false);
 }
 
 void BuildButtons(Engine& e, SceneObject* root, UIPKLive& show) {
