@@ -1,11 +1,11 @@
 // The four scoring rounds of the show: points, their count-ups and the two bars.
-#include <charconv>
 #include <cmath>
 
 #include "core/GameManager.h"
 #include "live/LiveDebug.h"
 #include "live/RangeSource.h"
 #include "live/UIPKLive.h"
+#include "live/WholeNumber.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/Slider.h"
@@ -21,14 +21,10 @@ constexpr int kCountSteps = 5;
 
 // A points label read as a number; one that holds none counts from 0.
 int PointsOn(const Text& label) {
-    const std::string& text = label.text;
     int n = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        Log::Warn("points label \"{}\" reads \"{}\", not a number; counting from 0", label.object()->Path(), text);
-        return 0;
-    }
-    return n;
+    if (live::ReadWholeNumber(label.text, n)) return n;
+    Log::Warn("points label \"{}\" reads \"{}\", not a number; counting from 0", label.object()->Path(), label.text);
+    return 0;
 }
 
 }  // namespace
