@@ -8,6 +8,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(CommentItem)
+
 void CommentItem::SetContent(const std::string& content, const std::vector<const Sprite*>& emoijes,
                              const std::vector<const Sprite*>& fanLikes) {
     if (emoijes.empty() || fanLikes.empty()) throw std::invalid_argument("a comment row needs emoji and avatars to draw");

@@ -7,6 +7,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(CommentLike)
+
 Routine CommentLike::LiveComment() {
     if (listItemLikes.empty()) throw LookupError("the comment feed on \"" + object()->Path() + "\" has no texts");
     for (;;) {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 #include "platform/Sprite.h"
 
 namespace stylora {
@@ -18,6 +17,7 @@ struct ItemLike {
 // wraps to the bottom. Rows are reused for ever.
 class CommentLike : public Component {
     STYLORA_COMPONENT(CommentLike)
+    STYLORA_FIELDS(CommentLike)
 public:
     static constexpr float kRowStep = 85;
     static constexpr float kTop = 170;
@@ -27,20 +27,14 @@ public:
     static constexpr Vec2 kBottom{-12, -170};
 
     std::vector<ItemLike> listItemLikes;
-    std::vector<SceneObject*> listItemComment;  // rows, top first; each carries a CommentItem
+    STYLORA_FIELD(std::vector<SceneObject*>, listItemComment);  // rows, top first; each carries a CommentItem
     std::vector<const Sprite*> listIconFan;
     std::vector<const Sprite*> listIconEmoij;
-    int count = 0;
-    int ranComment = 0;
+    STYLORA_FIELD(int, count) = 0;
+    STYLORA_FIELD(int, ranComment) = 0;
 
     // The top row wraps only when it stands exactly at the top.
     static bool ReachedTop(float y) { return y == kTop; }
-
-    void Fields(FieldList& f) override {
-        f.Objects("listItemComment", listItemComment);
-        f.Value("count", count);
-        f.Value("ranComment", ranComment);
-    }
 
 protected:
     void OnStart() override { StartRoutine(LiveComment()); }

@@ -8,6 +8,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(NumberCounter)
+
 void NumberCounter::OnCreate() {
     if (!TextLive) TextLive = object()->GetComponent<Text>();
     if (!TextLive) throw LookupError("NumberCounter on \"" + object()->Path() + "\" has no label to write");

@@ -2,22 +2,20 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 #include "platform/ui/Text.h"
 
 namespace stylora {
-
-
 
 // A label that counts to a new number instead of jumping to it: CountFPS
 // writes a second for Duration seconds, whatever the distance.
 class NumberCounter : public Component {
     STYLORA_COMPONENT(NumberCounter)
+    STYLORA_FIELDS(NumberCounter)
 public:
-    Text* TextLive = nullptr;  // taken from the same object when left unset
-    int CountFPS = 30;
-    float Duration = 1;
-    std::string NumberFormat = "N0";  // "N0": group separators; anything else: plain digits
+    STYLORA_FIELD(Text*, TextLive, OptionalField) = nullptr;  // taken from the same object when left unset
+    STYLORA_FIELD(int, CountFPS) = 30;
+    STYLORA_FIELD(float, Duration) = 1;
+    STYLORA_FIELD(std::string, NumberFormat) = "N0";  // "N0": group separators; anything else: plain digits
 
     int Value() const { return _value; }
     // Counts to n from the value given before, then remembers n.
@@ -33,21 +31,13 @@ public:
     // The text a number is written as.
     static std::string Format(int n, const std::string& format);
 
-    void Fields(FieldList& f) override {
-        f.Component("TextLive", TextLive, true);
-        f.Value("CountFPS", CountFPS);
-        f.Value("Duration", Duration);
-        f.Value("NumberFormat", NumberFormat);
-        f.Value("_value", _value);
-    }
-
 protected:
     void OnCreate() override;
 
 private:
     Routine CountText(int from, int n);
     void Write(int n);
-    int _value = 0;
+    STYLORA_FIELD(int, _value) = 0;
 };
 
 }  // namespace stylora

@@ -6,6 +6,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(NumberCounterUpdater)
+
 void NumberCounterUpdater::SetValue() {
     int n = 0;
     if (!live::ReadWholeNumber(InputField->text, n)) return;

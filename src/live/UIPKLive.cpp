@@ -15,7 +15,6 @@
 #include "core/PlayerPrefManager.h"
 #include "live/NumberCounter.h"
 #include "platform/Engine.h"
-#include "platform/FieldList.h"
 #include "platform/Tweens.h"
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Animator.h"
@@ -26,54 +25,7 @@
 
 namespace stylora {
 
-void UIPKLive::Fields(FieldList& f) {
-    UIScreenBase::Fields(f);
-    f.Object("View", View);
-    f.Object("Heart", Heart);
-    f.Component("txtViewer", txtViewer);
-    f.Component("txtHear", txtHear);
-    f.Component("txtPointPlayerA", txtPointPlayerA);
-    f.Component("imgFillPlayerA", imgFillPlayerA);
-    f.Component("sliderA", sliderA);
-    f.Component("txtPointPlayerB", txtPointPlayerB);
-    f.Component("imgFillPlayerB", imgFillPlayerB);
-    f.Component("sliderB", sliderB);
-    f.Value("amountLike", amountLike);
-    f.Value("amountView", amountView);
-    f.Component("NumberCounterView", NumberCounterView);
-    f.Component("NumberCounterLike", NumberCounterLike);
-    f.Object("select", select);
-    f.Object("playerA", playerA);
-    f.Object("playerB", playerB);
-    f.Object("playerHome", playerHome, true);
-    f.Object("uiWin", uiWin);
-    f.Object("uiLose", uiLose);
-    f.Object("btnHome", btnHome);
-    f.Object("btnPassed", btnPassed);
-    f.Object("effectWin", effectWin);
-    f.Object("effectWin1", effectWin1);
-    f.Object("effectDrop", effectDrop);
-    f.Component("txtNamePlayerB", txtNamePlayerB);
-    f.Component("txtPlayerWin", txtPlayerWin);
-    f.Component("txtTimeWait", txtTimeWait);
-    f.Object("waitPlayerB", waitPlayerB);
-    f.Object("fxPlayerB", fxPlayerB);
-    f.Object("comment", comment);
-    f.Object("fxHeart", fxHeart);
-    f.Component("btnTap", btnTap);
-    f.Object("barName", barName);
-    f.Component("UITakePicture", UITakePicture);
-    f.Object("showWorld", showWorld, true);
-    f.Value("pointASum", pointASum);
-    f.Value("pointBSum", pointBSum);
-    f.Value("winlose", winlose);
-    f.Value("ranA", ranA);
-    f.Value("ranB", ranB);
-    f.Value("count", count);
-    f.Value("value", value);
-    f.Value("valueA", valueA);
-    f.Value("isFixPoint", isFixPoint);
-}
+STYLORA_FIELD_TABLE(UIPKLive)
 
 GameManager& UIPKLive::Game() { return RequireGame(); }
 DataManager& UIPKLive::Data() { return RequireData(); }
@@ -86,12 +38,12 @@ void UIPKLive::OnCreate() {
 
 void UIPKLive::OnEnable() {
     instance_ = this;
-    DelegateManager::dlgUIScreen.Add(this, &UIPKLive::SetStateUIScreen);
+    uiScreen_ = DelegateManager::dlgUIScreen.Add(this, &UIPKLive::SetStateUIScreen);
     if (showWorld) showWorld->SetActive(true);
 }
 
 void UIPKLive::OnDisable() {
-    DelegateManager::dlgUIScreen.Remove(this, &UIPKLive::SetStateUIScreen);
+    uiScreen_.Reset();
     if (showWorld) showWorld->SetActive(false);
     // The character highlight belongs to the show.
     if (GameManager* gm = GameManager::Instance(); gm && gm->effectChar) gm->effectChar->SetActive(false);

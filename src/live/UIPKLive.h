@@ -4,9 +4,11 @@
 
 #include "core/GameTypes.h"
 #include "core/PlayerRecords.h"
-#include "core/UIScreenBase.h"
+#include "duel/UIScreenBase.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "platform/RunState.h"
+#include "platform/Subscription.h"
 
 namespace stylora {
 
@@ -30,8 +32,9 @@ class Text;
 // UIPKLive (the special and live modes, the player alone).
 class UIPKLive : public UIScreenBase {
     STYLORA_COMPONENT(UIPKLive)
+    STYLORA_FIELDS(UIPKLive, UIScreenBase)
 public:
-    static UIPKLive* Instance() { return instance_.Get(); }
+    static UIPKLive* Instance() { return instance_->Get(); }
 
     static constexpr float kStepSeconds = 1;
     static constexpr float kRoundSeconds = 3;
@@ -47,55 +50,53 @@ public:
     static constexpr Vec2 kWinnerAt{0, -575};
     static constexpr float kPixelsPerUnit = 100;
 
-    SceneObject* View = nullptr;
-    SceneObject* Heart = nullptr;
-    Text* txtViewer = nullptr;
-    Text* txtHear = nullptr;
-    Text* txtPointPlayerA = nullptr;
-    Image* imgFillPlayerA = nullptr;
-    Slider* sliderA = nullptr;
-    Text* txtPointPlayerB = nullptr;
-    Image* imgFillPlayerB = nullptr;
-    Slider* sliderB = nullptr;
-    int amountLike = 0;
-    int amountView = 0;
-    NumberCounter* NumberCounterView = nullptr;
-    NumberCounter* NumberCounterLike = nullptr;
-    SceneObject* select = nullptr;
-    SceneObject* playerA = nullptr;
-    SceneObject* playerB = nullptr;
-    SceneObject* playerHome = nullptr;
-    SceneObject* uiWin = nullptr;  // its third child shows only in the special mode
-    SceneObject* uiLose = nullptr;
-    SceneObject* btnHome = nullptr;
-    SceneObject* btnPassed = nullptr;
-    SceneObject* effectWin = nullptr;
-    SceneObject* effectWin1 = nullptr;
-    SceneObject* effectDrop = nullptr;
-    Text* txtNamePlayerB = nullptr;
-    Text* txtPlayerWin = nullptr;
-    Text* txtTimeWait = nullptr;
-    SceneObject* waitPlayerB = nullptr;
-    SceneObject* fxPlayerB = nullptr;
-    SceneObject* comment = nullptr;
-    SceneObject* fxHeart = nullptr;
-    Button* btnTap = nullptr;
-    SceneObject* barName = nullptr;
-    AlphaGroup* UITakePicture = nullptr;
-    int pointASum = 0;
-    int pointBSum = 0;
+    STYLORA_FIELD(SceneObject*, View) = nullptr;
+    STYLORA_FIELD(SceneObject*, Heart) = nullptr;
+    STYLORA_FIELD(Text*, txtViewer) = nullptr;
+    STYLORA_FIELD(Text*, txtHear) = nullptr;
+    STYLORA_FIELD(Text*, txtPointPlayerA) = nullptr;
+    STYLORA_FIELD(Image*, imgFillPlayerA) = nullptr;
+    STYLORA_FIELD(Slider*, sliderA) = nullptr;
+    STYLORA_FIELD(Text*, txtPointPlayerB) = nullptr;
+    STYLORA_FIELD(Image*, imgFillPlayerB) = nullptr;
+    STYLORA_FIELD(Slider*, sliderB) = nullptr;
+    STYLORA_FIELD(int, amountLike) = 0;
+    STYLORA_FIELD(int, amountView) = 0;
+    STYLORA_FIELD(NumberCounter*, NumberCounterView) = nullptr;
+    STYLORA_FIELD(NumberCounter*, NumberCounterLike) = nullptr;
+    STYLORA_FIELD(SceneObject*, select) = nullptr;
+    STYLORA_FIELD(SceneObject*, playerA) = nullptr;
+    STYLORA_FIELD(SceneObject*, playerB) = nullptr;
+    STYLORA_FIELD(SceneObject*, playerHome, OptionalField) = nullptr;
+    STYLORA_FIELD(SceneObject*, uiWin) = nullptr;  // its third child shows only in the special mode
+    STYLORA_FIELD(SceneObject*, uiLose) = nullptr;
+    STYLORA_FIELD(SceneObject*, btnHome) = nullptr;
+    STYLORA_FIELD(SceneObject*, btnPassed) = nullptr;
+    STYLORA_FIELD(SceneObject*, effectWin) = nullptr;
+    STYLORA_FIELD(SceneObject*, effectWin1) = nullptr;
+    STYLORA_FIELD(SceneObject*, effectDrop) = nullptr;
+    STYLORA_FIELD(Text*, txtNamePlayerB) = nullptr;
+    STYLORA_FIELD(Text*, txtPlayerWin) = nullptr;
+    STYLORA_FIELD(Text*, txtTimeWait) = nullptr;
+    STYLORA_FIELD(SceneObject*, waitPlayerB) = nullptr;
+    STYLORA_FIELD(SceneObject*, fxPlayerB) = nullptr;
+    STYLORA_FIELD(SceneObject*, comment) = nullptr;
+    STYLORA_FIELD(SceneObject*, fxHeart) = nullptr;
+    STYLORA_FIELD(Button*, btnTap) = nullptr;
+    STYLORA_FIELD(SceneObject*, barName) = nullptr;
+    STYLORA_FIELD(AlphaGroup*, UITakePicture) = nullptr;
+    STYLORA_FIELD(SceneObject*, showWorld, OptionalField) = nullptr;  // the world objects shown with the screen
+    STYLORA_FIELD(int, pointASum) = 0;
+    STYLORA_FIELD(int, pointBSum) = 0;
     PlayerSkins playerSkin;
-    int winlose = 0;  // 1 the player won, 2 the rival, 0 not yet
-    int ranA = 0;
-    int ranB = 0;
-    int count = 0;  // scoring rounds played
-    float value = 0;
-    float valueA = 0;
+    STYLORA_FIELD(int, winlose) = 0;  // 1 the player won, 2 the rival, 0 not yet
+    STYLORA_FIELD(int, ranA) = 0;
+    STYLORA_FIELD(int, ranB) = 0;
+    STYLORA_FIELD(int, count) = 0;  // scoring rounds played
+    STYLORA_FIELD(float, value) = 0;
+    STYLORA_FIELD(float, valueA) = 0;
     int pointTemp = 0;
-    bool isFixPoint = false;
-    SceneObject* showWorld = nullptr;  // optional: the world objects shown with the screen
-
-    void Fields(FieldList& f) override;
+    STYLORA_FIELD(bool, isFixPoint) = false;
 
     void TapClick();
     void PassedOnClick();
@@ -155,7 +156,8 @@ private:
     void LockSpecialReward(bool locked);
     static void EarnSpecialMode();
 
-    static inline Handle<UIPKLive> instance_;
+    static inline RunState<Handle<UIPKLive>> instance_;
+    Subscription uiScreen_;
     bool leaving_ = false;
 };
 

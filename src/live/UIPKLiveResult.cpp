@@ -173,7 +173,7 @@ Routine UIPKLive::LoadAds() {
     auto shown = [] {
         if (GameManager* gm = GameManager::Instance()) {
             gm->LoadingAds(false);
-            gm->SetEvent3Mode("win_pk", "win_live", "win_special");
+            AdsManagerMax::SetEvent3Mode(gm->modeCur, "win_pk", "win_live", "win_special");
         }
     };
     AdsManagerMax* ads = AdsManagerMax::Instance();
@@ -229,11 +229,11 @@ void UIPKLive::SaveNewMode() { StartRoutine(LoadUIPKLive()); }
 
 Routine UIPKLive::LoadUIPKLive() {
     if (DataManager::isClaimSkin) {
-        DataManager::skinsPlayerB.clear();
+        DataManager::skinsPlayerB->clear();
         DataManager::isClaimSkin = false;
     }
     if (DataManager::isUnlockCharFirst) {
-        DataManager::skinsPlayerB.clear();
+        DataManager::skinsPlayerB->clear();
         DataManager::isUnlockCharFirst = false;
         DataManager::isLoseSexyGirl = false;
     }

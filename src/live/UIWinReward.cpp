@@ -40,22 +40,7 @@ TweenRef Pop(SceneObject* o, float to, float delay = 0) {
 
 }  // namespace
 
-void UIWinReward::Fields(FieldList& f) {
-    UIScreenBase::Fields(f);
-    f.Object("iconMove", iconMove);
-    f.Component("charBg", charBg);
-    f.Component("charFill", charFill);
-    f.Object("btnUnlock", btnUnlock);
-    f.Object("btnClaim", btnClaim);
-    f.Object("txtNoThanks", txtNoThanks);
-    f.Object("txtTapClose", txtTapClose, true);
-    f.Object("btnNext", btnNext);
-    f.Component("txtPercent", txtPercent);
-    f.Value("isReward", isReward);
-    f.Component("shadown", shadown);
-    f.Object("skins", skins);
-    f.Component("playerSkins", playerSkins);
-}
+STYLORA_FIELD_TABLE(UIWinReward)
 
 GameManager& UIWinReward::Game() { return RequireGame(); }
 DataManager& UIWinReward::Data() { return RequireData(); }
@@ -240,7 +225,7 @@ void UIWinReward::SetSkinPlayerB() {
     auto* rival = Game().playerB->GetComponent<PlayerB>();
     if (!rival) throw LookupError("GameManager.playerB has no PlayerB");
     // A fresh list: a second claim in the same run must not bring back the first rival's look.
-    DataManager::skinsPlayerB.clear();
+    DataManager::skinsPlayerB->clear();
     rival->SetSkinPlayerB();
     const std::string& set = CurrentReward().nameTopic;
     for (int id = 0; id < kPieces; ++id) player.skins.at(static_cast<size_t>(id)) = SlotSkinName(set, static_cast<Skin>(id + 1));

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "core/UIScreenBase.h"
+#include "duel/UIScreenBase.h"
 #include "platform/Handle.h"
 #include "platform/Sprite.h"
 
@@ -21,6 +21,7 @@ struct TopicUnlock;
 // and claimed, which reloads the game into a won show in that look.
 class UIWinReward : public UIScreenBase {
     STYLORA_COMPONENT(UIWinReward)
+    STYLORA_FIELDS(UIWinReward, UIScreenBase)
 public:
     static constexpr float kFillStep = 0.17f;
     static constexpr int kPercentStep = 17;
@@ -28,23 +29,21 @@ public:
     static constexpr int kLevelForUnlock = 4;  // below it only "Continue" is offered
     static constexpr const char* kRewardPlacement = "video_reward_win";
 
-    SceneObject* iconMove = nullptr;  // with an Image and an IconEffectMove
-    Image* charBg = nullptr;
-    Image* charFill = nullptr;
+    STYLORA_FIELD(SceneObject*, iconMove) = nullptr;  // with an Image and an IconEffectMove
+    STYLORA_FIELD(Image*, charBg) = nullptr;
+    STYLORA_FIELD(Image*, charFill) = nullptr;
     std::vector<const Sprite*> sprCharBgs;    // by idRewardCur
     std::vector<const Sprite*> sprCharFills;  // by idRewardCur
-    SceneObject* btnUnlock = nullptr;
-    SceneObject* btnClaim = nullptr;
-    SceneObject* txtNoThanks = nullptr;  // has a Button
-    SceneObject* txtTapClose = nullptr;  // optional
-    SceneObject* btnNext = nullptr;
-    Text* txtPercent = nullptr;
-    bool isReward = false;  // names the claim event "..._video" instead of "..._full"
-    AlphaGroup* shadown = nullptr;
-    SceneObject* skins = nullptr;  // the six slot symbols
-    CombinedSkinCustom* playerSkins = nullptr;
-
-    void Fields(FieldList& f) override;
+    STYLORA_FIELD(SceneObject*, btnUnlock) = nullptr;
+    STYLORA_FIELD(SceneObject*, btnClaim) = nullptr;
+    STYLORA_FIELD(SceneObject*, txtNoThanks) = nullptr;  // has a Button
+    STYLORA_FIELD(SceneObject*, txtTapClose, OptionalField) = nullptr;
+    STYLORA_FIELD(SceneObject*, btnNext) = nullptr;
+    STYLORA_FIELD(Text*, txtPercent) = nullptr;
+    STYLORA_FIELD(bool, isReward) = false;  // names the claim event "..._video" instead of "..._full"
+    STYLORA_FIELD(AlphaGroup*, shadown) = nullptr;
+    STYLORA_FIELD(SceneObject*, skins) = nullptr;  // the six slot symbols
+    STYLORA_FIELD(CombinedSkinCustom*, playerSkins) = nullptr;
 
     void BtnUnlockClick();
     void BtnClaimClick();

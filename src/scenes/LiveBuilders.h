@@ -12,6 +12,6 @@ class UIWinReward;
 // The live show on one of its two roots (UIPKLiveMain for the duel with the
 // rival, UIPKLive for the special and live modes) and the win-reward screen.
 UIPKLive* BuildLiveShow(Engine& e, SceneObject* root, GameManager& game, UIScreen screen);
-UIWinReward* BuildWinReward(Engine& e, SceneObject* root, GameManager& game);
+UIWinReward* BuildWinReward(Engine& e, SceneObject* root);
 
 }  // namespace stylora

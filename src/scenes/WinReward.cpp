@@ -26,100 +26,118 @@ namespace {
 
 using namespace widgets;
 
-constexpr Vec2 kFigureAt{0, 260};
+constexpr int kBackgrounds = 7;  // one per topic
+constexpr Vec2 kTitleAt{0, 800}, kTitleSize{820, 150}, kTitleTextAt{0, 8}, kTitleTextSize{780, 90};
+constexpr float kTitleFont = 64;
+constexpr Vec2 kHintAt{0, 680}, kHintSize{900, 60};
+constexpr float kHintFont = 42;
+constexpr Vec2 kFigureAt{0, 260}, kFigureSize{360, 620};
 constexpr float kFigureScale = 1.15f;
-constexpr float kPercentY = -150;
-constexpr float kSlotsY = -330;
-constexpr float kButtonY = -560;
-constexpr float kNoThanksY = -730;
+constexpr Vec2 kPercentAt{0, -150}, kPercentSize{400, 120};
+constexpr float kPercentFont = 96;
+constexpr Vec2 kSlotsAt{0, -330};
+constexpr Vec2 kButtonAt{0, -560}, kButtonSize{520, 160};
+constexpr float kButtonFont = 60;
+constexpr Vec2 kVideoAt{-180, 0}, kVideoSize{90, 90};
+constexpr Vec2 kNoThanksAt{0, -730}, kNoThanksSize{400, 90};
+constexpr float kNoThanksFont = 48;
 constexpr Vec2 kPreviewFeet{0, -420};
 constexpr float kPreviewScale = 85;
 constexpr int kRewardFigures = 3;
+constexpr Color kBackdrop = Color::Rgba(0xffd6e8ff);
+constexpr Color kTitleCard = Color::Rgba(0xffffffe8);
+constexpr Color kSilhouette = Color::Rgba(0xd9cfe0ff);
+constexpr Color kContinueGreen = Color::Rgba(0x66bb6aff);
 
 SceneObject* Control(Engine& e, const char* name, SceneObject* root, const char* sprite, Color fallback,
                      const char* caption) {
-    ButtonClick* press = PressButton(e, name, root, sprite, fallback, {0, kButtonY}, {520, 160});
-    Caption(e, press->object(), caption, 60);
-    press->object()->localScale = {0, 0};
-    return press->object();
+    SceneObject* o = PressButton(e, {.name = name, .parent = root, .sprite = sprite, .color = fallback, .at = kButtonAt,
+                                     .size = kButtonSize, .caption = caption, .captionSize = kButtonFont})
+                         ->object();
+    o->localScale = {0, 0};
+    return o;
 }
 
 }  // namespace
 
-UIWinReward* BuildWinReward(Engine& e, SceneObject* root, GameManager& game) {
-    (void)game;
+UIWinReward* BuildWinReward(Engine& e, SceneObject* root) {
     auto* screen = root->AddComponent<UIWinReward>();
     screen->uiScreen = UIScreen::UIWinReward;
     Handle<UIWinReward> self(screen);
 
-    for (int t = 0; t < 7; ++t) {
-        Image* bg = Picture(e, "Background" + std::to_string(t), root, "bg/" + std::to_string(t), Color::Rgba(0xffd6e8ff),
-                            {0, 0}, {0, 0});
-        bg->object()->StretchToParent();
-        screen->Backgrounds.push_back(bg->object());
-    }
-    Image* card = Picture(e, "Title", root, "ui/panel", Color::Rgba(0xffffffe8), {0, 800}, {820, 150});
-    Label(e, "Text", card->object(), "New look reward!", 64, kDeepPink, {0, 8}, {780, 90})->bold = true;
-    Label(e, "Hint", root, "Win duels to collect all 6 pieces", 42, Color::White(), {0, 680}, {900, 60})->outline = kInk;
+    for (int t = 0; t < kBackgrounds; ++t)
+        screen->Backgrounds.push_back(Picture(e, {.name = "Background" + std::to_string(t), .parent = root,
+                                                  .sprite = "bg/" + std::to_string(t), .color = kBackdrop,
+                                                  .stretch = true})
+                                          ->object());
+    SceneObject* card = Picture(e, {.name = "Title", .parent = root, .sprite = "ui/panel", .color = kTitleCard,
+                                    .at = kTitleAt, .size = kTitleSize})
+                            ->object();
+    Label(e, {.name = "Text", .parent = card, .text = "New look reward!", .fontSize = kTitleFont, .color = kDeepPink,
+              .at = kTitleTextAt, .size = kTitleTextSize, .bold = true});
+    Label(e, {.name = "Hint", .parent = root, .text = "Win duels to collect all 6 pieces", .fontSize = kHintFont,
+              .at = kHintAt, .size = kHintSize, .outline = kInk});
 
     for (int i = 0; i < kRewardFigures; ++i) {
         screen->sprCharBgs.push_back(e.sprites().Find("reward/silhouette/" + std::to_string(i)));
         screen->sprCharFills.push_back(e.sprites().Find("reward/fill/" + std::to_string(i)));
     }
-    screen->charBg = Picture(e, "CharBg", root, "", Color::Rgba(0xd9cfe0ff), kFigureAt, {360, 620});
-    screen->charFill = Picture(e, "CharFill", screen->charBg->object(), "", kPink, {0, 0}, {360, 620});
+    // The figure's pictures are chosen by the reward track at the screen's start.
+    screen->charBg = Picture(e, {.name = "CharBg", .parent = root, .color = kSilhouette, .at = kFigureAt,
+                                 .size = kFigureSize});
+    screen->charFill = Picture(e, {.name = "CharFill", .parent = screen->charBg->object(), .color = kPink,
+                                   .size = kFigureSize});
     screen->charFill->fillMethod = Image::FillMethod::Vertical;
     screen->charFill->fillAmount = 0;
     screen->charBg->object()->localScale = {kFigureScale, kFigureScale};
 
-    screen->txtPercent = Label(e, "TxtPercent", root, "0%", 96, Color::White(), {0, kPercentY}, {400, 120});
-    screen->txtPercent->bold = true;
-    screen->txtPercent->outline = kDeepPink;
+    screen->txtPercent = Label(e, {.name = "TxtPercent", .parent = root, .text = "0%", .fontSize = kPercentFont,
+                                   .at = kPercentAt, .size = kPercentSize, .bold = true, .outline = kDeepPink});
 
-    const std::vector<EffectIconSkin*> row = actors::BuildSlotSymbols(e, root, {0, kSlotsY}, true);
+    const std::vector<EffectIconSkin*> row = actors::BuildSlotSymbols(e, root, kSlotsAt, true);
     screen->skins = row.front()->object()->parent();
     IconEffectMove* move = actors::BuildFlyingIcon(e, root, kFigureAt, row);
     screen->iconMove = move->object();
     screen->iconMove->SetActive(true);
 
-    screen->btnNext = Control(e, "BtnNext", root, "ui/button_green", Color::Rgba(0x66bb6aff), "Continue");
+    screen->btnNext = Control(e, "BtnNext", root, "ui/button_green", kContinueGreen, "Continue");
     screen->btnStart = screen->btnNext->GetComponent<ButtonClick>();
     screen->btnNext->GetComponent<Button>()->AddListener([self] {
         if (UIWinReward* s = self.Get()) s->OnClickBtn();
     });
     screen->btnUnlock = Control(e, "BtnUnlock", root, "ui/button", kPink, "   Unlock now");
-    Picture(e, "Video", screen->btnUnlock, "ui/video", Color::White(), {-180, 0}, {90, 90});
+    Picture(e, {.name = "Video", .parent = screen->btnUnlock, .sprite = "ui/video", .at = kVideoAt, .size = kVideoSize});
     screen->btnUnlock->GetComponent<Button>()->AddListener([self] {
         if (UIWinReward* s = self.Get()) s->BtnUnlockClick();
     });
-    screen->btnClaim = Control(e, "BtnClaim", root, "ui/button_green", Color::Rgba(0x66bb6aff), "Claim");
+    screen->btnClaim = Control(e, "BtnClaim", root, "ui/button_green", kContinueGreen, "Claim");
     screen->btnClaim->GetComponent<Button>()->AddListener([self] {
         if (UIWinReward* s = self.Get()) s->BtnClaimClick();
     });
 
-    Text* noThanks = Label(e, "TxtNoThanks", root, "No, thanks", 48, Color::White(), {0, kNoThanksY}, {400, 90});
-    noThanks->outline = kInk;
-    screen->txtNoThanks = noThanks->object();
-    screen->txtNoThanks->AddComponent<Image>()->color = Color::Clear();  // the tap area
-    screen->txtNoThanks->GetComponent<Image>()->raycastTarget = true;
+    // "No, thanks" is a text with a clear tap area of its own size.
+    screen->txtNoThanks = Label(e, {.name = "TxtNoThanks", .parent = root, .text = "No, thanks", .fontSize = kNoThanksFont,
+                                    .at = kNoThanksAt, .size = kNoThanksSize, .outline = kInk})
+                              ->object();
+    auto* tapArea = screen->txtNoThanks->AddComponent<Image>();
+    tapArea->color = Color::Clear();
+    tapArea->raycastTarget = true;
     screen->txtNoThanks->AddComponent<Button>()->AddListener([self] {
         if (UIWinReward* s = self.Get()) s->LoadScene();
     });
     screen->txtNoThanks->localScale = {0, 0};
 
     // The whole look, shown after the last piece (or the video) behind the shade.
-    SceneObject* preview = e.CreateObject("Preview", root, false);
-    preview->SetAnchoredPosition(kPreviewFeet);
+    SceneObject* preview = Group(e, {.name = "Preview", .parent = root, .at = kPreviewFeet, .active = false});
     preview->localScale = {kPreviewScale, kPreviewScale};
-    SceneObject* girl = e.CreateObject("Skin", preview, false);
+    SceneObject* girl = Group(e, {.name = "Skin", .parent = preview, .active = false});
     actors::AddGirl(e, girl, false, actors::DefaultLook(std::string(SkeletonLibrary::kPlainLook)));
     girl->AddComponent<DanceShow>();
     girl->SetActive(true);
     screen->playerSkins = girl->GetComponent<CombinedSkinCustom>();
 
-    SceneObject* shade = Stretched(e, "Shadown", root);
-    shade->AddComponent<Image>()->color = Color::White();
-    screen->shadown = shade->AddComponent<AlphaGroup>();
+    // A white shade over everything that fades in and out round the preview; it lets taps through.
+    screen->shadown = Picture(e, {.name = "Shadown", .parent = root, .stretch = true})->object()->AddComponent<AlphaGroup>();
     screen->shadown->alpha = 0;
     screen->shadown->blocksRaycasts = false;
     return screen;

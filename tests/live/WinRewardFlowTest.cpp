@@ -72,7 +72,7 @@ TEST_F(WinReward, AVideoUnlocksTheWholeLookAndTheClaimReloadsIntoAWonShow) {
     EXPECT_EQ(Count("ui_reward_unlock_show4"), 1);
     EXPECT_EQ(RequireData().playerData.countSkinReward, 2) << "the video does not count a piece";
 
-    DataManager::skinsPlayerB = {"Old/Hair"};  // an earlier claim's rival must not come back
+    *DataManager::skinsPlayerB = {"Old/Hair"};  // an earlier claim's rival must not come back
     h.Tap("UIWinReward.btnClaim");
     h.Seconds(0.4f);
     EXPECT_EQ(Count("ui_reward_claim_full3"), 1) << "the claim event carries idCharReward after the decrement";
@@ -81,8 +81,8 @@ TEST_F(WinReward, AVideoUnlocksTheWholeLookAndTheClaimReloadsIntoAWonShow) {
     EXPECT_EQ(player.idRewardCur, 1);
     EXPECT_EQ(player.skins[0], "Party6/Hair");
     EXPECT_TRUE(DataManager::isClaimSkin);
-    ASSERT_EQ(DataManager::skinsPlayerB.size(), 6u);
-    EXPECT_NE(DataManager::skinsPlayerB[0], "Old/Hair");
+    ASSERT_EQ(DataManager::skinsPlayerB->size(), 6u);
+    EXPECT_NE((*DataManager::skinsPlayerB)[0], "Old/Hair");
     EXPECT_FALSE(RequireData().skinAssets.At(2, 3).isLock);
 
     // The reload opens the won show in the new look, which ends as a win and clears the claim.
@@ -104,7 +104,7 @@ TEST_F(WinReward, AVideoUnlocksTheWholeLookAndTheClaimReloadsIntoAWonShow) {
     h.Seconds(1);
     EXPECT_EQ(rewardScreens(), before) << "a claimed show goes home, not to the reward";
     EXPECT_FALSE(DataManager::isClaimSkin);
-    EXPECT_TRUE(DataManager::skinsPlayerB.empty());
+    EXPECT_TRUE(DataManager::skinsPlayerB->empty());
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
