@@ -12,7 +12,7 @@ STYLORA_FIELD_TABLE(CommentItem)
 
 void CommentItem::SetContent(const std::string& content, const std::vector<const Sprite*>& emoijes,
                              const std::vector<const Sprite*>& fanLikes) {
-    if (emoijes.empty() || fanLikes.empty()) throw std::invalid_argument("a comment row needs emoji and avatars to draw");
+    if (emoijes.empty() || fanLikes.empty()) throw std::out_of_range("a comment row draws from empty emoji or avatar lists");
     Random& random = engine().random();
     txtComment->text = content;
     Image* places[] = {iconEmoij1, iconEmoij2, iconEmoij3};

@@ -1,8 +1,10 @@
 #include "live/CommentLike.h"
 
+#include <stdexcept>
+
+#include "live/Carried.h"
 #include "live/CommentItem.h"
 #include "platform/Engine.h"
-#include "platform/Errors.h"
 #include "platform/Tweens.h"
 
 namespace stylora {
@@ -10,7 +12,7 @@ namespace stylora {
 STYLORA_FIELD_TABLE(CommentLike)
 
 Routine CommentLike::LiveComment() {
-    if (listItemLikes.empty()) throw LookupError("the comment feed on \"" + object()->Path() + "\" has no texts");
+    if (listItemLikes.empty()) throw std::out_of_range("the comment feed on \"" + object()->Path() + "\" has no texts to draw");
     for (;;) {
         for (size_t i = 0; i < kRows; ++i) {
             // A missing row skips its move; its content step below needs it.
@@ -19,9 +21,7 @@ Routine CommentLike::LiveComment() {
                 engine().tweens().MoveLocal(row, {row->localPosition.x, row->localPosition.y + kRowStep}, kMoveSeconds);
             }
             ranComment = engine().random().Index(static_cast<int>(listItemLikes.size()));
-            auto* item = listItemComment.at(i)->GetComponent<CommentItem>();
-            if (!item) throw LookupError(listItemComment[i]->Path() + " has no CommentItem");
-            item->SetContent(listItemLikes[static_cast<size_t>(ranComment)].txtComment, listIconEmoij, listIconFan);
+            live::Carried<CommentItem>(listItemComment.at(i)).SetContent(listItemLikes[static_cast<size_t>(ranComment)].txtComment, listIconEmoij, listIconFan);
             co_await Wait(0);
         }
         co_await Wait(kCycleSeconds);

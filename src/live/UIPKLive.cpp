@@ -13,6 +13,7 @@
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/PlayerPrefManager.h"
+#include "live/Carried.h"
 #include "live/NumberCounter.h"
 #include "platform/Engine.h"
 #include "platform/Tweens.h"
@@ -154,26 +155,24 @@ void UIPKLive::LoadAmountLikeView() {
 }
 
 void UIPKLive::SetAnimators(bool on) {
-    for (SceneObject* badge : {View, Heart})
-        if (auto* animator = badge->GetComponent<Animator>()) animator->SetEnabled(on);
+    for (SceneObject* badge : {View, Heart}) live::Carried<Animator>(badge).SetEnabled(on);
 }
 
 void UIPKLive::TapClick() { StartRoutine(TapToDance()); }
 
 Routine UIPKLive::TapToDance() {
     SceneObject* background = Backgrounds.at(static_cast<size_t>(Game().idTopic));
-    auto* animator = background->GetComponent<Animator>();
-    if (animator) animator->SetEnabled(true);
+    Animator& bounce = live::Carried<Animator>(background);
+    bounce.SetEnabled(true);
     btnTap->interactable = false;
     co_await Wait(0.2f);
-    if (animator) animator->SetEnabled(false);
+    bounce.SetEnabled(false);
     btnTap->interactable = true;
 }
 
 void UIPKLive::SetLayerPlayer(bool isPlayerA) {
     SceneObject* winner = isPlayerA ? playerA : playerB;
-    auto* renderer = winner->GetChild(0)->GetComponent<SkeletonAnimation>();
-    if (renderer) renderer->sortingOrder += 3;
+    live::Carried<SkeletonAnimation>(winner->GetChild(0)).sortingOrder += 3;
 }
 
 }  // namespace stylora

@@ -1,7 +1,5 @@
 // The end of the show: the verdict, the step after it by mode, the album
 // entry, leaving (with its interstitial), the reload and the special-mode pass.
-#include <stdexcept>
-
 #include "ads/AdsManagerMax.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/AudioManager.h"
@@ -11,8 +9,10 @@
 #include "core/GameManager.h"
 #include "core/PlayerPrefManager.h"
 #include "duel/UIPKCloseStage.h"
+#include "live/Carried.h"
 #include "live/UIPKLive.h"
 #include "platform/Engine.h"
+#include "platform/Errors.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
 #include "platform/ui/AlphaGroup.h"
@@ -110,7 +110,7 @@ Routine UIPKLive::AfterResult() {
 
 void UIPKLive::StoreAlbumEntry() {
     UIPKCloseStage* stage = UIPKCloseStage::Instance();
-    if (!stage) throw std::logic_error("no dress-up stage holds the look of this show");
+    if (!stage) throw LookupError("no dress-up stage holds the look of this show");
     std::vector<std::string>& skins = Data().playerData.skins;
     playerSkin = PlayerSkins{};
     for (size_t i = 0; i < skins.size(); ++i) {
@@ -122,14 +122,13 @@ void UIPKLive::StoreAlbumEntry() {
 }
 
 void UIPKLive::Pulse(SceneObject* button) {
-    auto* animator = button->GetComponent<Animator>();
-    if (animator) animator->SetEnabled(true);
+    live::Carried<Animator>(button).SetEnabled(true);
     Handle<SceneObject> target(button);
     engine().tweens().Scale(button, kPulseScale, kPulseSeconds).SetEase(Ease::InBack).OnComplete([target] {
         SceneObject* o = target.Get();
         if (!o) return;
         o->localScale = {1, 1};
-        if (auto* a = o->GetComponent<Animator>()) a->SetEnabled(false);
+        live::Carried<Animator>(o).SetEnabled(false);
     });
 }
 
@@ -189,7 +188,7 @@ void UIPKLive::LoadData() {
     DataManager& data = Data();
     PlayerData& player = data.playerData;
     RemoteConfigManager* analytics = Analytics();
-    btnHome->GetComponent<Button>()->interactable = false;
+    live::Carried<Button>(btnHome).interactable = false;
     gm.isMixSkinDone = false;
     switch (Mode()) {
         case ModePlay::LiveMode:
@@ -246,7 +245,7 @@ Routine UIPKLive::LoadUIPKLive() {
 void UIPKLive::PassedOnClick() {
     const bool special = Mode() == ModePlay::NewMode;
     if (special) LogEvent("ads_reward_pass_special_mode_click");
-    btnPassed->GetComponent<ButtonClick>()->OnClick([self = Handle<UIPKLive>(this), special] {
+    live::Carried<ButtonClick>(btnPassed).OnClick([self = Handle<UIPKLive>(this), special] {
         UIPKLive* show = self.Get();
         if (!show) return;
         if (show->Game().testMode) {

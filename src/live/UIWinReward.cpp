@@ -1,7 +1,6 @@
 #include "live/UIWinReward.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "ads/AdsManagerMax.h"
 #include "ads/RemoteConfigManager.h"
@@ -12,6 +11,7 @@
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "duel/IconEffectMove.h"
+#include "live/Carried.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
 #include "platform/Trace.h"
@@ -60,9 +60,9 @@ void UIWinReward::OnStart() {
     const SkinAsset::Skin& lookSet = Data().skinAssets.At(reward.idTopic, reward.idChar);
     const int collected = Data().playerData.countSkinReward;
     const SkinPicture& piece = lookSet.sprSkins.at(static_cast<size_t>(collected));
-    auto* icon = iconMove->GetComponent<Image>();
-    icon->sprite = piece.sprite ? piece.sprite : engine().sprites().Find(PieceSpriteName(lookSet.nameTopic, piece.name));
-    icon->SetNativeSize();
+    Image& icon = live::Carried<Image>(iconMove);
+    icon.sprite = piece.sprite ? piece.sprite : engine().sprites().Find(PieceSpriteName(lookSet.nameTopic, piece.name));
+    icon.SetNativeSize();
     EffectMove();
     LogEvent("ui_reward_open");
     SetCharImg();
@@ -72,8 +72,7 @@ void UIWinReward::EffectMove() {
     Handle<SceneObject> icon(iconMove);
     const int slot = Data().playerData.countSkinReward + 1;
     engine().tweens().Scale(iconMove, 2, 0.3f).SetEase(Ease::InOutBack).Delay(0.5f).OnComplete([icon, slot] {
-        if (SceneObject* o = icon.Get())
-            if (auto* move = o->GetComponent<IconEffectMove>()) move->Moving(slot);
+        if (SceneObject* o = icon.Get()) live::Carried<IconEffectMove>(o).Moving(slot);
     });
     StartRoutine(SetFillChar());
 }
@@ -149,7 +148,7 @@ void UIWinReward::BtnUnlockClick() {
 void UIWinReward::UnlockGranted() {
     if (previewStarted_) return;
     previewStarted_ = true;
-    btnUnlock->GetComponent<ButtonClick>()->OnClick([self = Handle<UIWinReward>(this)] {
+    live::Carried<ButtonClick>(btnUnlock).OnClick([self = Handle<UIWinReward>(this)] {
         UIWinReward* screen = self.Get();
         if (!screen) return;
         screen->HideOffer();
@@ -194,7 +193,7 @@ void UIWinReward::SetSkins(int id) {
 
 void UIWinReward::BtnClaimClick() {
     if (claimed_) return;
-    btnClaim->GetComponent<ButtonClick>()->OnClick([self = Handle<UIWinReward>(this)] {
+    live::Carried<ButtonClick>(btnClaim).OnClick([self = Handle<UIWinReward>(this)] {
         if (UIWinReward* screen = self.Get()) screen->TapToClose();
     });
 }
@@ -211,7 +210,7 @@ void UIWinReward::TapToClose() {
     const TopicUnlock& reward = CurrentReward();
     data.skinAssets.At(reward.idTopic, reward.idChar).isLock = false;
     player.countSkinReward = 0;
-    txtNoThanks->GetComponent<Button>()->interactable = false;
+    live::Carried<Button>(txtNoThanks).interactable = false;
     DataManager::isClaimSkin = true;
     SetSkinPlayerB();
     data.SavePlayerData();

@@ -4,6 +4,8 @@
 
 #include "core/PlayerPrefManager.h"
 #include "live/LiveFixture.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -54,6 +56,17 @@ TEST_F(LiveShow, TwoRightPicksLoseToTheRival) {
     Start();
     for (int turn = 0; turn < 6; ++turn) Pick(turn < 2);
     ASSERT_TRUE(h.StepUntil([&] { return h.game().UIPKLiveMain->activeSelf(); }, 20));
+    // DANCE bounces the topic's background for a moment while the girls dance.
+    h.Seconds(6);
+    const Animator* bounce = show().Backgrounds.at(static_cast<size_t>(h.game().idTopic))->GetComponent<Animator>();
+    ASSERT_NE(bounce, nullptr);
+    h.Tap("UIPKLive.btnTap");
+    h.Frames(1);
+    EXPECT_TRUE(bounce->enabled());
+    EXPECT_FALSE(show().btnTap->interactable);
+    h.Seconds(0.3f);
+    EXPECT_FALSE(bounce->enabled());
+    EXPECT_TRUE(show().btnTap->interactable);
     WaitForHomeButton();
     EXPECT_EQ(Count("player_lose"), 1);
     EXPECT_EQ(Count("player_win"), 0);
@@ -63,6 +76,7 @@ TEST_F(LiveShow, TwoRightPicksLoseToTheRival) {
     EXPECT_LT(show().pointASum, show().pointBSum);
     EXPECT_EQ(h.game().playerB->localScale.x, UIPKLive::kWinnerScale);
     EXPECT_EQ(h.game().playerA->localScale.x, UIPKLive::kLoserScale);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
 TEST_F(LiveShow, TheSpecialModeNeedsSixAndOffersThePass) {
