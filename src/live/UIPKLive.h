@@ -119,7 +119,6 @@ public:
     // the last two rounds) and adds them to the sums; right = the right picks.
     void ScoreRound(int right, RangeSource& range);
 
-
     // Counts label up by amount in five steps 0.1 s apart, from the number it shows.
     Routine AddEffect(int amount, Text* label);
 

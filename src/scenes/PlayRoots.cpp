@@ -14,20 +14,11 @@ namespace {
 
 using namespace widgets;
 
-constexpr Vec2 kTitleAt{0, 640}, kTitleSize{900, 90};
-constexpr float kTitleFont = 56;
 constexpr Vec2 kExitAt{-400, 820}, kSettingsAt{400, 820};
 constexpr Vec2 kRoundButtonSize{150, 150}, kIconSize{90, 90};
 
 SceneObject* Root(Engine& e, SceneObject* canvas, UIScreen screen) {
     return Group(e, {.name = std::string(UIScreenName(screen)), .parent = canvas, .stretch = true, .active = false});
-}
-
-SceneObject* EmptyRoot(Engine& e, SceneObject* canvas, UIScreen screen) {
-    SceneObject* root = Root(e, canvas, screen);
-    Label(e, {.name = "Title", .parent = root, .text = std::string(UIScreenName(screen)), .fontSize = kTitleFont,
-              .color = kInk, .at = kTitleAt, .size = kTitleSize});
-    return root;
 }
 
 ButtonClick* RoundButton(Engine& e, SceneObject* root, const char* name, Vec2 at, const char* icon) {
@@ -51,7 +42,8 @@ void AddStageButtons(Engine& e, SceneObject* root) {
 }  // namespace
 
 void BuildPlayRoots(Engine& e, SceneObject* canvas, GameManager& game) {
-    game.UIPK = EmptyRoot(e, canvas, UIScreen::UIPK);
+    game.UIPK = Root(e, canvas, UIScreen::UIPK);
+    BuildTopicChoice(e, game.UIPK, game);
     game.UIWearClothesMain = Root(e, canvas, UIScreen::UIWearClothesMain);
     BuildStageMain(e, game.UIWearClothesMain, game.playerA, game.playerB);
     AddStageButtons(e, game.UIWearClothesMain);
