@@ -4,6 +4,7 @@
 
 #include "ads/AdCompletion.h"
 #include "ads/AdsManagerAdmob.h"
+#include "core/RemoteRanges.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/FieldList.h"
@@ -65,7 +66,7 @@ double AdsManagerMax::GetCurrentTime() const {
 
 bool AdsManagerMax::TimeIngame() const {
     int interval = engine().prefs().GetInt("TimeInterval");
-    if (interval == 0) interval = kDefaultInterval;
+    if (interval == 0 || !remote_range::kTimeInterval.Holds(interval)) interval = kDefaultInterval;
     return GetCurrentTime() - lastTimePopup >= interval;
 }
 

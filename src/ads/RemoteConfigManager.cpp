@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/RemoteRanges.h"
 #include "platform/Engine.h"
 #include "platform/FieldList.h"
 #include "platform/Log.h"
@@ -16,18 +17,27 @@ enum class Target { IntPref, TextPref, MinInit, MaxInit, Loop, Random2 };
 struct RemoteKey {
     const char* key;
     Target target;
+    ValueRange range = remote_range::kAnyInt;  // numbers only
 };
 // In the order they are applied.
 constexpr RemoteKey kRemoteKeys[] = {
-    {"TimeInterval", Target::IntPref},     {"ShowInter", Target::IntPref},
-    {"ShowInterOpen", Target::IntPref},    {"ShowBanner", Target::IntPref},
-    {"TimeFill", Target::IntPref},         {"TypeBanner", Target::IntPref},
-    {"BannerId", Target::TextPref},        {"InterId", Target::TextPref},
-    {"OpenAdsIdAdmob", Target::TextPref},  {"RewardId", Target::TextPref},
-    {"NativeIdNormal", Target::TextPref},  {"NativeIdBanner", Target::TextPref},
-    {"NativeOnOff", Target::IntPref},      {"TimeMinInitNaAds", Target::MinInit},
-    {"TimeMaxInitNaAds", Target::MaxInit}, {"TimeLoopNaAds", Target::Loop},
-    {"Random2ButtonNative", Target::Random2},
+    {"TimeInterval", Target::IntPref, remote_range::kTimeInterval},
+    {"ShowInter", Target::IntPref, remote_range::kStoredOnly},
+    {"ShowInterOpen", Target::IntPref, remote_range::kShowInterOpen},
+    {"ShowBanner", Target::IntPref, remote_range::kStoredOnly},
+    {"TimeFill", Target::IntPref, remote_range::kTimeFill},
+    {"TypeBanner", Target::IntPref, remote_range::kSwitch},
+    {"BannerId", Target::TextPref},
+    {"InterId", Target::TextPref},
+    {"OpenAdsIdAdmob", Target::TextPref},
+    {"RewardId", Target::TextPref},
+    {"NativeIdNormal", Target::TextPref},
+    {"NativeIdBanner", Target::TextPref},
+    {"NativeOnOff", Target::IntPref, remote_range::kSwitch},
+    {"TimeMinInitNaAds", Target::MinInit, remote_range::kNativeAdSeconds},
+    {"TimeMaxInitNaAds", Target::MaxInit, remote_range::kNativeAdSeconds},
+    {"TimeLoopNaAds", Target::Loop, remote_range::kNativeAdSeconds},
+    {"Random2ButtonNative", Target::Random2, remote_range::kPercent},
 };
 
 std::string Lower(std::string text) {
@@ -122,6 +132,11 @@ void RemoteConfigManager::ApplyRemoteValues() {
             return;
         }
         const int value = static_cast<int>(std::trunc(*number));
+        if (!k.range.Holds(value)) {
+            Log::Warn("remote value \"{}\" = {} is outside {} to {}; it is not applied", k.key, value, k.range.min,
+                      k.range.max);
+            continue;
+        }
         switch (k.target) {
             case Target::IntPref: prefs.SetInt(k.key, value); break;
             case Target::MinInit: timeMinInitNaAds = static_cast<float>(value); break;
