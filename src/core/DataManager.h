@@ -31,7 +31,11 @@ public:
     // A fresh run (tests start one per case).
     static void ResetStatics();
 
+    // Writes the record. When the write fails (a full disk) the game goes on
+    // with the record in memory: the player is told once, and the next save,
+    // or the app losing focus, writes it again.
     void SavePlayerData();
+    bool saveFailed() const { return saveFailed_; }
     // Replaces the record with the stored one. Unreadable text is moved to
     // "PlayerDataBackup" and the current record stays.
     void LoadPlayerData();
@@ -48,10 +52,12 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
 
 private:
     static inline Handle<DataManager> instance_;
     bool duplicate_ = false;
+    bool saveFailed_ = false;  // the last save did not land
 };
 
 }  // namespace stylora

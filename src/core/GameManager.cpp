@@ -32,6 +32,7 @@ void GameManager::Fields(FieldList& f) {
     f.Object("effectChar", effectChar);
     f.Object("NoClick", NoClick);
     f.Object("toast", toast);
+    f.Object("toastSave", toastSave);
     f.Object("playerA", playerA);
     f.Object("playerB", playerB);
     f.Object("loadingAds", loadingAds);

@@ -47,6 +47,7 @@ public:
     SceneObject* effectChar = nullptr;
     SceneObject* NoClick = nullptr;
     SceneObject* toast = nullptr;
+    SceneObject* toastSave = nullptr;  // "progress could not be saved"
     SceneObject* playerA = nullptr;  // child 0 carries the skin combiner
     SceneObject* playerB = nullptr;
     SceneObject* loadingAds = nullptr;

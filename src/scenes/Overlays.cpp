@@ -26,17 +26,17 @@ SceneObject* LoadingCover(Engine& e, SceneObject* canvas) {
     return cover;
 }
 
-SceneObject* ToastObject(Engine& e, SceneObject* canvas) {
+SceneObject* ToastObject(Engine& e, SceneObject* canvas, const char* name, const char* text, float y) {
     using namespace widgets;
-    SceneObject* toast = e.CreateObject("Toast", canvas, false);
+    SceneObject* toast = e.CreateObject(name, canvas, false);
     toast->sizeDelta = {820, 150};
-    toast->SetAnchoredPosition({0, -620});
+    toast->SetAnchoredPosition({0, y});
     SceneObject* notif = Stretched(e, "Notif", toast);
     auto* group = notif->AddComponent<AlphaGroup>();
     group->alpha = 0;
     group->blocksRaycasts = false;
     Picture(e, "Panel", notif, "ui/toast", kShade, {0, 0}, {0, 0})->object()->StretchToParent();
-    Label(e, "Text", notif, "No video available right now", 46, Color::White(), {0, 0}, {780, 120});
+    Label(e, "Text", notif, text, 46, Color::White(), {0, 0}, {780, 120});
     toast->AddComponent<Toast>()->notif = group;
     return toast;
 }
@@ -53,7 +53,9 @@ SceneObject* EffectChar(Engine& e, SceneObject* canvas) {
 void BuildOverlays(Engine& e, SceneObject* canvas, GameManager& game) {
     game.effectChar = EffectChar(e, canvas);
     game.loadingAds = LoadingCover(e, canvas);
-    game.toast = ToastObject(e, canvas);
+    game.toast = ToastObject(e, canvas, "Toast", "No video available right now", -620);
+    // Higher up, so both can show at once.
+    game.toastSave = ToastObject(e, canvas, "ToastSave", "Your progress could not be saved", -440);
     game.NoClick = NoClick(e, canvas);
 }
 

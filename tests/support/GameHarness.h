@@ -17,7 +17,7 @@ namespace stylora::test {
 // start does and steps until "GamePlay" has picked its first screen.
 class GameHarness : public Harness {
 public:
-    GameHarness() {
+    explicit GameHarness(std::unique_ptr<PrefsBackend> prefs = nullptr) : Harness(1, std::move(prefs)) {
         DelegateManager::ResetForTests();
         DataManager::ResetStatics();
         GameManager::isWin = false;

@@ -14,7 +14,8 @@ namespace stylora::test {
 // hand at 60 Hz, the trace and every warning or error captured.
 class Harness {
 public:
-    explicit Harness(uint32_t seed = 1);
+    // `prefs` null: the settings in memory.
+    explicit Harness(uint32_t seed = 1, std::unique_ptr<PrefsBackend> prefs = nullptr);
     ~Harness();
 
     Engine& engine() { return *engine_; }

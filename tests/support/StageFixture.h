@@ -24,7 +24,8 @@ protected:
     GameHarness h;
     FakeServices fakes{h.engine()};
 
-    StageFixture() {
+    // `prefs` null: the settings in memory.
+    explicit StageFixture(std::unique_ptr<PrefsBackend> prefs = nullptr) : h(std::move(prefs)) {
         AdsManagerMax::type_inter.clear();
         AdsManagerMax::type_reward.clear();
         h.engine().prefs().SetInt(PlayerPrefManager::CMPConsent, 1);
