@@ -54,9 +54,8 @@ std::string QuotedInput(std::string_view text, size_t maxChars) {
             i += length;
         }
     }
-    out += '"';
     if (i < text.size()) out += "...";
-    return out;
+    return out + '"';
 }
 
 std::string EscapeInvalidUtf8(std::string_view text, bool& changed) {
