@@ -23,8 +23,10 @@ while [[ $# -gt 0 ]]; do
 done
 
 build=build/fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTYLORA_FUZZ=ON >/dev/null
-cmake --build "$build" -j "${FUZZ_BUILD_JOBS:-$(nproc)}" >/dev/null
+# -O1 with line tables: quick to build, fast enough to fuzz, and crash reports name the lines.
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" \
+    -DSTYLORA_FUZZ=ON >/dev/null
+cmake --build "$build" --target fuzzers -j "${FUZZ_BUILD_JOBS:-$(nproc)}" >/dev/null
 
 limit=(-runs="$runs")
 [[ -n "$seconds" ]] && limit=(-max_total_time="$seconds")
