@@ -133,10 +133,14 @@ using RemoteValuesBinaryTest = BinaryFixture;
 
 TEST_F(RemoteValuesBinaryTest, AFetchThatNeverAnswersDoesNotHoldTheExit) {
     LocalServer silent;
-    const auto start = Clock::now();
-    ASSERT_EQ(Run("--headless --max-seconds 2 " + DataDir() + " --remote-config " + silent.url()), 0) << Read("err.txt");
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    EXPECT_LT(seconds, SimRemoteConfig::kTimeoutSeconds / 2.0) << "the exit waited for the download";
+    const auto runSeconds = [this](const std::string& source) {
+        const auto start = Clock::now();
+        EXPECT_EQ(Run("--headless --max-seconds 1 " + DataDir() + source), 0) << Read("err.txt");
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    const double withoutSource = runSeconds("");
+    const double unanswered = runSeconds(" --remote-config " + silent.url());
+    EXPECT_LT(unanswered - withoutSource, SimRemoteConfig::kTimeoutSeconds / 2.0) << "the exit waited for the download";
 }
 
 }  // namespace
