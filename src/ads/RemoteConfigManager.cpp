@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/PlayerPrefManager.h"
 #include "core/RemoteRanges.h"
 #include "platform/Engine.h"
-#include "platform/FieldList.h"
 #include "platform/Log.h"
 #include "platform/services/OutsideServices.h"
 
@@ -19,21 +19,22 @@ struct RemoteKey {
     Target target;
     ValueRange range = remote_range::kAnyInt;  // numbers only
 };
-// In the order they are applied.
+// In the order they are applied. A remote value that goes into the settings
+// store keeps its key there.
 constexpr RemoteKey kRemoteKeys[] = {
-    {"TimeInterval", Target::IntPref, remote_range::kTimeInterval},
-    {"ShowInter", Target::IntPref, remote_range::kStoredOnly},
-    {"ShowInterOpen", Target::IntPref, remote_range::kShowInterOpen},
-    {"ShowBanner", Target::IntPref, remote_range::kStoredOnly},
-    {"TimeFill", Target::IntPref, remote_range::kTimeFill},
-    {"TypeBanner", Target::IntPref, remote_range::kSwitch},
-    {"BannerId", Target::TextPref},
-    {"InterId", Target::TextPref},
-    {"OpenAdsIdAdmob", Target::TextPref},
-    {"RewardId", Target::TextPref},
-    {"NativeIdNormal", Target::TextPref},
-    {"NativeIdBanner", Target::TextPref},
-    {"NativeOnOff", Target::IntPref, remote_range::kSwitch},
+    {PlayerPrefManager::TimeInterval, Target::IntPref, remote_range::kTimeInterval},
+    {PlayerPrefManager::ShowInter, Target::IntPref, remote_range::kStoredOnly},
+    {PlayerPrefManager::ShowInterOpen, Target::IntPref, remote_range::kShowInterOpen},
+    {PlayerPrefManager::ShowBanner, Target::IntPref, remote_range::kStoredOnly},
+    {PlayerPrefManager::TimeFill, Target::IntPref, remote_range::kTimeFill},
+    {PlayerPrefManager::TypeBanner, Target::IntPref, remote_range::kSwitch},
+    {PlayerPrefManager::BannerId, Target::TextPref},
+    {PlayerPrefManager::InterId, Target::TextPref},
+    {PlayerPrefManager::OpenAdsIdAdmob, Target::TextPref},
+    {PlayerPrefManager::RewardId, Target::TextPref},
+    {PlayerPrefManager::NativeIdNormal, Target::TextPref},
+    {PlayerPrefManager::NativeIdBanner, Target::TextPref},
+    {PlayerPrefManager::NativeOnOff, Target::IntPref, remote_range::kSwitch},
     {"TimeMinInitNaAds", Target::MinInit, remote_range::kNativeAdSeconds},
     {"TimeMaxInitNaAds", Target::MaxInit, remote_range::kNativeAdSeconds},
     {"TimeLoopNaAds", Target::Loop, remote_range::kNativeAdSeconds},
@@ -47,17 +48,10 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-void RemoteConfigManager::Fields(FieldList& f) {
-    f.Value("isFetched", isFetched);
-    f.Value("timeMinInitNaAds", timeMinInitNaAds);
-    f.Value("timeInitMaxNaAds", timeInitMaxNaAds);
-    f.Value("timeLoopNaAds", timeLoopNaAds);
-    f.Value("timeNativeAdsCur", timeNativeAdsCur);
-    f.Value("ran2Button", ran2Button);
-}
+STYLORA_FIELD_TABLE(RemoteConfigManager)
 
 void RemoteConfigManager::OnCreate() {
-    if (RemoteConfigManager* live = instance_.Get(); live && live != this) {
+    if (RemoteConfigManager* live = instance_->Get(); live && live != this) {
         engine().Destroy(object());
     } else {
         instance_ = this;
@@ -67,7 +61,7 @@ void RemoteConfigManager::OnCreate() {
 }
 
 void RemoteConfigManager::OnStart() {
-    if (instance_.Get() != this) return;
+    if (instance_->Get() != this) return;
     ReadNativeSwitch();
     auto& services = engine().services();
     Handle<RemoteConfigManager> self(this);
@@ -90,7 +84,7 @@ void RemoteConfigManager::OnUpdate(float dt) {
     if (nativeOn_ && timeNativeAdsCur <= timeMinInitNaAds) timeNativeAdsCur += dt;
 }
 
-void RemoteConfigManager::ReadNativeSwitch() { nativeOn_ = engine().prefs().GetInt("NativeOnOff") == 1; }
+void RemoteConfigManager::ReadNativeSwitch() { nativeOn_ = engine().prefs().GetInt(PlayerPrefManager::NativeOnOff) == 1; }
 
 void RemoteConfigManager::InitializeFirebase() {
     engine().services().analytics().SetCollectionEnabled(true);

@@ -2,9 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/TextEscape.h"
+#include "scenes/Scenes.h"
 
 namespace stylora::app {
 namespace {
@@ -42,6 +44,20 @@ std::string Shortened(std::string message, int argc, char** argv) {
     return message;
 }
 
+std::string SceneList() {
+    std::string names;
+    for (const StartScene& scene : StartScenes()) names += (names.empty() ? "" : ", ") + std::string(scene.name);
+    return names;
+}
+
+std::string ScenesHelp() {
+    std::string text = "Scenes (--scene NAME):";
+    for (const StartScene& scene : StartScenes())
+        text += "\n  " + std::string(scene.name) + std::string(12 - std::min<size_t>(scene.name.size(), 11), ' ') +
+                std::string(scene.about);
+    return text;
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(int argc, char** argv) {
@@ -58,7 +74,14 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.add_flag("--offline", o.offline, "The device reports no internet");
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random source (a whole number, 0: from the clock)");
     app.add_option("--data-dir", o.dataDir, "Folder of the settings store and logs")->check(NotEmpty);
-    app.add_option("--scene", o.scene, "Scene to start in (default: the game's first scene)");
+    app.add_option("--scene", o.scene, "Scene to start in (default: the game's first scene; listed below)")
+        ->check(CLI::Validator(
+            [](std::string& name) {
+                return FindStartScene(name) ? std::string()
+                                            : "no scene named " + QuotedInput(name) + " (" + SceneList() + ")";
+            },
+            "SCENE"));
+    app.footer(ScenesHelp());
     app.add_option("--script", o.scriptPath, "Scripted input, one command a line")->check(CLI::ExistingFile);
     app.add_option("--trace", o.tracePath, "Write the trace as JSON Lines to this file");
     auto* maxOption =

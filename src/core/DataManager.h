@@ -6,6 +6,7 @@
 #include "core/PlayerData.h"
 #include "platform/Component.h"
 #include "platform/FieldList.h"
+#include "platform/RunState.h"
 
 namespace stylora {
 
@@ -20,16 +21,14 @@ public:
     PlayerData playerData;  // the scene sets the start values (six look entries)
     SkinAsset skinAssets;
 
-    static DataManager* Instance() { return instance_.Get(); }
+    static DataManager* Instance() { return instance_->Get(); }
 
-    // Kept across "GamePlay" reloads, never saved, reset when the app restarts.
-    static inline std::vector<std::string> skinsPlayerB;  // rival look to restore after a claim
-    static inline bool isCharUnlock = false;
-    static inline bool isClaimSkin = false;
-    static inline bool isUnlockCharFirst = false;
-    static inline bool isLoseSexyGirl = false;
-    // A fresh run (tests start one per case).
-    static void ResetStatics();
+    // Kept across "GamePlay" reloads, never saved, back to these values in a new run.
+    static inline RunState<std::vector<std::string>> skinsPlayerB;  // rival look to restore after a claim
+    static inline RunState<bool> isCharUnlock{false};
+    static inline RunState<bool> isClaimSkin{false};
+    static inline RunState<bool> isUnlockCharFirst{false};
+    static inline RunState<bool> isLoseSexyGirl{false};
 
     // Writes the record. When the write fails (a full disk) the game goes on
     // with the record in memory: the player is told once, and the next save,
@@ -37,7 +36,8 @@ public:
     void SavePlayerData();
     bool saveFailed() const { return saveFailed_; }
     // Replaces the record with the stored one. Unreadable text is moved to
-    // "PlayerDataBackup" and the current record stays.
+    // "PlayerDataBackup" and the current record stays; when reading dropped
+    // or replaced anything, the text is copied there and the record loads.
     void LoadPlayerData();
     // One-time migration: unlocks the catalogue look sets named by unlockTopics.
     void BackupOldVersion();
@@ -55,7 +55,13 @@ protected:
     void OnApplicationFocus(bool focused) override;
 
 private:
-    static inline Handle<DataManager> instance_;
+    // Drops progress entries of topics outside the catalogue and clamps their
+    // look-set progress into it, with one warning; returns how many it mended.
+    size_t MendProgress();
+    // "a", "b", "c" and N more.
+    static std::string NamedPaths(const std::vector<std::string>& named, size_t total);
+
+    static inline RunState<Handle<DataManager>> instance_;
     bool duplicate_ = false;
     bool saveFailed_ = false;  // the last save did not land
 };

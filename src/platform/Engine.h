@@ -11,7 +11,9 @@
 #include "platform/Component.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
+#include "platform/RunState.h"
 #include "platform/SceneObject.h"
+#include "platform/Subscription.h"
 #include "platform/Time.h"
 
 namespace stylora {
@@ -23,6 +25,7 @@ class Input;
 class MainThreadQueue;
 class ObjectPools;
 class OutsideServices;
+class Physics2D;
 class Renderer;
 class Resources;
 class RoutineScheduler;
@@ -68,8 +71,12 @@ public:
     AudioClipLibrary& clips() { return *clips_; }
     RoutineScheduler& routines() { return *routines_; }
     Invoker& invoker() { return *invoker_; }
+    // Bodies and colliders (Box2D), stepped after the components' updates.
+    Physics2D& physics() { return *physics_; }
     // Ads, consent, analytics, remote values and the rest from outside.
     OutsideServices& services() { return *services_; }
+    // What the game's statics hold in this run (see RunState).
+    RunStateStore& runState() { return runState_; }
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
@@ -139,12 +146,14 @@ private:
     void FreeObject(std::unique_ptr<SceneObject>& holder);
     std::vector<std::unique_ptr<SceneObject>>& OwnerList(SceneObject* object);
 
+    RunStateStore runState_;  // first: it outlives every object's last steps
     Time time_;
     Random random_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<Invoker> invoker_;
     std::unique_ptr<Tweens> tweens_;
+    std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<ObjectPools> pools_;
@@ -170,7 +179,7 @@ private:
     std::string pendingScene_;
     bool inFrame_ = false;
     bool appFocused_ = true;
-    int logListener_ = 0;
+    Subscription logListener_;
     std::unique_ptr<OutsideServices> services_;  // last: goes first, before the queue
 };
 

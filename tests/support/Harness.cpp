@@ -19,8 +19,7 @@ Harness::Harness(uint32_t seed, std::unique_ptr<PrefsBackend> prefs) {
 }
 
 Harness::~Harness() {
-    engine_.reset();
-    Log::RemoveListener(logListener_);
+    engine_.reset();  // its teardown may still log
 }
 
 void Harness::Frames(int n) {

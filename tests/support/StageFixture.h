@@ -26,8 +26,6 @@ protected:
 
     // `prefs` null: the settings in memory.
     explicit StageFixture(std::unique_ptr<PrefsBackend> prefs = nullptr) : h(std::move(prefs)) {
-        AdsManagerMax::type_inter.clear();
-        AdsManagerMax::type_reward.clear();
         h.engine().prefs().SetInt(PlayerPrefManager::CMPConsent, 1);
         h.engine().prefs().SetInt(PlayerPrefManager::TimeInterval, 1);
     }

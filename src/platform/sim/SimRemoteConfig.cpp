@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include <curl/curl.h>
@@ -179,15 +180,24 @@ void SimRemoteConfig::Fetch(double, std::function<void()> done) {
         return;
     }
     if (worker_.joinable()) worker_.join();  // one fetch at a time
+    closing_ = gaveUp_ = false;
+    auto answered = std::make_shared<std::promise<void>>();
+    std::future<void> answer = answered->get_future();
     MainThreadQueue* queue = &engine_.queue();
-    worker_ = std::thread([this, alive, queue, url = source_, done = std::move(done)]() mutable {
+    worker_ = std::thread([this, alive, queue, answered, url = source_, done = std::move(done)]() mutable {
         std::string body, err;
         std::map<std::string, std::string> values;
         const bool ok = Download(url, closing_, body, err) && ParseValues(body, values, err);
+        if (!ok && gaveUp_) err = "no answer within " + std::to_string(kWaitSeconds) + " s, the most a headless run waits";
         queue->Post([this, alive, ok, values = std::move(values), err, done = std::move(done)]() mutable {
             if (!alive.expired()) Finish(ok, std::move(values), err, std::move(done));
         });
+        answered->set_value();
     });
+    if (!waitForDownloads) return;
+    if (answer.wait_for(std::chrono::seconds(kWaitSeconds)) == std::future_status::timeout)
+        closing_ = gaveUp_ = true;
+    worker_.join();
 }
 
 void SimRemoteConfig::Activate(std::function<void()> done) {

@@ -19,6 +19,12 @@ class SimRemoteConfig : public RemoteConfig {
 public:
     static constexpr long kTimeoutSeconds = 10;
     static constexpr size_t kMaxBytes = 512 * 1024;
+    // Headless runs wait for a download (game time stands still meanwhile),
+    // so its answer lands on the same frame in every run, as a file's does.
+    // They wait kWaitSeconds at most: a download that has not answered by
+    // then is dropped as failed, so a silent server does not hold the run.
+    static constexpr int kWaitSeconds = 2;
+    bool waitForDownloads = false;
 
     SimRemoteConfig(Engine& engine, std::string source);
     ~SimRemoteConfig() override;
@@ -39,6 +45,7 @@ private:
     std::map<std::string, std::string> fetched_, active_;
     std::thread worker_;
     std::atomic<bool> closing_{false};  // tells the worker's download to stop
+    std::atomic<bool> gaveUp_{false};   // ... because the headless wait is over
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
