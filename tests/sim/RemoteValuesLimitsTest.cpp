@@ -129,6 +129,23 @@ TEST(RemoteValuesLimits, AFileSourceIsReadOnlyWhenItIsAPlainFileWithinTheCap) {
     fs::remove_all(dir);
 }
 
+TEST(RemoteValuesLimits, AHeadlessWaitForASilentServerEndsAtItsLimitAsAFailedFetch) {
+    Harness h;
+    LocalServer silent;
+    SimRemoteConfig remote(h.engine(), silent.url());
+    remote.waitForDownloads = true;
+    bool done = false;
+    const auto start = Clock::now();
+    remote.Fetch(0, [&] { done = true; });
+    const double waited = std::chrono::duration<double>(Clock::now() - start).count();
+    EXPECT_GE(waited, SimRemoteConfig::kWaitSeconds - 0.1);
+    EXPECT_LT(waited, SimRemoteConfig::kTimeoutSeconds / 2.0) << "the wait outlasted its limit";
+    h.Frames(1);
+    EXPECT_TRUE(done) << "the answer lands on the next frame";
+    EXPECT_EQ(remote.lastFetchStatus(), RemoteConfig::FetchStatus::Failure);
+    EXPECT_TRUE(Warned(h, "no answer within"));
+}
+
 using RemoteValuesBinaryTest = BinaryFixture;
 
 TEST_F(RemoteValuesBinaryTest, AFetchThatNeverAnswersDoesNotHoldTheExit) {
