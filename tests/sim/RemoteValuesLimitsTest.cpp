@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +14,7 @@
 #include "platform/sim/SimRemoteConfig.h"
 #include "support/BinaryFixture.h"
 #include "support/Harness.h"
+#include "support/LoopbackPort.h"
 
 namespace stylora::test {
 namespace {
@@ -29,15 +28,7 @@ using Clock = std::chrono::steady_clock;
 class LocalServer {
 public:
     explicit LocalServer(size_t bodyBytes = 0, bool withLength = true) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(fd_, 4);
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
+        fd_ = ListenOnLoopback(4, port_);
         if (bodyBytes == 0) return;  // connections wait in the backlog, unanswered
         thread_ = std::thread([this, bodyBytes, withLength] {
             const int client = ::accept(fd_, nullptr, nullptr);
