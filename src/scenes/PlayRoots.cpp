@@ -2,9 +2,12 @@
 
 #include "audio/ButtonClick.h"
 #include "core/GameManager.h"
+#include "duel/UIPKCloseStage.h"
+#include "nativeads/NativeAdsUnitBase.h"
 #include "platform/Engine.h"
 #include "platform/ui/Text.h"
 #include "scenes/GamePlayBuilders.h"
+#include "scenes/NativeUnit.h"
 #include "scenes/SlotSymbolBuilders.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StageBuilders.h"
@@ -19,6 +22,9 @@ constexpr float kTitleFont = 56;
 constexpr Vec2 kExitAt{-400, 820}, kSettingsAt{400, 820};
 constexpr Vec2 kRoundButtonSize{150, 150}, kIconSize{90, 90};
 constexpr Vec2 kRewardSymbolsAt{0, 500};
+// The stage's native slot: a card in the gap between the two girls, clear of
+// the slot symbols above and the item buttons below.
+constexpr Vec2 kStageNativeAt{0, 70}, kStageNativeSize{270, 450};
 
 SceneObject* Root(Engine& e, SceneObject* canvas, UIScreen screen) {
     return Group(e, {.name = std::string(UIScreenName(screen)), .parent = canvas, .stretch = true, .active = false});
@@ -49,15 +55,19 @@ void AddStageButtons(Engine& e, SceneObject* root) {
     });
 }
 
+void AddNativeSlot(Engine& e, SceneObject* root, UIPKCloseStage* stage) {
+    stage->nativeAds = NativeUnit(e, {.parent = root, .at = kStageNativeAt, .size = kStageNativeSize})->object();
+}
+
 }  // namespace
 
 void BuildPlayRoots(Engine& e, SceneObject* canvas, GameManager& game) {
     game.UIPK = EmptyRoot(e, canvas, UIScreen::UIPK);
     game.UIWearClothesMain = Root(e, canvas, UIScreen::UIWearClothesMain);
-    BuildStageMain(e, game.UIWearClothesMain, game.playerA, game.playerB);
+    AddNativeSlot(e, game.UIWearClothesMain, BuildStageMain(e, game.UIWearClothesMain, game.playerA, game.playerB));
     AddStageButtons(e, game.UIWearClothesMain);
     game.UIWearClothes = Root(e, canvas, UIScreen::UIWearClothes);
-    BuildStageLive(e, game.UIWearClothes, game.playerA, game.playerB);
+    AddNativeSlot(e, game.UIWearClothes, BuildStageLive(e, game.UIWearClothes, game.playerA, game.playerB));
     AddStageButtons(e, game.UIWearClothes);
     game.UIPKLiveMain = EmptyRoot(e, canvas, UIScreen::UIPKLiveMain);
     game.UIPKLive = EmptyRoot(e, canvas, UIScreen::UIPKLive);

@@ -76,9 +76,11 @@ public:
     std::weak_ptr<SimAdmobNativeAd> ad;
 
 protected:
+    // Read when the post runs: the ad is set just after the watcher is added.
     void OnEnable() override {
-        engine().queue().Post([ad = ad] {
-            if (auto a = ad.lock()) a->ViewShown();
+        engine().queue().Post([self = Handle<SimNativeAdWatcher>(this)] {
+            if (!self) return;
+            if (auto a = self->ad.lock()) a->ViewShown();
         });
     }
 };
