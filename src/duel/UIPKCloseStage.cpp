@@ -94,10 +94,13 @@ void UIPKCloseStage::OnStart() {
         gm.LoadCurtain();
     }
     ranVideo = engine().random().Int(0, 4);
-    // After the very first game the wrong topics come from the whole catalogue
-    // (the "ABTestTopic" variant 1, drawing from the topic choice's list, keeps the scene's pool).
-    if (prefs.GetInt(PlayerPrefManager::First_Open) == 1 && prefs.GetInt(PlayerPrefManager::ABTestTopic) != 1)
-        topicFail = gm.allTopics;
+    // After the very first game the wrong topics come from the whole catalogue,
+    // or in the "ABTestTopic" variant 1 from the topic choice's carousel (the
+    // special mode keeps the scene's pool).
+    if (prefs.GetInt(PlayerPrefManager::First_Open) == 1) {
+        if (prefs.GetInt(PlayerPrefManager::ABTestTopic) != 1) topicFail = gm.allTopics;
+        else if (gm.modeCur != ModePlay::NewMode) topicFail = gm.listIdTopic;
+    }
     if (auto it = std::find(topicFail.begin(), topicFail.end(), gm.idTopic); it != topicFail.end()) topicFail.erase(it);
 
     txtNameTopic->text = gm.nameTopic;
@@ -195,7 +198,7 @@ int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
 
     if (entry && entry->idSkin >= unlocked) {
         if (state && idSkinMax == -1) {
-            if (unlocked == 0) throw std::logic_error("topic " + std::to_string(_topic) + " has no unlocked look set");
+            if (unlocked == 0) throw std::out_of_range("topic " + std::to_string(_topic) + " has no unlocked look set");
             idSkinMax = engine().random().Int(0, unlocked - 1);
         }
         return special && own ? 3 : idSkinMax;
@@ -355,7 +358,7 @@ void UIPKCloseStage::SetClothes(const std::string& _topic, int /*_ran*/) {
 }
 
 int UIPKCloseStage::RandomTopicFail() {
-    if (topicFail.empty()) throw std::logic_error("the stage has no wrong topic to draw");
+    if (topicFail.empty()) throw std::out_of_range("the stage has no wrong topic to draw");
     return topicFail.at(static_cast<size_t>(engine().random().Index(static_cast<int>(topicFail.size()))));
 }
 

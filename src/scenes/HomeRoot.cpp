@@ -1,4 +1,5 @@
 #include "audio/ButtonClick.h"
+#include "core/DelegateManager.h"
 #include "core/GameManager.h"
 #include "home/ShareButton.h"
 #include "platform/Engine.h"
@@ -20,6 +21,7 @@ constexpr Vec2 kGirlAt{0, -900};
 constexpr float kGirlScale = 75;
 constexpr Vec2 kSettingsAt{-400, 820}, kShareAt{400, 820};
 constexpr Vec2 kRoundButtonSize{150, 150}, kIconSize{90, 90};
+constexpr Vec2 kDuelAt{330, -330}, kDuelSize{330, 140};
 
 }  // namespace
 
@@ -48,6 +50,16 @@ SceneObject* BuildHomeRoot(Engine& e, SceneObject* canvas) {
                                          .color = kPink, .at = kShareAt, .size = kRoundButtonSize});
     Picture(e, {.name = "Icon", .parent = share->object(), .sprite = "ui/icon_share", .size = kIconSize});
     share->object()->AddComponent<ShareButton>()->shareButton = share->object()->GetComponent<Button>();
+
+    // The duel entry's place until the home screen is built: straight to the topic choice.
+    PressButton(e, {.name = "BtnPK", .parent = root, .sprite = "ui/button", .color = kPink, .at = kDuelAt,
+                    .size = kDuelSize, .caption = "Duel", .captionSize = 64, .onPress = [root] {
+                        GameManager* game = GameManager::Instance();
+                        if (!game) return;
+                        game->modeCur = ModePlay::MainMode;
+                        root->SetActive(false);
+                        DelegateManager::DlgUIScreen(UIScreen::UIPK);
+                    }});
     return root;
 }
 

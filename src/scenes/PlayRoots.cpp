@@ -62,7 +62,8 @@ void AddNativeSlot(Engine& e, SceneObject* root, UIPKCloseStage* stage) {
 }  // namespace
 
 void BuildPlayRoots(Engine& e, SceneObject* canvas, GameManager& game) {
-    game.UIPK = EmptyRoot(e, canvas, UIScreen::UIPK);
+    game.UIPK = Root(e, canvas, UIScreen::UIPK);
+    BuildTopicChoice(e, game.UIPK, game);
     game.UIWearClothesMain = Root(e, canvas, UIScreen::UIWearClothesMain);
     AddNativeSlot(e, game.UIWearClothesMain, BuildStageMain(e, game.UIWearClothesMain, game.playerA, game.playerB));
     AddStageButtons(e, game.UIWearClothesMain);

@@ -36,6 +36,7 @@ void RegisterScenes(Engine& engine, const SceneOptions& options) {
     gameplay::RegisterPopupSetting(engine);
     gameplay::RegisterPopupExit(engine);
     gameplay::RegisterTouchFx(engine);
+    gameplay::RegisterPopupTopic(engine);
     RegisterStagePopups(engine);
 }
 

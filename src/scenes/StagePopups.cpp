@@ -4,16 +4,16 @@
 
 #include "audio/ButtonClick.h"
 #include "core/PopupInit.h"
+#include "duel/PopupSkinSuggest.h"
 #include "home/PopupCharReward.h"
-#include "home/PopupSkinSuggest.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/StageBuilders.h"
 #include "scenes/PopupFrame.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/StageBuilders.h"
 
 namespace stylora {
 namespace {
