@@ -101,7 +101,7 @@ NativeAdsUnitBase* NativeUnit(Engine& e, const NativeUnitSpec& spec) {
     unit->id = spec.kind == NativeUnitKind::Banner ? 1 : 0;
     const Layout l = size.x > size.y ? Strip(size) : Card(size);
 
-    Image* badge = Picture(e, {.name = "AdBadge", .parent = o, .sprite = "ui/badge", .color = kBadge,
+    Image* badge = Picture(e, {.name = "AdBadge", .parent = o, .color = kBadge,
                                .at = {-size.x / 2 + kPad + kBadgeSize.x / 2, size.y / 2 - kPad - kBadgeSize.y / 2},
                                .size = kBadgeSize});
     Label(e, {.name = "Text", .parent = badge->object(), .text = "Ad", .fontSize = kBadgeFont, .color = kInk,
