@@ -1,11 +1,13 @@
 #include "audio/ButtonClick.h"
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
+#include "core/PopupManager.h"
 #include "home/ShareButton.h"
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/CharacterBuilders.h"
+#include "scenes/CollectionBuilders.h"
 #include "scenes/GamePlayBuilders.h"
 #include "scenes/SceneWidgets.h"
 
@@ -21,6 +23,23 @@ constexpr Vec2 kGirlAt{0, -900};
 constexpr float kGirlScale = 75;
 constexpr Vec2 kSettingsAt{-400, 820}, kShareAt{400, 820};
 constexpr Vec2 kRoundButtonSize{150, 150}, kIconSize{90, 90};
+constexpr Vec2 kAlbumAt{-400, -560}, kShopAt{-400, -780}, kDanceAt{400, -780}, kDancePanelAt{0, -330};
+constexpr Vec2 kCaptionAt{0, -95}, kCaptionSize{220, 50};
+constexpr float kCaptionFont = 38;
+
+// A round button with its icon and a caption under it that spawns a popup.
+void PopupButton(Engine& e, SceneObject* root, const char* name, const char* icon, const char* caption, Vec2 at,
+                 PopupType type) {
+    using namespace widgets;
+    ButtonClick* button = PressButton(e, {.name = name, .parent = root, .sprite = "ui/button_round", .color = kPink,
+                                          .at = at, .size = kRoundButtonSize});
+    Picture(e, {.name = "Icon", .parent = button->object(), .sprite = icon, .size = kIconSize});
+    Label(e, {.name = "Caption", .parent = button->object(), .text = caption, .fontSize = kCaptionFont, .color = kCream,
+              .at = kCaptionAt, .size = kCaptionSize, .bold = true, .outline = kDeepPink});
+    OnPress(button, [type] {
+        if (PopupManager* popups = PopupManager::Instance()) popups->SpawnPopup(type);
+    });
+}
 constexpr Vec2 kDuelAt{330, -330}, kDuelSize{330, 140};
 
 }  // namespace
@@ -60,6 +79,10 @@ SceneObject* BuildHomeRoot(Engine& e, SceneObject* canvas) {
                         root->SetActive(false);
                         DelegateManager::DlgUIScreen(UIScreen::UIPK);
                     }});
+
+    PopupButton(e, root, "BtnAlbum", "ui/pen", "Album", kAlbumAt, PopupType::PopupAlbum);
+    PopupButton(e, root, "BtnShop", "ui/star", "Shop", kShopAt, PopupType::PopupShopChar);
+    BuildDancePanel(e, root, kDanceAt, kDancePanelAt);
     return root;
 }
 

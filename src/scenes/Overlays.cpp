@@ -18,7 +18,10 @@ constexpr float kCoverFont = 60;
 constexpr Vec2 kToastAt{0, -620}, kToastSize{820, 150}, kToastTextSize{780, 120};
 constexpr float kToastFont = 46;
 constexpr Vec2 kGlowAt{0, -200}, kGlowSize{700, 700};
-constexpr Color kGlow = Color::Rgba(0xfff2a8cc);
+// A soft glow around the player's character, faint enough to keep her in view.
+constexpr float kGlowAlpha = 0.3f;
+constexpr Color kGlow{1, 0xf2 / 255.f, 0xa8 / 255.f, kGlowAlpha};
+constexpr Color kGlowTint{1, 1, 1, kGlowAlpha};
 
 SceneObject* NoClick(Engine& e, SceneObject* canvas) {
     SceneObject* blocker = Group(e, {.name = "NoClick", .parent = canvas, .stretch = true, .active = false});
@@ -39,15 +42,17 @@ SceneObject* ToastObject(Engine& e, SceneObject* canvas) {
     group->alpha = 0;
     group->blocksRaycasts = false;
     Picture(e, {.name = "Panel", .parent = notif, .sprite = "ui/toast", .color = kShade, .stretch = true});
-    Label(e, {.name = "Text", .parent = notif, .text = "No video available right now", .fontSize = kToastFont,
-              .size = kToastTextSize});
-    toast->AddComponent<Toast>()->notif = group;
+    Text* message = Label(e, {.name = "Text", .parent = notif, .text = "No video available right now",
+                              .fontSize = kToastFont, .size = kToastTextSize});
+    auto* component = toast->AddComponent<Toast>();
+    component->notif = group;
+    component->message = message;
     return toast;
 }
 
 SceneObject* EffectChar(Engine& e, SceneObject* canvas) {
-    return Picture(e, {.name = "EffectChar", .parent = canvas, .sprite = "fx/sparkle", .color = kGlow, .at = kGlowAt,
-                       .size = kGlowSize, .active = false})
+    return Picture(e, {.name = "EffectChar", .parent = canvas, .sprite = "fx/sparkle", .color = kGlow, .tint = kGlowTint,
+                       .at = kGlowAt, .size = kGlowSize, .active = false})
         ->object();
 }
 

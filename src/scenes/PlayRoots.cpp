@@ -7,8 +7,8 @@
 #include "platform/Engine.h"
 #include "platform/ui/Text.h"
 #include "scenes/GamePlayBuilders.h"
+#include "scenes/LiveBuilders.h"
 #include "scenes/NativeUnit.h"
-#include "scenes/SlotSymbolBuilders.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StageBuilders.h"
 
@@ -17,24 +17,14 @@ namespace {
 
 using namespace widgets;
 
-constexpr Vec2 kTitleAt{0, 640}, kTitleSize{900, 90};
-constexpr float kTitleFont = 56;
 constexpr Vec2 kExitAt{-400, 820}, kSettingsAt{400, 820};
 constexpr Vec2 kRoundButtonSize{150, 150}, kIconSize{90, 90};
-constexpr Vec2 kRewardSymbolsAt{0, 500};
 // The stage's native slot: a card in the gap between the two girls, clear of
 // the slot symbols above and the item buttons below.
 constexpr Vec2 kStageNativeAt{0, 70}, kStageNativeSize{270, 450};
 
 SceneObject* Root(Engine& e, SceneObject* canvas, UIScreen screen) {
     return Group(e, {.name = std::string(UIScreenName(screen)), .parent = canvas, .stretch = true, .active = false});
-}
-
-SceneObject* EmptyRoot(Engine& e, SceneObject* canvas, UIScreen screen) {
-    SceneObject* root = Root(e, canvas, screen);
-    Label(e, {.name = "Title", .parent = root, .text = std::string(UIScreenName(screen)), .fontSize = kTitleFont,
-              .color = kInk, .at = kTitleAt, .size = kTitleSize});
-    return root;
 }
 
 ButtonClick* RoundButton(Engine& e, SceneObject* root, const char* name, Vec2 at, const char* icon) {
@@ -70,10 +60,12 @@ void BuildPlayRoots(Engine& e, SceneObject* canvas, GameManager& game) {
     game.UIWearClothes = Root(e, canvas, UIScreen::UIWearClothes);
     AddNativeSlot(e, game.UIWearClothes, BuildStageLive(e, game.UIWearClothes, game.playerA, game.playerB));
     AddStageButtons(e, game.UIWearClothes);
-    game.UIPKLiveMain = EmptyRoot(e, canvas, UIScreen::UIPKLiveMain);
-    game.UIPKLive = EmptyRoot(e, canvas, UIScreen::UIPKLive);
-    game.UIWinReward = EmptyRoot(e, canvas, UIScreen::UIWinReward);
-    actors::BuildSlotSymbols(e, game.UIWinReward, kRewardSymbolsAt, true);
+    game.UIPKLiveMain = Root(e, canvas, UIScreen::UIPKLiveMain);
+    BuildLiveShow(e, game.UIPKLiveMain, game, UIScreen::UIPKLiveMain);
+    game.UIPKLive = Root(e, canvas, UIScreen::UIPKLive);
+    BuildLiveShow(e, game.UIPKLive, game, UIScreen::UIPKLive);
+    game.UIWinReward = Root(e, canvas, UIScreen::UIWinReward);
+    BuildWinReward(e, game.UIWinReward);
 }
 
 }  // namespace stylora::gameplay
