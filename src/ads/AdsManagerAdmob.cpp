@@ -7,7 +7,6 @@
 #include "ads/TrackingRevenueConnector.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
-#include "platform/FieldList.h"
 #include "platform/Log.h"
 #include "platform/services/OutsideServices.h"
 
@@ -31,12 +30,7 @@ std::string Pick(const std::string& setting, const std::string& builtIn) { retur
 
 }  // namespace
 
-void AdsManagerAdmob::Fields(FieldList& f) {
-    f.Value("countPopup", countPopup);
-    f.Value("countOpen", countOpen);
-    f.Value("isShowingAd", isShowingAd);
-    f.Value("hideOnLoaded", hideOnLoaded);
-}
+STYLORA_FIELD_TABLE(AdsManagerAdmob)
 
 void AdsManagerAdmob::OnCreate() {
     if (AdsManagerAdmob* live = instance_->Get(); live && live != this) {

@@ -16,6 +16,7 @@ namespace stylora {
 // the whole app.
 class AdsManagerAdmob : public Component {
     STYLORA_COMPONENT(AdsManagerAdmob)
+    STYLORA_FIELDS(AdsManagerAdmob)
 public:
     using Action = std::function<void()>;
     static AdsManagerAdmob* Instance() { return instance_->Get(); }
@@ -25,11 +26,11 @@ public:
     std::shared_ptr<AdmobFullScreenAd> interstitialAd;
     std::shared_ptr<AdmobBanner> bannerView;
     Action m_OnCompleteShowAd;
-    int countPopup = 0;
-    int countOpen = 0;
-    bool isShowingAd = false;  // an app-open ad is on screen
+    STYLORA_FIELD(int, countPopup) = 0;
+    STYLORA_FIELD(int, countOpen) = 0;
+    STYLORA_FIELD(bool, isShowingAd) = false;  // an app-open ad is on screen
     bool isLoadedBannerAdmob = false;
-    bool hideOnLoaded = false;
+    STYLORA_FIELD(bool, hideOnLoaded) = false;
 
     void LoadInterstitialAd();
     void ShowInterstitialAd(Action adsDone, Action callBack);
@@ -44,8 +45,6 @@ public:
     void InitAds();
     void DestroyAd();
     bool ConnectError() const;
-
-    void Fields(FieldList& f) override;
 
 protected:
     void OnCreate() override;

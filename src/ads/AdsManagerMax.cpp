@@ -7,7 +7,6 @@
 #include "ads/AdsManagerAdmob.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
-#include "platform/FieldList.h"
 #include "platform/Log.h"
 #include "platform/services/OutsideServices.h"
 
@@ -19,12 +18,7 @@ constexpr int kMaxLoadRetries = 3;
 constexpr int kDefaultInterval = 30;
 }  // namespace
 
-void AdsManagerMax::Fields(FieldList& f) {
-    f.Value("countPopup", countPopup);
-    f.Value("countReward", countReward);
-    f.Value("countBanner", countBanner);
-    f.Value("countInit", countInit);
-}
+STYLORA_FIELD_TABLE(AdsManagerMax)
 
 void AdsManagerMax::OnCreate() {
     if (AdsManagerMax* live = instance_->Get(); live && live != this) {

@@ -17,6 +17,7 @@ namespace stylora {
 // paid impression. One lives for the whole app.
 class AdsManagerMax : public Component {
     STYLORA_COMPONENT(AdsManagerMax)
+    STYLORA_FIELDS(AdsManagerMax)
 public:
     using Action = std::function<void()>;
     static AdsManagerMax* Instance() { return instance_->Get(); }
@@ -29,9 +30,11 @@ public:
     Action m_OnCompleteShowAd;
     double lastTimePopup = 0;  // seconds since 1970
     std::string reward, popup, banner, mRect;
-    int countPopup = 0, countReward = 0, countBanner = 0;
+    STYLORA_FIELD(int, countPopup) = 0;
+    STYLORA_FIELD(int, countReward) = 0;
+    STYLORA_FIELD(int, countBanner) = 0;
     Color bannerColor{0, 0, 0, 1};
-    int countInit = 0;
+    STYLORA_FIELD(int, countInit) = 0;
 
     // Show operations: every callback is required. callbackShow and the
     // failure callback run at once; the done callback once, at the end of
@@ -77,8 +80,6 @@ public:
 
     // UTC seconds since 1970, moving with the engine's real-time clock.
     double GetCurrentTime() const;
-
-    void Fields(FieldList& f) override;
 
 protected:
     void OnCreate() override;

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "platform/Engine.h"
-#include "platform/FieldList.h"
 #include "platform/Log.h"
 #include "platform/services/OutsideServices.h"
 
@@ -37,14 +36,7 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-void RemoteConfigManager::Fields(FieldList& f) {
-    f.Value("isFetched", isFetched);
-    f.Value("timeMinInitNaAds", timeMinInitNaAds);
-    f.Value("timeInitMaxNaAds", timeInitMaxNaAds);
-    f.Value("timeLoopNaAds", timeLoopNaAds);
-    f.Value("timeNativeAdsCur", timeNativeAdsCur);
-    f.Value("ran2Button", ran2Button);
-}
+STYLORA_FIELD_TABLE(RemoteConfigManager)
 
 void RemoteConfigManager::OnCreate() {
     if (RemoteConfigManager* live = instance_->Get(); live && live != this) {

@@ -7,6 +7,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(AudioManager)
+
 void AudioManager::OnCreate() {
     if (instance_->Get() && instance_->Get() != this) {
         duplicate_ = true;

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 #include "platform/Math.h"
 #include "platform/RunState.h"
 #include "platform/Subscription.h"
@@ -15,9 +14,10 @@ namespace stylora {
 // switch is on and the game runs at normal speed.
 class AudioManager : public Component {
     STYLORA_COMPONENT(AudioManager)
+    STYLORA_FIELDS(AudioManager)
 public:
-    AudioSource* audioSource = nullptr;  // one-shot effects
-    AudioSource* audioLoop = nullptr;    // the looping clip
+    STYLORA_FIELD(AudioSource*, audioSource) = nullptr;  // one-shot effects
+    STYLORA_FIELD(AudioSource*, audioLoop) = nullptr;    // the looping clip
 
     // Clip names, set on the scene object.
     std::string btn_Click, PopupOpen, left, right, itemPick, breakBubble, win, sad, happy, happ1;
@@ -25,11 +25,6 @@ public:
     Vec2 position{};                                // where the looping clip sounds
 
     static AudioManager* Instance() { return instance_->Get(); }
-
-    void Fields(FieldList& f) override {
-        f.Component("audioSource", audioSource);
-        f.Component("audioLoop", audioLoop);
-    }
 
     void Play(const std::string& clip);
     Routine PlayWait(std::string clip, float time);

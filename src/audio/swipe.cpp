@@ -11,6 +11,8 @@
 #include "platform/ui/Slider.h"
 
 namespace stylora {
+
+STYLORA_FIELD_TABLE(swipe)
 namespace {
 
 constexpr float kEase = 0.1f;  // share of the way covered each frame

@@ -9,6 +9,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(AnimRightWrong)
+
 void AnimRightWrong::OnEnable() { reaction_ = DelegateManager::dlgAnimRightWrong.Add(this, &AnimRightWrong::SetAnim); }
 
 void AnimRightWrong::OnDisable() {

@@ -7,6 +7,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(ChangeAnim)
+
 void ChangeAnim::OnEnable() {
     dance_ = DelegateManager::dlgDance.Add(this, &ChangeAnim::SetAnim);
     winLose_ = DelegateManager::dlgAnimWinLose.Add(this, &ChangeAnim::SetAnimWinLose);

@@ -12,6 +12,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(PlayerB)
+
 void PlayerB::SetSkinFail() {
     DressUpStage* stage = DressUpStage::Current();
     if (!stage) throw LookupError("no dress-up stage to draw the rival's losing topics from");

@@ -32,7 +32,8 @@ public:
 
     void SavePlayerData();
     // Replaces the record with the stored one. Unreadable text is moved to
-    // "PlayerDataBackup" and the current record stays.
+    // "PlayerDataBackup" and the current record stays; when reading dropped
+    // or replaced anything, the text is copied there and the record loads.
     void LoadPlayerData();
     // One-time migration: unlocks the catalogue look sets named by unlockTopics.
     void BackupOldVersion();
@@ -49,6 +50,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Drops progress entries of topics outside the catalogue and clamps their
+    // look-set progress into it, with one warning; returns how many it mended.
+    size_t MendProgress();
+    // "a", "b", "c" and N more.
+    static std::string NamedPaths(const std::vector<std::string>& named, size_t total);
+
     static inline RunState<Handle<DataManager>> instance_;
     bool duplicate_ = false;
 };

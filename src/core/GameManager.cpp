@@ -19,28 +19,7 @@ constexpr float kCurtainOpenSeconds = 0.8f;
 constexpr float kVolumeStep = 0.1f;
 }  // namespace
 
-void GameManager::Fields(FieldList& f) {
-    f.Object("UIHome", UIHome);
-    f.Object("UIPK", UIPK);
-    f.Object("UIWearClothesMain", UIWearClothesMain);
-    f.Object("UIWearClothes", UIWearClothes);
-    f.Object("UIPKLiveMain", UIPKLiveMain);
-    f.Object("UIPKLive", UIPKLive);
-    f.Object("UIWinReward", UIWinReward);
-    f.Component("curtain", curtain);
-    f.Component("audioMusic", audioMusic);
-    f.Object("effectChar", effectChar);
-    f.Object("NoClick", NoClick);
-    f.Object("toast", toast);
-    f.Object("playerA", playerA);
-    f.Object("playerB", playerB);
-    f.Object("loadingAds", loadingAds);
-    f.Value("testMode", testMode);
-    f.Value("idTopic", idTopic);
-    f.Value("amountRight", amountRight);
-    f.Value("nameTopic", nameTopic);
-    f.Value("namePlayer", namePlayer);
-}
+STYLORA_FIELD_TABLE(GameManager)
 
 void GameManager::OnEnable() { screens_ = DelegateManager::dlgUIScreen.Add(this, &GameManager::SetStateUIScreen); }
 

@@ -5,7 +5,6 @@
 
 #include "core/GameTypes.h"
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 #include "platform/RunState.h"
 #include "platform/Subscription.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -19,42 +18,41 @@ namespace stylora {
 // through the hub's dlgUIScreen.
 class GameManager : public Component {
     STYLORA_COMPONENT(GameManager)
+    STYLORA_FIELDS(GameManager)
 public:
     static GameManager* Instance() { return instance_->Get(); }
     static constexpr const char* kSceneName = "GamePlay";
     static constexpr const char* kCurtainClose = "Close";
     static constexpr const char* kCurtainOpenIdle = "Open_Idle";
 
-    bool testMode = false;  // skips interstitials and grants video unlocks at once
+    STYLORA_FIELD(bool, testMode) = false;  // skips interstitials and grants video unlocks at once
     ModePlay modeCur = ModePlay::MainMode;
-    SceneObject* UIHome = nullptr;
-    SceneObject* UIPK = nullptr;
-    SceneObject* UIWearClothesMain = nullptr;
-    SceneObject* UIWearClothes = nullptr;
-    SceneObject* UIPKLiveMain = nullptr;
-    SceneObject* UIPKLive = nullptr;
-    SceneObject* UIWinReward = nullptr;
-    int idTopic = 0;
+    STYLORA_FIELD(SceneObject*, UIHome) = nullptr;
+    STYLORA_FIELD(SceneObject*, UIPK) = nullptr;
+    STYLORA_FIELD(SceneObject*, UIWearClothesMain) = nullptr;
+    STYLORA_FIELD(SceneObject*, UIWearClothes) = nullptr;
+    STYLORA_FIELD(SceneObject*, UIPKLiveMain) = nullptr;
+    STYLORA_FIELD(SceneObject*, UIPKLive) = nullptr;
+    STYLORA_FIELD(SceneObject*, UIWinReward) = nullptr;
+    STYLORA_FIELD(int, idTopic) = 0;
     int idChar = 0;
     int idChar1 = 0;
-    std::string nameTopic;
-    std::string namePlayer;
+    STYLORA_FIELD(std::string, nameTopic);
+    STYLORA_FIELD(std::string, namePlayer);
     bool isMixSkinDone = false;
-    int amountRight = 0;
-    SkeletonAnimation* curtain = nullptr;  // animations "Close" and "Open_Idle"
-    AudioSource* audioMusic = nullptr;
+    STYLORA_FIELD(int, amountRight) = 0;
+    STYLORA_FIELD(SkeletonAnimation*, curtain) = nullptr;  // animations "Close" and "Open_Idle"
+    STYLORA_FIELD(AudioSource*, audioMusic) = nullptr;
     static inline RunState<bool> isWin{false};  // survives reloads of "GamePlay"
     int danceId = 0;
     bool unlockNewMode = false;
-    SceneObject* effectChar = nullptr;
-    SceneObject* NoClick = nullptr;
-    SceneObject* toast = nullptr;
-    SceneObject* playerA = nullptr;  // child 0 carries the skin combiner
-    SceneObject* playerB = nullptr;
-    SceneObject* loadingAds = nullptr;
+    STYLORA_FIELD(SceneObject*, effectChar) = nullptr;
+    STYLORA_FIELD(SceneObject*, NoClick) = nullptr;
+    STYLORA_FIELD(SceneObject*, toast) = nullptr;
+    STYLORA_FIELD(SceneObject*, playerA) = nullptr;  // child 0 carries the skin combiner
+    STYLORA_FIELD(SceneObject*, playerB) = nullptr;
+    STYLORA_FIELD(SceneObject*, loadingAds) = nullptr;
     std::vector<int> allTopics{0, 1, 2, 3, 4, 5, 6};
-
-    void Fields(FieldList& f) override;
 
     // Shows the root of that screen; None and unknown values do nothing.
     void SetStateUIScreen(UIScreen _uiScreen);

@@ -8,6 +8,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(PopupInit)
+
 AlphaGroup* PopupInit::Group(SceneObject* o) const {
     auto* group = o->GetComponent<AlphaGroup>();
     if (!group) throw std::logic_error("popup \"" + object()->name() + "\": \"" + o->name() + "\" has no AlphaGroup");

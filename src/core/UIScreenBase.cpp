@@ -7,6 +7,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(UIScreenBase)
+
 void UIScreenBase::OnCreate() {
     if (nativeAds) nativeAds->SetActive(engine().prefs().GetInt(PlayerPrefManager::NativeOnOff) != 0);
 }

@@ -18,7 +18,6 @@
 #include "core/PlayerPrefManager.h"
 #include "duel/EffectIconSkin.h"
 #include "platform/Engine.h"
-#include "platform/FieldList.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -56,42 +55,7 @@ SkinOrders* UIPKCloseStage::ProgressOf(int _topic) {
     return it == orders.end() ? nullptr : &*it;
 }
 
-void UIPKCloseStage::Fields(FieldList& f) {
-    UIScreenBase::Fields(f);
-    const bool hosts = uiScreen == UIScreen::UIWearClothesMain;  // only the main duel has the host pair
-    f.Object("videoLeft", videoLeft);
-    f.Object("videoRight", videoRight);
-    f.Object("btnLeft", btnLeft);
-    f.Object("btnRight", btnRight);
-    f.Object("imgTemplate", imgTemplate);
-    f.Object("topic", topic);
-    f.Component("txtNameTopic", txtNameTopic);
-    f.Object("playerA", playerA);
-    f.Object("playerB", playerB);
-    f.Components("skinSymsbols", skinSymsbols);
-    f.Component("imgIconLeft", imgIconLeft);
-    f.Component("imgIconRight", imgIconRight);
-    f.Object("iconEffectLeft", iconEffectLeft);
-    f.Object("iconEffectRight", iconEffectRight);
-    f.Object("parBtnLeft", parBtnLeft);
-    f.Object("parBtnRight", parBtnRight);
-    f.Component("skins", skins);
-    f.Object("fxHeart", fxHeart);
-    f.Object("comment", comment);
-    f.Object("btnFinish", btnFinish);
-    f.Component("catAnim", catAnim, !hosts);
-    f.Component("girlAnim", girlAnim, !hosts);
-    f.Component("sprSkinL", sprSkinL, !hosts);
-    f.Component("sprSkinR", sprSkinR, !hosts);
-    f.Object("viewBundle", viewBundle, true);
-    f.Object("pet", pet, true);
-    f.Object("stageWorld", stageWorld, true);
-    f.Value("count", count);
-    f.Value("amountRight", amountRight);
-    f.Value("isChoose", isChoose);
-    f.Value("hasVideo", hasVideo);
-    f.Value("ranVideo", ranVideo);
-}
+STYLORA_FIELD_TABLE(UIPKCloseStage)
 
 ModePlay UIPKCloseStage::Mode() const { return Game().modeCur; }
 

@@ -7,19 +7,12 @@
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "duel/UIPKCloseStage.h"
-#include "platform/FieldList.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Text.h"
 
 namespace stylora {
 
-void UIWearFinish::Fields(FieldList& f) {
-    UIScreenBase::Fields(f);
-    f.Object("playerA", playerA);
-    f.Object("playerB", playerB);
-    f.Component("curtain", curtain);
-    f.Component("txtNameTopic", txtNameTopic);
-}
+STYLORA_FIELD_TABLE(UIWearFinish)
 
 void UIWearFinish::OnStart() {
     UIScreenBase::OnStart();
