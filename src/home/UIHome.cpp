@@ -38,27 +38,7 @@ void LogEvent(const char* event) {
 
 }  // namespace
 
-void UIHome::Fields(FieldList& f) {
-    UIScreenBase::Fields(f);
-    f.Object("player", player);
-    f.Object("btnStarts", btnStarts);
-    f.Component("btnLive", btnLive);
-    // The native-ad buttons come with the native ads; until then the check keeps the mode buttons.
-    f.Object("btnNativePk", btnNativePk, true);
-    f.Object("btnNativeLive", btnNativeLive, true);
-    f.Object("newMode", newMode);
-    f.Component("imgFill", imgFill);
-    f.Object("iconDance", iconDance);
-    f.Component("btnDance2", btnDance2);
-    f.Object("dancePanel", dancePanel, true);
-    f.Object("tutPk", tutPk);
-    f.Object("handPk", handPk);
-    f.Object("handLive", handLive);
-    f.Object("handDance", handDance);
-    f.Value("isShow", isShow);
-    f.Value("isTutDance", isTutDance);
-    f.Value("countTimeMax", countTimeMax);
-}
+STYLORA_FIELD_TABLE(UIHome)
 
 void UIHome::OnCreate() {
     UIScreenBase::OnCreate();

@@ -14,6 +14,7 @@ class Image;
 // The duel button is the view's main button (btnStart on btnStarts).
 class UIHome : public UIScreenBase {
     STYLORA_COMPONENT(UIHome)
+    STYLORA_FIELDS(UIHome, UIScreenBase)
 public:
     static UIHome* Instance() { return instance_->Get(); }
 
@@ -23,25 +24,24 @@ public:
     // Sorting orders of the tutorial overlay and the button it points at.
     static constexpr int kTutOrder = 18, kTutButtonOrder = 19, kTutDanceOrder = 17, kTutDanceButtonOrder = 18;
 
-    SceneObject* player = nullptr;        // the home girl; child 0 carries her skin combiner
-    SceneObject* btnStarts = nullptr;     // the duel button
-    ButtonClick* btnLive = nullptr;
-    SceneObject* btnNativePk = nullptr;   // native-ad versions of the two mode buttons
-    SceneObject* btnNativeLive = nullptr;
-    SceneObject* newMode = nullptr;       // child 0 (animator) > child 0 (highlight)
-    Image* imgFill = nullptr;             // progress toward the special mode
-    SceneObject* iconDance = nullptr;
-    Canvas* btnDance2 = nullptr;          // the dance button's canvas
-    SceneObject* dancePanel = nullptr;    // the dance picker, which ends the dance tutorial
-    SceneObject* tutPk = nullptr;         // the tutorial overlay
-    SceneObject* handPk = nullptr;
-    SceneObject* handLive = nullptr;
-    SceneObject* handDance = nullptr;
-    bool isShow = false;      // the shop opened by itself this time
-    bool isTutDance = false;  // the dance tutorial is showing
-    int countTimeMax = 0;     // native-button passes since an interstitial was last ready
-
-    void Fields(FieldList& f) override;
+    STYLORA_FIELD(SceneObject*, player) = nullptr;        // the home girl; child 0 carries her skin combiner
+    STYLORA_FIELD(SceneObject*, btnStarts) = nullptr;     // the duel button
+    STYLORA_FIELD(ButtonClick*, btnLive) = nullptr;
+    // Native-ad versions of the two mode buttons; without them the check keeps the mode buttons.
+    STYLORA_FIELD(SceneObject*, btnNativePk, OptionalField) = nullptr;
+    STYLORA_FIELD(SceneObject*, btnNativeLive, OptionalField) = nullptr;
+    STYLORA_FIELD(SceneObject*, newMode) = nullptr;       // child 0 (animator) > child 0 (highlight)
+    STYLORA_FIELD(Image*, imgFill) = nullptr;             // progress toward the special mode
+    STYLORA_FIELD(SceneObject*, iconDance) = nullptr;
+    STYLORA_FIELD(Canvas*, btnDance2) = nullptr;          // the dance button's canvas
+    STYLORA_FIELD(SceneObject*, dancePanel, OptionalField) = nullptr;    // the dance picker, which ends the dance tutorial
+    STYLORA_FIELD(SceneObject*, tutPk) = nullptr;         // the tutorial overlay
+    STYLORA_FIELD(SceneObject*, handPk) = nullptr;
+    STYLORA_FIELD(SceneObject*, handLive) = nullptr;
+    STYLORA_FIELD(SceneObject*, handDance) = nullptr;
+    STYLORA_FIELD(bool, isShow) = false;      // the shop opened by itself this time
+    STYLORA_FIELD(bool, isTutDance) = false;  // the dance tutorial is showing
+    STYLORA_FIELD(int, countTimeMax) = 0;     // native-button passes since an interstitial was last ready
 
     // Duel entry (the duel button, through OnClickBtn).
     void LoadScene() override;
