@@ -35,6 +35,8 @@ void RegisterScenes(Engine& engine, const SceneOptions& options) {
     engine.RegisterScene("Characters", BuildCharacterGallery);
     gameplay::RegisterPopupSetting(engine);
     gameplay::RegisterPopupExit(engine);
+    gameplay::RegisterPopupNewMode(engine);
+    gameplay::RegisterPopupCharReward(engine);
     gameplay::RegisterTouchFx(engine);
     RegisterStagePopups(engine);
 }
