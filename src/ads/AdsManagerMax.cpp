@@ -5,6 +5,7 @@
 
 #include "ads/AdCompletion.h"
 #include "ads/AdsManagerAdmob.h"
+#include "core/PlayerPrefManager.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -19,6 +20,15 @@ constexpr int kDefaultInterval = 30;
 }  // namespace
 
 STYLORA_FIELD_TABLE(AdsManagerMax)
+
+void AdsManagerMax::SetEvent3Mode(ModePlay mode, const std::string& _main, const std::string& _live,
+                                  const std::string& _new) {
+    switch (mode) {
+        case ModePlay::MainMode: type_inter = _main; break;
+        case ModePlay::NewMode: type_inter = _new; break;
+        case ModePlay::LiveMode: type_inter = _live; break;
+    }
+}
 
 void AdsManagerMax::OnCreate() {
     if (AdsManagerMax* live = instance_->Get(); live && live != this) {
@@ -38,7 +48,7 @@ void AdsManagerMax::OnCreate() {
 
 void AdsManagerMax::OnStart() {
     if (instance_->Get() != this) return;
-    const int consent = engine().prefs().GetInt("CMPConsent");
+    const int consent = engine().prefs().GetInt(PlayerPrefManager::CMPConsent);
     if (consent == 0) {
         Handle<AdsManagerMax> self(this);
         engine().services().admob().Initialize([self] {
@@ -56,7 +66,7 @@ double AdsManagerMax::GetCurrentTime() const {
 }
 
 bool AdsManagerMax::TimeIngame() const {
-    int interval = engine().prefs().GetInt("TimeInterval");
+    int interval = engine().prefs().GetInt(PlayerPrefManager::TimeInterval);
     if (interval == 0) interval = kDefaultInterval;
     return GetCurrentTime() - lastTimePopup >= interval;
 }
@@ -136,11 +146,11 @@ void AdsManagerMax::OnMediationInitialized() {
     auto& prefs = engine().prefs();
     auto& mediation = engine().services().mediation();
     RegisterInterstitialHandlers();
-    if (auto id = prefs.GetString("InterId"); !id.empty()) popup = id;
+    if (auto id = prefs.GetString(PlayerPrefManager::InterId); !id.empty()) popup = id;
     mediation.Load(Format::Interstitial, popup);
-    if (auto id = prefs.GetString("BannerId"); !id.empty()) banner = id;
+    if (auto id = prefs.GetString(PlayerPrefManager::BannerId); !id.empty()) banner = id;
     RegisterRewardedHandlers();
-    if (auto id = prefs.GetString("RewardId"); !id.empty()) reward = id;
+    if (auto id = prefs.GetString(PlayerPrefManager::RewardId); !id.empty()) reward = id;
     mediation.Load(Format::Rewarded, reward);
     // The id is personal data: only its start goes to the log.
     engine().device().RequestAdvertisingId([](const std::string& id, bool tracking, const std::string& error) {

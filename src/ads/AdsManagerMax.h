@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/AdSettings.h"
+#include "core/GameTypes.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/RunState.h"
@@ -26,6 +27,10 @@ public:
     // their paid impressions.
     static inline RunState<std::string> type_inter;
     static inline RunState<std::string> type_reward;
+    // Sets type_inter to the argument of `mode` (the game manager's modeCur);
+    // an unknown mode keeps it.
+    static void SetEvent3Mode(ModePlay mode, const std::string& _main, const std::string& _live,
+                              const std::string& _new);
 
     Action m_OnCompleteShowAd;
     double lastTimePopup = 0;  // seconds since 1970

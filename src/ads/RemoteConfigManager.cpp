@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/PlayerPrefManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/services/OutsideServices.h"
@@ -16,16 +17,25 @@ struct RemoteKey {
     const char* key;
     Target target;
 };
-// In the order they are applied.
+// In the order they are applied. A remote value that goes into the settings
+// store keeps its key there.
 constexpr RemoteKey kRemoteKeys[] = {
-    {"TimeInterval", Target::IntPref},     {"ShowInter", Target::IntPref},
-    {"ShowInterOpen", Target::IntPref},    {"ShowBanner", Target::IntPref},
-    {"TimeFill", Target::IntPref},         {"TypeBanner", Target::IntPref},
-    {"BannerId", Target::TextPref},        {"InterId", Target::TextPref},
-    {"OpenAdsIdAdmob", Target::TextPref},  {"RewardId", Target::TextPref},
-    {"NativeIdNormal", Target::TextPref},  {"NativeIdBanner", Target::TextPref},
-    {"NativeOnOff", Target::IntPref},      {"TimeMinInitNaAds", Target::MinInit},
-    {"TimeMaxInitNaAds", Target::MaxInit}, {"TimeLoopNaAds", Target::Loop},
+    {PlayerPrefManager::TimeInterval, Target::IntPref},
+    {PlayerPrefManager::ShowInter, Target::IntPref},
+    {PlayerPrefManager::ShowInterOpen, Target::IntPref},
+    {PlayerPrefManager::ShowBanner, Target::IntPref},
+    {PlayerPrefManager::TimeFill, Target::IntPref},
+    {PlayerPrefManager::TypeBanner, Target::IntPref},
+    {PlayerPrefManager::BannerId, Target::TextPref},
+    {PlayerPrefManager::InterId, Target::TextPref},
+    {PlayerPrefManager::OpenAdsIdAdmob, Target::TextPref},
+    {PlayerPrefManager::RewardId, Target::TextPref},
+    {PlayerPrefManager::NativeIdNormal, Target::TextPref},
+    {PlayerPrefManager::NativeIdBanner, Target::TextPref},
+    {PlayerPrefManager::NativeOnOff, Target::IntPref},
+    {"TimeMinInitNaAds", Target::MinInit},
+    {"TimeMaxInitNaAds", Target::MaxInit},
+    {"TimeLoopNaAds", Target::Loop},
     {"Random2ButtonNative", Target::Random2},
 };
 
@@ -72,7 +82,7 @@ void RemoteConfigManager::OnUpdate(float dt) {
     if (nativeOn_ && timeNativeAdsCur <= timeMinInitNaAds) timeNativeAdsCur += dt;
 }
 
-void RemoteConfigManager::ReadNativeSwitch() { nativeOn_ = engine().prefs().GetInt("NativeOnOff") == 1; }
+void RemoteConfigManager::ReadNativeSwitch() { nativeOn_ = engine().prefs().GetInt(PlayerPrefManager::NativeOnOff) == 1; }
 
 void RemoteConfigManager::InitializeFirebase() {
     engine().services().analytics().SetCollectionEnabled(true);

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <iostream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Frontend.h"
 #include "app/Script.h"
 #include "app/Services.h"

@@ -1,17 +1,16 @@
 #include "audio/Music.h"
 
-#include <stdexcept>
-
 #include "core/DelegateManager.h"
 #include "core/PlayerPrefManager.h"
 #include "platform/Engine.h"
+#include "platform/Errors.h"
 #include "platform/ui/AudioSource.h"
 
 namespace stylora {
 
 void Music::OnCreate() {
     source_ = object()->GetComponent<AudioSource>();
-    if (!source_) throw std::logic_error("Music needs an AudioSource on \"" + object()->Path() + "\"");
+    if (!source_) throw LookupError("Music needs an AudioSource on \"" + object()->Path() + "\"");
 }
 
 void Music::OnEnable() {

@@ -22,6 +22,11 @@ CombinedSkinCustom& CombinerOf(SceneObject* actor, const char* who) {
 
 }  // namespace
 
+ClaimedLook& ClaimedLook::Shared() {
+    static ClaimedLook operations;
+    return operations;
+}
+
 void ClaimedLook::SetSkinUnlock(GameManager& game, const std::string& _nameTopic, bool state) {
     CombinedSkinCustom& player = CombinerOf(game.playerA, "playerA");
     DataManager& data = RequireData();

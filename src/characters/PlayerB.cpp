@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "characters/CombinedSkinCustom.h"
+#include "characters/DressUpStage.h"
 #include "core/DataManager.h"
 #include "core/DelegateManager.h"
 #include "core/Managers.h"
-#include "duel/DressUpStage.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
 

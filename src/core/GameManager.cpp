@@ -4,13 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "ads/AdsManagerMax.h"
-#include "characters/ClaimedLook.h"
 #include "core/DelegateManager.h"
 #include "core/Managers.h"
 #include "core/PlayerPrefManager.h"
 #include "core/PopupManager.h"
 #include "platform/Engine.h"
+#include "platform/Errors.h"
 #include "platform/Trace.h"
 
 namespace stylora {
@@ -37,16 +36,21 @@ void GameManager::OnStart() {
         modeCur = ModePlay::MainMode;
         TraceScreen(UIScreen::UIWearClothesMain);
     }
-    ClaimedLook::ClaimBranch(*this);
+    ClaimedLooks().ClaimBranch(*this);
+}
+
+ClaimedLookOperations& GameManager::ClaimedLooks() const {
+    if (!claimedLooks) throw LookupError("GameManager.claimedLooks is not set");
+    return *claimedLooks;
 }
 
 void GameManager::SetSkinUnlock(const std::string& _nameTopic, bool state) {
-    ClaimedLook::SetSkinUnlock(*this, _nameTopic, state);
+    ClaimedLooks().SetSkinUnlock(*this, _nameTopic, state);
 }
 void GameManager::PKUnlockCharFirst(const std::string& _nameTopic) {
-    StartRoutine(ClaimedLook::PKUnlockCharFirst(*this, _nameTopic));
+    StartRoutine(ClaimedLooks().PKUnlockCharFirst(*this, _nameTopic));
 }
-void GameManager::SavePlayerAlbum() { StartRoutine(ClaimedLook::SavePlayerAlbum(*this)); }
+void GameManager::SavePlayerAlbum() { StartRoutine(ClaimedLooks().SavePlayerAlbum(*this)); }
 
 void GameManager::TraceScreen(UIScreen screen) {
     engine().trace().Write("screen", {{"screen", std::string(UIScreenName(screen))}});
@@ -87,14 +91,6 @@ Routine GameManager::LoadCurtainRoutine() {
 }
 
 void GameManager::LoadingAds(bool state) { loadingAds->SetActive(state); }
-
-void GameManager::SetEvent3Mode(const std::string& _main, const std::string& _live, const std::string& _new) {
-    switch (modeCur) {
-        case ModePlay::MainMode: AdsManagerMax::type_inter = _main; break;
-        case ModePlay::NewMode: AdsManagerMax::type_inter = _new; break;
-        case ModePlay::LiveMode: AdsManagerMax::type_inter = _live; break;
-    }
-}
 
 void GameManager::DontClick() { NoClick->SetActive(false); }
 

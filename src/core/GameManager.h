@@ -12,6 +12,24 @@
 
 namespace stylora {
 
+class GameManager;
+
+// Dressing the player in a claimed look set needs the actors' skin combiners,
+// a layer above this one: characters/ClaimedLook fills this in and the scene
+// builder hands it to the game manager, which offers these as its own
+// operations (SetSkinUnlock, ...).
+class ClaimedLookOperations {
+public:
+    virtual void SetSkinUnlock(GameManager& game, const std::string& _nameTopic, bool state) = 0;
+    virtual Routine PKUnlockCharFirst(GameManager& game, std::string _nameTopic) = 0;
+    virtual Routine SavePlayerAlbum(GameManager& game) = 0;
+    // On the scene's first frame: the won show after a claim reloaded the scene.
+    virtual void ClaimBranch(GameManager& game) = 0;
+
+protected:
+    ~ClaimedLookOperations() = default;
+};
+
 // The shared state of the game in progress on "GamePlay": mode, topic and
 // rival, the seven screen roots, the actors, the curtain and the overlays.
 // It picks the first screen when the scene loads and shows screens raised
@@ -53,6 +71,7 @@ public:
     STYLORA_FIELD(SceneObject*, playerB) = nullptr;
     STYLORA_FIELD(SceneObject*, loadingAds) = nullptr;
     std::vector<int> allTopics{0, 1, 2, 3, 4, 5, 6};
+    ClaimedLookOperations* claimedLooks = nullptr;  // handed over by the scene builder
 
     // Shows the root of that screen; None and unknown values do nothing.
     void SetStateUIScreen(UIScreen _uiScreen);
@@ -61,15 +80,13 @@ public:
     // Shows the curtain open.
     void LoadCurtain();
     void LoadingAds(bool state);
-    // Sets the interstitial placement name to the argument of the current mode.
-    void SetEvent3Mode(const std::string& _main, const std::string& _live, const std::string& _new);
     void DontClick();
     // Ramps the music volume by 0.1 every `time` seconds to 1 (up) or 0.
     void ChangleVolume(bool isUp, float time);
     void PopupSetting();
     void PopupExit();
 
-    // Applying claimed looks (characters/ClaimedLook).
+    // Applying claimed looks (claimedLooks; throw LookupError when it is not set).
     void SetSkinUnlock(const std::string& _nameTopic, bool state);
     void PKUnlockCharFirst(const std::string& _nameTopic);
     void SavePlayerAlbum();
@@ -87,6 +104,7 @@ private:
     Routine LoadCurtainRoutine();
     Routine VolumeRamp(bool isUp, float time);
     void TraceScreen(UIScreen screen);
+    ClaimedLookOperations& ClaimedLooks() const;
     static inline RunState<Handle<GameManager>> instance_;
     Subscription screens_;
 };

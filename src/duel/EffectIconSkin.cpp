@@ -1,9 +1,9 @@
 #include "duel/EffectIconSkin.h"
 
+#include "characters/DressUpStage.h"
 #include "content/SkinAsset.h"
 #include "core/DataManager.h"
 #include "core/Managers.h"
-#include "duel/DressUpStage.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
 #include "platform/Tweens.h"

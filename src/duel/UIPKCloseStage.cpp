@@ -195,7 +195,7 @@ int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
 
     if (entry && entry->idSkin >= unlocked) {
         if (state && idSkinMax == -1) {
-            if (unlocked == 0) throw std::logic_error("topic " + std::to_string(_topic) + " has no unlocked look set");
+            if (unlocked == 0) throw std::out_of_range("topic " + std::to_string(_topic) + " has no unlocked look set");
             idSkinMax = engine().random().Int(0, unlocked - 1);
         }
         return special && own ? 3 : idSkinMax;
@@ -355,7 +355,7 @@ void UIPKCloseStage::SetClothes(const std::string& _topic, int /*_ran*/) {
 }
 
 int UIPKCloseStage::RandomTopicFail() {
-    if (topicFail.empty()) throw std::logic_error("the stage has no wrong topic to draw");
+    if (topicFail.empty()) throw std::out_of_range("the stage has no wrong topic to draw");
     return topicFail.at(static_cast<size_t>(engine().random().Index(static_cast<int>(topicFail.size()))));
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/UIScreenBase.h"
-#include "duel/DressUpStage.h"
+#include "characters/DressUpStage.h"
+#include "duel/UIScreenBase.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"

@@ -1,12 +1,11 @@
 #include "duel/UIWearFinish.h"
 
-#include <stdexcept>
-
 #include "characters/PlayerB.h"
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "duel/UIPKCloseStage.h"
+#include "platform/Errors.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Text.h"
 
@@ -33,7 +32,7 @@ Routine UIWearFinish::LoadUIPKLive() {
     playerB->localScale = UIPKCloseStage::kShowScale;
     if (RequireGame().modeCur != ModePlay::MainMode) co_return;
     auto* rival = playerB->GetComponentInChildren<PlayerB>();
-    if (!rival) throw std::logic_error("the finish view's rival has no PlayerB to dress");
+    if (!rival) throw LookupError("the finish view's rival has no PlayerB to dress");
     rival->SetSkinFail();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/UIScreenBase.h"
+#include "duel/UIScreenBase.h"
 #include "platform/Routine.h"
 
 namespace stylora {

@@ -4,6 +4,7 @@
 
 #include "audio/EffectMouse.h"
 #include "audio/Music.h"
+#include "characters/ClaimedLook.h"
 #include "core/GameManager.h"
 #include "core/PopupManager.h"
 #include "platform/Engine.h"
@@ -37,6 +38,7 @@ void BuildGamePlayScene(Engine& e, bool testMode) {
     SceneObject* managerObject = e.CreateObject("GameManager", nullptr, false);
     auto* game = managerObject->AddComponent<GameManager>();
     game->testMode = testMode;
+    game->claimedLooks = &ClaimedLook::Shared();
     game->audioMusic = BuildMusic(e);
     gameplay::BuildActors(e, *game);
     gameplay::BuildCurtain(e, *game);

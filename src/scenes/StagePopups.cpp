@@ -4,15 +4,15 @@
 
 #include "audio/ButtonClick.h"
 #include "core/PopupInit.h"
-#include "home/PopupSkinSuggest.h"
+#include "duel/PopupSkinSuggest.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/StageBuilders.h"
 #include "scenes/PopupFrame.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/StageBuilders.h"
 
 namespace stylora {
 namespace {

@@ -106,7 +106,9 @@ TEST_F(CharacterActors, RivalClothesGoThroughDlgSkinBOnlyForSlotsOneToSix) {
         EXPECT_EQ(r.order, slot);
         std::string topic = slot % 2 ? "Beach" : "Festival";
         EXPECT_EQ(r.name.rfind(topic, 0), 0u) << r.name;
-        EXPECT_TRUE(r.name.ends_with("/" + std::string(SkinName(static_cast<Skin>(slot))))) << r.name;
+        std::string piece = "/";  // appended, not prepended: GCC 12 warns falsely on "/" + name
+        piece += SkinName(static_cast<Skin>(slot));
+        EXPECT_TRUE(r.name.ends_with(piece)) << r.name;
     }
     stage.h.Seconds(0.3f);
     EXPECT_EQ(test::CharacterStage::Worn(SkeletonOf(rivalActor), "hat"), raised[4].name) << "the rival wears them";

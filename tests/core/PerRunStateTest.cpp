@@ -10,14 +10,14 @@
 #include "ads/AdsManagerMax.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/AudioManager.h"
+#include "characters/DressUpStage.h"
 #include "characters/Pet.h"
 #include "core/DataManager.h"
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
 #include "core/PopupManager.h"
-#include "duel/DressUpStage.h"
+#include "duel/PopupSkinSuggest.h"
 #include "duel/UIPKCloseStage.h"
-#include "home/PopupSkinSuggest.h"
 #include "support/GameHarness.h"
 
 namespace stylora {

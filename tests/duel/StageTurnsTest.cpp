@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "home/PopupSkinSuggest.h"
+#include "duel/PopupSkinSuggest.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/StageFixture.h"

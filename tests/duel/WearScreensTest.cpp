@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "content/SkeletonLibrary.h"
+#include "duel/PopupSkinSuggest.h"
 #include "duel/UIWearClothes.h"
 #include "duel/UIWearFinish.h"
 #include "home/PopupCharReward.h"
-#include "home/PopupSkinSuggest.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

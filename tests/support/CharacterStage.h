@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "characters/CombinedSkinCustom.h"
+#include "characters/DressUpStage.h"
 #include "characters/Pet.h"
 #include "content/SkinAsset.h"
 #include "core/DataManager.h"
 #include "core/DelegateManager.h"
-#include "duel/DressUpStage.h"
 #include "platform/skeleton/SkeletonRenderer.h"
 #include "support/Harness.h"
 

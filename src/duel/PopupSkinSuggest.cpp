@@ -1,4 +1,4 @@
-#include "home/PopupSkinSuggest.h"
+#include "duel/PopupSkinSuggest.h"
 
 #include "audio/ButtonClick.h"
 #include "core/DataManager.h"

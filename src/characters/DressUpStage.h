@@ -5,9 +5,10 @@
 
 namespace stylora {
 
-// What the main dress-up stage (UIPKCloseStage) lends the rival's actor and
-// the slot symbols. The stage makes itself the current one when it is created;
-// the link resolves to null once the stage's component is gone (a reload).
+// What the main dress-up stage (duel/UIPKCloseStage) lends the rival's actor
+// and the slot symbols. The actors declare it, as they sit below the stage;
+// the stage makes itself the current one when it is created, and the link
+// resolves to null once the stage's component is gone (a reload).
 class DressUpStage {
 public:
     virtual ~DressUpStage() = default;

@@ -1,4 +1,4 @@
-#include "core/UIScreenBase.h"
+#include "duel/UIScreenBase.h"
 
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
