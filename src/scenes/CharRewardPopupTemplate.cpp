@@ -38,7 +38,6 @@ constexpr Vec2 kBuyAt{0, -540}, kBuySize{520, 150};
 constexpr Vec2 kVideoAt{-180, 0}, kVideoSize{90, 90};
 constexpr float kBuyFont = 60;
 constexpr Vec2 kCloseAt{400, 660}, kCloseSize{110, 110};
-constexpr Color kBonus = Color::Rgba(0xffc24bff);
 
 CombinedSkinCustom* Girl(Engine& e, SceneObject* panel, const char* name, Vec2 at) {
     SceneObject* girl = e.CreateObject(name, panel, false);
@@ -60,8 +59,8 @@ SceneObject* Build(Engine& e, SceneObject* parent) {
     popup->player = Girl(e, panel, "Player", kStillAt);
     popup->playDance = Girl(e, panel, "PlayDance", kDancerAt);
 
-    popup->bonusDance = Picture(e, {.name = "BonusDance", .parent = panel, .sprite = "ui/toast", .color = kBonus,
-                                    .tint = kBonus, .at = kBonusAt, .size = kBonusSize})
+    popup->bonusDance = Picture(e, {.name = "BonusDance", .parent = panel, .sprite = "ui/button", .color = kPink,
+                                    .at = kBonusAt, .size = kBonusSize})
                             ->object();
     popup->bonusDance->AddComponent<Animator>()->clip = "pulse";
     popup->txtBonus = Label(e, {.name = "Text", .parent = popup->bonusDance, .fontSize = kBonusFont, .size = kBonusSize,

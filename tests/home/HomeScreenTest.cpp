@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "characters/CombinedSkinCustom.h"
 #include "home/PopupNewMode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -122,6 +123,8 @@ TEST_P(SpecialModePopup, BringsItsButtonsInByState) {
     home().ShowPopupNewMode();
     auto* popup = Popup(PopupType::PopupNewMode)->GetComponent<PopupNewMode>();
     EXPECT_EQ(popup->txtUnlock->activeSelf(), c.note);
+    EXPECT_EQ(popup->playerSkins->skinsToCombine[2], DataManager::Instance()->skinAssets.At(4, 3).nameTopic + "/Hair")
+        << "the preview wears the look the mode rewards";
     float t = 0;
     for (float step : {0.9f, 0.2f, 0.8f, 0.2f, 1.f}) {
         h.Seconds(step);
