@@ -11,6 +11,7 @@ bool GenerateSprite(std::string_view name, Sprite& out) {
     std::optional<Recipe> recipe = UiRecipe(name);
     if (!recipe) recipe = SceneryRecipe(name);
     if (!recipe) recipe = PeopleRecipe(name);
+    if (!recipe) recipe = TopicRecipe(name);
     if (!recipe) recipe = WardrobeRecipe(name);
     if (!recipe) return false;
     out = Rasterize(recipe->figure, recipe->width, recipe->height);
@@ -25,12 +26,15 @@ std::vector<std::string> FixedSpriteNames() {
     for (int i = 0; i < kTopicCount; ++i) {
         names.push_back("topic/" + std::to_string(i));
         names.push_back("bg/" + std::to_string(i));
+        names.push_back("topic_bubble/" + std::to_string(i));
     }
     for (int i = 0; i < 8; ++i) {
         names.push_back("avatar/" + std::to_string(i));
         names.push_back("emoji/" + std::to_string(i));
     }
     names.push_back("curtain/drape");
+    names.push_back("fx/bubble_glow");
+    names.push_back("topic_box");
     return names;
 }
 

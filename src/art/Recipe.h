@@ -21,6 +21,7 @@ struct Recipe {
 std::optional<Recipe> UiRecipe(std::string_view name);       // "ui/...", "fx/...", "bubble", "hand", "logo"
 std::optional<Recipe> SceneryRecipe(std::string_view name);  // "topic/<i>", "bg/<i>", "curtain/drape"
 std::optional<Recipe> PeopleRecipe(std::string_view name);   // "avatar/<i>", "emoji/<i>"
+std::optional<Recipe> TopicRecipe(std::string_view name);    // "topic_bubble/<i>", "fx/bubble_glow", "topic_box"
 std::optional<Recipe> WardrobeRecipe(std::string_view name); // "icon/<look set>/<slot>", "att/..."
 
 // The fixed names of the UI family, for listings and checks.

@@ -15,7 +15,8 @@ Vec2 Scatter(int i, float w, float h) {
     return {std::fabs(u) * w, std::fabs(v) * h};
 }
 
-// The emblem of a topic, drawn around `c` at scale `k` (1 = a 100-unit badge).
+}  // namespace
+
 void Emblem(Figure& f, int topic, Vec2 c, float k) {
     const Palette& p = TopicPalette(topic);
     auto at = [&](float x, float y) { return Vec2{c.x + x * k, c.y + y * k}; };
@@ -64,6 +65,8 @@ void Emblem(Figure& f, int topic, Vec2 c, float k) {
             break;
     }
 }
+
+namespace {
 
 Recipe TopicCard(int topic) {
     const Palette& p = TopicPalette(topic);

@@ -13,6 +13,8 @@ namespace gameplay {
 SceneObject* BuildHomeRoot(Engine& e, SceneObject* canvas);
 // The other six roots, wired into the game manager.
 void BuildPlayRoots(Engine& e, SceneObject* canvas, GameManager& game);
+// The topic choice on its root (UIPK), with its bubbles in the world.
+void BuildTopicChoice(Engine& e, SceneObject* root, GameManager& game);
 // The two stage actors (world objects).
 void BuildActors(Engine& e, GameManager& game);
 // The stage curtain (a world skeleton in front of the actors).
@@ -27,6 +29,7 @@ void RegisterPopupExit(Engine& e);
 void RegisterPopupNewMode(Engine& e);
 void RegisterPopupCharReward(Engine& e);
 void RegisterTouchFx(Engine& e);
+void RegisterPopupTopic(Engine& e);
 
 }  // namespace gameplay
 }  // namespace stylora

@@ -52,7 +52,8 @@ void AddStageButtons(Engine& e, SceneObject* root) {
 }  // namespace
 
 void BuildPlayRoots(Engine& e, SceneObject* canvas, GameManager& game) {
-    game.UIPK = EmptyRoot(e, canvas, UIScreen::UIPK);
+    game.UIPK = Root(e, canvas, UIScreen::UIPK);
+    BuildTopicChoice(e, game.UIPK, game);
     game.UIWearClothesMain = Root(e, canvas, UIScreen::UIWearClothesMain);
     BuildStageMain(e, game.UIWearClothesMain, game.playerA, game.playerB);
     AddStageButtons(e, game.UIWearClothesMain);

@@ -38,6 +38,7 @@ void RegisterScenes(Engine& engine, const SceneOptions& options) {
     gameplay::RegisterPopupNewMode(engine);
     gameplay::RegisterPopupCharReward(engine);
     gameplay::RegisterTouchFx(engine);
+    gameplay::RegisterPopupTopic(engine);
     RegisterStagePopups(engine);
 }
 
