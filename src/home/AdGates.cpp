@@ -18,8 +18,7 @@ void HideCover() {
     if (GameManager* game = GameManager::Instance()) game->LoadingAds(false);
 }
 
-}  // namespace
-
+// Not in the developer's test mode, the ad manager is there and an ad is ready and paced.
 bool InterstitialDue() {
     const GameManager* game = GameManager::Instance();
     const AdsManagerMax* ads = AdsManagerMax::Instance();
@@ -45,6 +44,16 @@ Routine InterstitialThen(std::string placement, std::function<void()> go) {
             HideCover();
             AdsManagerMax::type_inter = placement;
         });
+}
+
+}  // namespace
+
+void LeaveThrough(Component& owner, std::string placement, std::function<void()> go) {
+    if (!InterstitialDue()) {
+        go();
+        return;
+    }
+    owner.StartRoutine(InterstitialThen(std::move(placement), std::move(go)));
 }
 
 void OfferRewardedVideo(const std::string& placement, std::function<void()> grant,

@@ -105,14 +105,9 @@ void PopupCharReward::ExitDialog() {
     btnClose->OnClick([self = Handle<PopupCharReward>(this)] {
         PopupCharReward* popup = self.Get();
         if (!popup) return;
-        auto close = [self] {
+        adgates::LeaveThrough(*popup, "special_bundle", [self] {
             if (PopupCharReward* p = self.Get()) p->object()->GetComponent<PopupInit>()->ExitDialog();
-        };
-        if (!adgates::InterstitialDue()) {
-            close();
-            return;
-        }
-        popup->StartRoutine(adgates::InterstitialThen("special_bundle", close));
+        });
     });
 }
 

@@ -64,13 +64,9 @@ void PopupNewMode::ButtonClaim() {
 }
 
 void PopupNewMode::LoadScene() {
-    if (!adgates::InterstitialDue()) {
-        LoadLevel();
-        return;
-    }
-    StartRoutine(adgates::InterstitialThen("start_special", [self = Handle<PopupNewMode>(this)] {
+    adgates::LeaveThrough(*this, "start_special", [self = Handle<PopupNewMode>(this)] {
         if (PopupNewMode* popup = self.Get()) popup->LoadLevel();
-    }));
+    });
 }
 
 void PopupNewMode::LoadLevel() {

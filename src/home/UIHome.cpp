@@ -134,13 +134,9 @@ void UIHome::Unlocked() {
 
 void UIHome::LoadScene() {
     if (btnNativePk) btnNativePk->SetActive(false);
-    if (!adgates::InterstitialDue()) {
-        StartDuel();
-        return;
-    }
-    StartRoutine(adgates::InterstitialThen("start_pk", [self = Handle<UIHome>(this)] {
+    adgates::LeaveThrough(*this, "start_pk", [self = Handle<UIHome>(this)] {
         if (UIHome* home = self.Get()) home->StartDuel();
-    }));
+    });
 }
 
 void UIHome::StartDuel() {
@@ -156,13 +152,9 @@ void UIHome::LiveModeClick() {
         StartRoutine(StartLive());
         return;
     }
-    if (!adgates::InterstitialDue()) {
-        StartLiveAfterPress();
-        return;
-    }
-    StartRoutine(adgates::InterstitialThen("start_live", [self = Handle<UIHome>(this)] {
+    adgates::LeaveThrough(*this, "start_live", [self = Handle<UIHome>(this)] {
         if (UIHome* home = self.Get()) home->StartLiveAfterPress();
-    }));
+    });
 }
 
 void UIHome::StartLiveAfterPress() {

@@ -23,11 +23,7 @@ TEST_F(HomeDuelScript, TheDuelButtonOpensTheTopicChoiceAfterTheStartInterstitial
               0)
         << Read("err.txt");
     const std::vector<json> records = ReadTrace("trace.jsonl");
-    auto find = [&](size_t from, auto pred) {
-        for (size_t i = from; i < records.size(); ++i)
-            if (pred(records[i])) return i;
-        return records.size();
-    };
+    auto find = [&](size_t from, auto pred) { return FindRecord(records, from, pred); };
     auto screen = [](const char* name) { return [name](const json& r) { return r["kind"] == "screen" && r["screen"] == name; }; };
     auto interstitial = [](const char* op) {
         return [op](const json& r) {
