@@ -24,7 +24,7 @@ public:
     // Sorting orders of the tutorial overlay and the button it points at.
     static constexpr int kTutOrder = 18, kTutButtonOrder = 19, kTutDanceOrder = 17, kTutDanceButtonOrder = 18;
 
-    STYLORA_FIELD(SceneObject*, player) = nullptr;        // the home girl; child 0 carries her skin combiner
+    STYLORA_FIELD(SceneObject*, player) = nullptr;        // the home girl; her "Skin" child carries the combiner
     STYLORA_FIELD(SceneObject*, btnStarts) = nullptr;     // the duel button
     STYLORA_FIELD(ButtonClick*, btnLive) = nullptr;
     // Native-ad versions of the two mode buttons; without them the check keeps the mode buttons.

@@ -2,6 +2,7 @@
 
 #include "characters/CombinedSkinCustom.h"
 #include "home/PopupNewMode.h"
+#include "platform/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -218,6 +219,32 @@ TEST_P(DuelEntry, RaisesTheTopicChoice) {
 INSTANTIATE_TEST_SUITE_P(ByAd, DuelEntry,
                          ::testing::Values(DuelCase{false, false, false}, DuelCase{true, false, true},
                                            DuelCase{true, true, false}));
+
+// After a finished game the shop opens by itself on every third level of either mode.
+struct ShopCase {
+    int level, levelLive;
+    bool opens;
+};
+class ShopOnThirdLevels : public HomeFixture, public ::testing::WithParamInterface<ShopCase> {};
+
+TEST_P(ShopOnThirdLevels, OpensAfterAFinishedGame) {
+    const ShopCase c = GetParam();
+    GameManager::isWin = true;
+    PlayerData data = Player(c.level, 1);
+    data.level_live = c.levelLive;
+    StartHome(data);
+    EXPECT_EQ(home().isShow, c.opens);
+    // Logged as shown once the shop's template is there to show.
+    const bool shop = h.engine().resources().HasTemplate("Popups/PopupShopChar");
+    EXPECT_EQ(Count("popup_char_shop_show"), c.opens && shop ? 1 : 0);
+    EXPECT_EQ(Shown(PopupType::PopupShopChar), c.opens && shop);
+    h.Frames(2);
+    // The shop lifts the blocker on its first frame; a shop that cannot open never raised it.
+    EXPECT_FALSE(h.game().NoClick->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByLevel, ShopOnThirdLevels,
+                         ::testing::Values(ShopCase{2, 3, true}, ShopCase{3, 1, true}, ShopCase{2, 2, false}));
 
 TEST_F(HomeFixture, TheLiveButtonPressesAfterTheInterstitialAndStartsTheLiveStage) {
     h.engine().prefs().SetInt(PlayerPrefManager::TutBubble, 1);
