@@ -211,10 +211,15 @@ void UIHome::PopupShopCharAuto() {
     const PlayerData& data = RequireData().playerData;
     if (data.level % 3 != 0 && data.level_live % 3 != 0) return;
     isShow = true;
-    // The shop lifts the blocker on its first frame; opened first, so a shop
-    // that cannot open leaves no blocker behind.
-    PopupShopChar();
-    RequireGame().NoClick->SetActive(true);
+    // The shop lifts the blocker as it opens; one that cannot open leaves none behind.
+    SceneObject* blocker = RequireGame().NoClick;
+    blocker->SetActive(true);
+    try {
+        PopupShopChar();
+    } catch (...) {
+        blocker->SetActive(false);
+        throw;
+    }
 }
 
 void UIHome::SetTutDance() {
@@ -231,6 +236,13 @@ void UIHome::SetTutDance() {
     btnDance2->sortingOrder = kTutDanceButtonOrder;
     handDance->SetActive(true);
     isTutDance = true;
+}
+
+bool UIHome::FinishDanceTutorial() {
+    if (!isTutDance) return false;
+    isTutDance = false;
+    tutPk->SetActive(false);
+    return true;
 }
 
 Routine UIHome::NativeButtonCheck() {

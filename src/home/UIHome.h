@@ -34,7 +34,7 @@ public:
     STYLORA_FIELD(Image*, imgFill) = nullptr;             // progress toward the special mode
     STYLORA_FIELD(SceneObject*, iconDance) = nullptr;
     STYLORA_FIELD(Canvas*, btnDance2) = nullptr;          // the dance button's canvas
-    STYLORA_FIELD(SceneObject*, dancePanel, OptionalField) = nullptr;    // the dance picker, which ends the dance tutorial
+    STYLORA_FIELD(SceneObject*, dancePanel, OptionalField) = nullptr;    // the dance picker; it ends the dance tutorial
     STYLORA_FIELD(SceneObject*, tutPk) = nullptr;         // the tutorial overlay
     STYLORA_FIELD(SceneObject*, handPk) = nullptr;
     STYLORA_FIELD(SceneObject*, handLive) = nullptr;
@@ -58,6 +58,9 @@ public:
     void PopupShopCharAuto();
     // The dance button's icon and, on level 3, its tutorial.
     void SetTutDance();
+    // The dance picker's choice: ends the dance tutorial if it is showing;
+    // true when it was (the picker then stores it as done).
+    bool FinishDanceTutorial();
 
     // Live button enabled and white from level 4, else grey; the live tutorial.
     void SetLiveButton();

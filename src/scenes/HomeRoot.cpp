@@ -1,5 +1,6 @@
 #include "audio/ButtonClick.h"
 #include "core/GameManager.h"
+#include "home/DanceVideoUnlock.h"
 #include "home/ShareButton.h"
 #include "home/UIHome.h"
 #include "platform/Engine.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/CharacterBuilders.h"
+#include "scenes/CollectionBuilders.h"
 #include "scenes/GamePlayBuilders.h"
 #include "scenes/SceneWidgets.h"
 
@@ -24,28 +26,29 @@ constexpr float kTitleFont = 96;
 constexpr Vec2 kGirlAt{0, -490};
 constexpr Vec2 kSettingsAt{-400, 820}, kShareAt{400, 820};
 constexpr Vec2 kRoundButtonSize{150, 150}, kIconSize{90, 90};
-// The side entries: the special mode on the left, album, shop and dance on the right.
-constexpr Vec2 kNewModeAt{-380, 560}, kNewModeSize{200, 200}, kNewModeIconSize{130, 130};
+// The side entries: the special mode and the dances on the left, album and
+// shop on the right; the dance picker opens over the girl's middle.
+constexpr Vec2 kNewModeAt{-380, 600}, kNewModeSize{200, 200}, kNewModeIconSize{130, 130};
 constexpr Vec2 kHighlightSize{300, 300};
 constexpr Vec2 kBarAt{0, -175}, kBarSize{240, 44};
-constexpr Vec2 kAlbumAt{380, 560}, kShopAt{380, 330}, kDanceAt{380, 100};
+constexpr Vec2 kAlbumAt{380, 600}, kShopAt{380, 330}, kDanceAt{-380, 250}, kDancePanelAt{0, -180};
 constexpr Vec2 kSideButtonSize{170, 170}, kSideIconSize{100, 100};
 constexpr Vec2 kSideLabelAt{0, -118}, kSideLabelSize{260, 60};
 constexpr float kSideLabelFont = 40;
 // The mode entries along the bottom, clear of the banner under them.
 constexpr Vec2 kDuelAt{-250, -620}, kLiveAt{250, -620}, kModeButtonSize{440, 160};
 constexpr float kModeFont = 72;
-// The tutorial hand points at its button from below right.
-constexpr Vec2 kHandAt{110, -100}, kHandSize{128, 160};
+// The tutorial hand points at its button from below, on the side towards the middle.
+constexpr Vec2 kHandAt{110, -100}, kHandLeftAt{-110, -100}, kHandSize{128, 160};
 constexpr Color kBarBack = Color::Rgba(0x5a2a4499), kBarFill = Color::Rgba(0xffc24bff);
 constexpr Color kHighlight = Color::Rgba(0xfff2a8ff);
 
 // Its own canvas lets the tutorial lift a button above its overlay.
 void OwnSorting(SceneObject* o) { o->AddComponent<Canvas>()->overrideSorting = true; }
 
-SceneObject* Hand(Engine& e, SceneObject* button) {
+SceneObject* Hand(Engine& e, SceneObject* button, Vec2 at = kHandAt) {
     SceneObject* hand = Picture(e, {.name = "Hand", .parent = button, .sprite = "hand", .color = kCream,
-                                    .at = kHandAt, .size = kHandSize, .active = false})
+                                    .at = at, .size = kHandSize, .active = false})
                             ->object();
     hand->AddComponent<Animator>()->clip = "bounce";
     return hand;
@@ -103,7 +106,7 @@ void BuildModeButtons(Engine& e, SceneObject* root, UIHome& home) {
                                    .at = kLiveAt, .size = kModeButtonSize, .caption = "Live",
                                    .captionSize = kModeFont});
     OwnSorting(home.btnLive->object());
-    home.handLive = Hand(e, home.btnLive->object());
+    home.handLive = Hand(e, home.btnLive->object(), kHandLeftAt);
     home.btnLive->object()->GetComponent<Button>()->AddListener([h = Handle<UIHome>(&home)] {
         if (UIHome* target = h.Get()) target->LiveModeClick();
     });
@@ -116,13 +119,22 @@ void BuildSideButtons(Engine& e, SceneObject* root, UIHome& home) {
     OnPress(SideButton(e, root, "BtnShop", kShopAt, "logo", "Shop"), [h = Handle<UIHome>(&home)] {
         if (UIHome* target = h.Get()) target->PopupShopChar();
     });
-    // The dance picker adds its own toggle to this button.
-    ButtonClick* dance = SideButton(e, root, "BtnDance", kDanceAt, "ui/icon_music", "Dance");
-    home.iconDance = dance->object();
-    OwnSorting(home.iconDance);
-    home.btnDance2 = home.iconDance->GetComponent<Canvas>();
+}
+
+// The dance picker: its toggle is the dance button. The whole picker has its
+// own canvas, so the dance tutorial lifts the panel with the button.
+void BuildDances(Engine& e, SceneObject* root, UIHome& home) {
+    DanceVideoUnlock* dances = BuildDancePanel(e, root, kDanceAt, kDancePanelAt);
+    home.dancePanel = dances->object();
+    OwnSorting(home.dancePanel);
+    home.btnDance2 = home.dancePanel->GetComponent<Canvas>();
+    home.iconDance = home.dancePanel->Find("BtnDance");
     home.handDance = Hand(e, home.iconDance);
     home.iconDance->SetActive(false);
+    dances->finishDanceTutorial = [h = Handle<UIHome>(&home)] {
+        UIHome* target = h.Get();
+        return target && target->FinishDanceTutorial();
+    };
 }
 
 void BuildCornerButtons(Engine& e, SceneObject* root) {
@@ -152,6 +164,7 @@ SceneObject* BuildHomeRoot(Engine& e, SceneObject* canvas) {
     BuildCornerButtons(e, root);
     BuildNewMode(e, root, *home);
     BuildSideButtons(e, root, *home);
+    BuildDances(e, root, *home);
 
     // The tutorial overlay dims the screen and holds every tap but the lifted button's.
     home->tutPk = Panel(e, {.name = "TutPk", .parent = root, .color = kShade, .active = false})->object();

@@ -39,9 +39,11 @@ SceneObject* ToastObject(Engine& e, SceneObject* canvas) {
     group->alpha = 0;
     group->blocksRaycasts = false;
     Picture(e, {.name = "Panel", .parent = notif, .sprite = "ui/toast", .color = kShade, .stretch = true});
-    Label(e, {.name = "Text", .parent = notif, .text = "No video available right now", .fontSize = kToastFont,
-              .size = kToastTextSize});
-    toast->AddComponent<Toast>()->notif = group;
+    Text* message = Label(e, {.name = "Text", .parent = notif, .text = "No video available right now",
+                              .fontSize = kToastFont, .size = kToastTextSize});
+    auto* component = toast->AddComponent<Toast>();
+    component->notif = group;
+    component->message = message;
     return toast;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "scenes/CharacterGallery.h"
+#include "scenes/CollectionBuilders.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GamePlayBuilders.h"
 #include "scenes/GamePlayScene.h"
@@ -40,6 +41,7 @@ void RegisterScenes(Engine& engine, const SceneOptions& options) {
     gameplay::RegisterTouchFx(engine);
     gameplay::RegisterPopupTopic(engine);
     RegisterStagePopups(engine);
+    gameplay::RegisterCollectionTemplates(engine);
 }
 
 }  // namespace stylora

@@ -239,12 +239,42 @@ TEST_P(ShopOnThirdLevels, OpensAfterAFinishedGame) {
     EXPECT_EQ(Count("popup_char_shop_show"), c.opens && shop ? 1 : 0);
     EXPECT_EQ(Shown(PopupType::PopupShopChar), c.opens && shop);
     h.Frames(2);
-    // The shop lifts the blocker on its first frame; a shop that cannot open never raised it.
+    // The shop lifts the blocker as it opens; a shop that cannot open leaves none behind.
     EXPECT_FALSE(h.game().NoClick->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(ByLevel, ShopOnThirdLevels,
                          ::testing::Values(ShopCase{2, 3, true}, ShopCase{3, 1, true}, ShopCase{2, 2, false}));
+
+TEST_F(HomeFixture, OnLevelThreeTheDanceTutorialLiftsThePickerAndEndsWithAChosenDance) {
+    h.engine().prefs().SetInt(PlayerPrefManager::TutDance, 0);
+    PlayerData data = Player(3, 2);
+    data.danceId = {2};
+    StartHome(data);
+    ASSERT_TRUE(home().isTutDance);
+    EXPECT_TRUE(home().iconDance->activeSelf());
+    EXPECT_TRUE(home().handDance->activeSelf());
+    EXPECT_EQ(SortingOf(home().tutPk), 17);
+    EXPECT_EQ(home().btnDance2->sortingOrder, 18) << "the picker over the overlay";
+    EXPECT_FALSE(home().isShow) << "no shop under the tutorial's overlay";
+
+    h.Tap("UIHome.iconDance");
+    h.Seconds(0.7f);  // the press, then the panel opens
+    h.TapPath("Canvas/UIHome/DancePanel/Bg/Dance2");
+    h.Seconds(0.35f);
+    EXPECT_FALSE(home().isTutDance);
+    EXPECT_FALSE(home().tutPk->activeSelf());
+    EXPECT_EQ(h.engine().prefs().GetInt(PlayerPrefManager::TutDance), 1);
+    EXPECT_EQ(Count("dance_select_2"), 1);
+}
+
+TEST_F(HomeFixture, BeforeLevelThreeTheDanceButtonWaits) {
+    h.engine().prefs().SetInt(PlayerPrefManager::TutDance, 0);
+    StartHome(Player(2, 1));
+    EXPECT_FALSE(home().iconDance->activeSelf());
+    EXPECT_FALSE(home().isTutDance);
+    EXPECT_FALSE(home().tutPk->activeSelf());
+}
 
 TEST_F(HomeFixture, TheLiveButtonPressesAfterTheInterstitialAndStartsTheLiveStage) {
     h.engine().prefs().SetInt(PlayerPrefManager::TutBubble, 1);

@@ -20,12 +20,13 @@ protected:
         data.fillNewMode = fillNewMode;
         return data;
     }
-    // Home comes first; the duel tutorial is done unless the prefs say otherwise.
+    // Home comes first; the duel and dance tutorials are done unless the prefs say otherwise.
     void StartHome(const PlayerData& data) {
         StoreData(data);
         Prefs& prefs = h.engine().prefs();
         prefs.SetInt(PlayerPrefManager::First_Open, 1);
-        if (!prefs.HasKey(PlayerPrefManager::TutPK)) prefs.SetInt(PlayerPrefManager::TutPK, 1);
+        for (const char* tutorial : {PlayerPrefManager::TutPK, PlayerPrefManager::TutDance})
+            if (!prefs.HasKey(tutorial)) prefs.SetInt(tutorial, 1);
         Start();
     }
     UIHome& home() { return *UIHome::Instance(); }
