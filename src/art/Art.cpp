@@ -13,6 +13,7 @@ bool GenerateSprite(std::string_view name, Sprite& out) {
     if (!recipe) recipe = PeopleRecipe(name);
     if (!recipe) recipe = TopicRecipe(name);
     if (!recipe) recipe = WardrobeRecipe(name);
+    if (!recipe) recipe = LiveRecipe(name);
     if (!recipe) return false;
     out = Rasterize(recipe->figure, recipe->width, recipe->height);
     out.name = std::string(name);
@@ -28,10 +29,9 @@ std::vector<std::string> FixedSpriteNames() {
         names.push_back("bg/" + std::to_string(i));
         names.push_back("topic_bubble/" + std::to_string(i));
     }
-    for (int i = 0; i < 8; ++i) {
-        names.push_back("avatar/" + std::to_string(i));
-        names.push_back("emoji/" + std::to_string(i));
-    }
+    for (int i = 0; i < kAvatars; ++i) names.push_back("avatar/" + std::to_string(i));
+    for (int i = 0; i < kEmoji; ++i) names.push_back("emoji/" + std::to_string(i));
+    for (const std::string& name : LiveSpriteNames()) names.push_back(name);
     names.push_back("curtain/drape");
     names.push_back("fx/bubble_glow");
     names.push_back("topic_box");

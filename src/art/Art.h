@@ -12,6 +12,10 @@ class Engine;
 
 namespace stylora::art {
 
+// How many fan portraits ("avatar/<i>") and reaction faces ("emoji/<i>") there are.
+inline constexpr int kAvatars = 24;
+inline constexpr int kEmoji = 16;
+
 // Paints the sprite of that name; false when no recipe draws it.
 bool GenerateSprite(std::string_view name, Sprite& out);
 // The names that do not depend on the catalogue (ui, topics, backgrounds, faces, ...).

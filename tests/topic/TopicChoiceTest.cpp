@@ -55,7 +55,9 @@ TEST_F(TopicChoice, FifteenIconsFlipInElevenShortAndFourLongStepsBeforeTheNameDr
     h.game().modeCur = ModePlay::MainMode;
     DelegateManager::DlgUIScreen(UIScreen::UIPK);
     const float start = h.engine().time().time;
-    ASSERT_TRUE(h.StepUntil([&] { return !h.game().namePlayer.empty(); }, 5));
+    // The scene names the first game's rival; the draw replaces her with one of the screen's names.
+    const std::string firstRival = h.game().namePlayer;
+    ASSERT_TRUE(h.StepUntil([&] { return h.game().namePlayer != firstRival; }, 5));
     EXPECT_NEAR(h.engine().time().time - start, 0.7f + 11 * 0.1f + 4 * 0.2f, 2.5f * Harness::kFrame);
     EXPECT_EQ(screen.txtNamePlayerB->text, h.game().namePlayer);
     EXPECT_EQ(screen.txtNameOnPlayerB->text, h.game().namePlayer);
