@@ -1,9 +1,13 @@
+#include "ads/RemoteConfigManager.h"
 #include "audio/ButtonClick.h"
+#include "core/DataManager.h"
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
+#include "core/PlayerPrefManager.h"
 #include "core/PopupManager.h"
 #include "home/ShareButton.h"
 #include "platform/Engine.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/CharacterBuilders.h"
@@ -41,6 +45,24 @@ void PopupButton(Engine& e, SceneObject* root, const char* name, const char* ico
     });
 }
 constexpr Vec2 kDuelAt{330, -330}, kDuelSize{330, 140};
+constexpr Vec2 kLiveAt{330, -520};
+constexpr int kLiveLevel = 4;  // live mode opens at this level
+constexpr Color kLocked = Color::Rgba(0x8c8c8cff);
+constexpr int kTopics = 7;
+
+// Live mode on a topic drawn from all seven, straight into its dress-up stage.
+void StartLiveMode(SceneObject* home) {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    Engine& e = Engine::Get();
+    game->idTopic = e.random().Int(0, kTopics - 1);
+    game->nameTopic = DataManager::GetNameTopic(game->idTopic);
+    game->modeCur = ModePlay::LiveMode;
+    home->SetActive(false);
+    DelegateManager::DlgUIScreen(UIScreen::UIWearClothes);
+    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEvent("start_game_live");
+    e.prefs().SetInt(PlayerPrefManager::TutBubble, 1);
+}
 
 }  // namespace
 
@@ -79,6 +101,17 @@ SceneObject* BuildHomeRoot(Engine& e, SceneObject* canvas) {
                         root->SetActive(false);
                         DelegateManager::DlgUIScreen(UIScreen::UIPK);
                     }});
+
+    // The live entry's place beside it; grey and shut below level 4.
+    ButtonClick* live = PressButton(e, {.name = "BtnLive", .parent = root, .sprite = "ui/button", .color = kPink,
+                                        .at = kLiveAt, .size = kDuelSize, .caption = "Live", .captionSize = 64,
+                                        .onPress = [root] { StartLiveMode(root); }});
+    DataManager* data = DataManager::Instance();
+    if (!data || data->playerData.level < kLiveLevel) {
+        live->object()->GetComponent<Button>()->SetEnabled(false);
+        live->object()->GetComponent<Image>()->color = kLocked;
+        live->object()->GetComponentInChildren<Text>()->color = kLocked;
+    }
 
     PopupButton(e, root, "BtnAlbum", "ui/pen", "Album", kAlbumAt, PopupType::PopupAlbum);
     PopupButton(e, root, "BtnShop", "ui/star", "Shop", kShopAt, PopupType::PopupShopChar);
