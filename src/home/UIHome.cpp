@@ -99,8 +99,6 @@ void UIHome::SetLiveButton() {
     const PlayerData& data = RequireData().playerData;
     const bool open = data.level >= kLiveLevel;
     SetLiveTone(btnLive->object(), open);
-    // Its native version is locked with it: it must not open the mode early.
-    SetLiveTone(btnNativeLive, open);
     Prefs& prefs = engine().prefs();
     if (prefs.GetInt(PlayerPrefManager::TutPK) == 1 && prefs.GetInt(PlayerPrefManager::TutBubble) != 1 && open &&
         !DataManager::isClaimSkin) {
@@ -319,6 +317,8 @@ void UIHome::ShowNative(bool pk, bool live) {
     if (btnNativeLive) {
         btnNativeLive->SetActive(live);
         btnLive->object()->SetActive(!live);
+        // Locked with the live button (after its enable step has freed it): it must not open the mode early.
+        if (live) SetLiveTone(btnNativeLive, RequireData().playerData.level >= kLiveLevel);
     }
 }
 
