@@ -49,8 +49,8 @@ struct Layout {
 // strip can be as low as a game's spare row.
 Layout Strip(Vec2 size) {
     const float h = size.y - 2 * kPad;
-    const float icon = std::min(h, size.x * 0.16f);
-    const float imageW = std::min(h * 1.9f, size.x * 0.26f), ctaW = size.x * 0.22f;
+    const float icon = std::min(h, size.x * 0.12f);
+    const float imageW = std::min(h * 1.9f, size.x * 0.2f), ctaW = size.x * 0.22f;
     const float left = -size.x / 2 + kPad + kBadgeSize.x + kPad;
     const float ctaRight = size.x / 2 - kPad - kAdChoicesSize.x - kPad;
     const float textLeft = left + icon + kPad + imageW + kPad, textRight = ctaRight - ctaW - kPad;
