@@ -10,6 +10,8 @@
 #include "core/PlayerPrefManager.h"
 #include "core/PopupManager.h"
 #include "home/AdGates.h"
+#include "nativeads/NativeAdsUnitBase.h"
+#include "nativeads/VelmoraNativeAdsManager.h"
 #include "platform/Engine.h"
 #include "platform/Tweens.h"
 #include "platform/ui/Animator.h"
@@ -26,6 +28,18 @@ constexpr float kDuelButtonDelay = 2, kDuelButtonSeconds = 0.3f;
 constexpr float kFillDelay = 1, kFillSeconds = 0.3f, kPopupDelay = 0.5f;
 // The live button: white when open, grey (140, 140, 140) while locked.
 constexpr Color kOpen = Color::Rgba(0xffffffff), kLocked = Color::Rgba(0x8c8c8cff);
+// The native mode buttons show the ads of the banner slot.
+constexpr int kNativeButtonSlot = 1;
+
+// Enabled and white, or disabled and grey, with its labels.
+void SetLiveTone(SceneObject* button, bool open) {
+    if (!button) return;
+    if (auto* press = button->GetComponent<Button>()) press->interactable = open;
+    const Color tone = open ? kOpen : kLocked;
+    if (auto* image = button->GetComponent<Image>()) image->color = tone;
+    for (auto& child : button->children())
+        if (auto* label = child->GetComponent<Text>()) label->color = tone;
+}
 
 void SetSortingOrder(SceneObject* button, int order) {
     if (!button) return;
@@ -84,11 +98,7 @@ void UIHome::OnStart() {
 void UIHome::SetLiveButton() {
     const PlayerData& data = RequireData().playerData;
     const bool open = data.level >= kLiveLevel;
-    btnLive->button()->interactable = open;
-    const Color tone = open ? kOpen : kLocked;
-    if (auto* image = btnLive->object()->GetComponent<Image>()) image->color = tone;
-    for (auto& child : btnLive->object()->children())
-        if (auto* label = child->GetComponent<Text>()) label->color = tone;
+    SetLiveTone(btnLive->object(), open);
     Prefs& prefs = engine().prefs();
     if (prefs.GetInt(PlayerPrefManager::TutPK) == 1 && prefs.GetInt(PlayerPrefManager::TutBubble) != 1 && open &&
         !DataManager::isClaimSkin) {
@@ -157,8 +167,12 @@ void UIHome::LiveModeClick() {
     });
 }
 
+// The press plays on the live button that is showing: the mode's own or its native version.
 void UIHome::StartLiveAfterPress() {
-    btnLive->OnClick([self = Handle<UIHome>(this)] {
+    ButtonClick* shown = btnLive;
+    if (btnNativeLive && btnNativeLive->activeInHierarchy())
+        if (auto* native = btnNativeLive->GetComponent<ButtonClick>()) shown = native;
+    shown->OnClick([self = Handle<UIHome>(this)] {
         if (UIHome* home = self.Get()) home->StartRoutine(home->StartLive());
     });
 }
@@ -257,9 +271,12 @@ Routine UIHome::NativeButtonCheck() {
                 countTimeMax = 0;
                 co_return;
             }
-            if (countTimeMax == 0 && ads) ads->ResetTime();
-            ++countTimeMax;
-            NativePass(roll);
+            // Native buttons without an ad to show would be empty offers: wait for one.
+            if (NativeAdReady()) {
+                if (countTimeMax == 0 && ads) ads->ResetTime();
+                ++countTimeMax;
+                NativePass(roll);
+            }
         }
         co_await Wait(1);
     }
@@ -281,6 +298,16 @@ void UIHome::NativePass(int roll) {
     remote.timeMinInitNaAds = remote.timeLoopNaAds;
 }
 
+// The home's native unit holds an ad of its slot, or the slot's cache has one
+// the unit takes at its next fetch.
+bool UIHome::NativeAdReady() const {
+    VelmoraNativeAdsManager* manager = VelmoraNativeAdsManager::Find();
+    if (!manager) return false;
+    if (manager->IsNativeAdReady(kNativeButtonSlot)) return true;
+    const auto* unit = nativeAds ? nativeAds->GetComponent<NativeAdsUnitBase>() : nullptr;
+    return unit && unit->nativeAdsInfo && unit->nativeAdsInfo->nativeAd;
+}
+
 // Each mode button gives way only to a native counterpart that is there.
 void UIHome::ShowNative(bool pk, bool live) {
     if (btnNativePk) {
@@ -290,6 +317,8 @@ void UIHome::ShowNative(bool pk, bool live) {
     if (btnNativeLive) {
         btnNativeLive->SetActive(live);
         btnLive->object()->SetActive(!live);
+        // Locked with the live button (after its enable step has freed it): it must not open the mode early.
+        if (live) SetLiveTone(btnNativeLive, RequireData().playerData.level >= kLiveLevel);
     }
 }
 

@@ -78,6 +78,7 @@ private:
     Routine CurtainOpen();
     Routine NativeButtonCheck();
     void NativePass(int roll);
+    bool NativeAdReady() const;
     void Unlocked();
     void ShowTutorial(int overlayOrder, SceneObject* button, int buttonOrder, SceneObject* hand);
     void ShowNative(bool pk, bool live);

@@ -4,6 +4,7 @@
 #include "home/DanceVideoUnlock.h"
 #include "home/ShareButton.h"
 #include "home/UIHome.h"
+#include "nativeads/NativeAdsUnitBase.h"
 #include "platform/Engine.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "scenes/CharacterBuilders.h"
 #include "scenes/CollectionBuilders.h"
 #include "scenes/GamePlayBuilders.h"
+#include "scenes/NativeUnit.h"
 #include "scenes/SceneWidgets.h"
 
 namespace stylora::gameplay {
@@ -39,6 +41,11 @@ constexpr float kSideLabelFont = 40;
 // The mode entries along the bottom, clear of the banner under them.
 constexpr Vec2 kDuelAt{-250, -620}, kLiveAt{250, -620}, kModeButtonSize{440, 160};
 constexpr float kModeFont = 72;
+// The native mode buttons carry the "Ad" badge in their top left corner.
+constexpr Vec2 kNativeBadgeAt{-kModeButtonSize.x / 2 + 50, kModeButtonSize.y / 2 - 30};
+// The home's native slot: a card on the right, under the shop, clear of the
+// girl's raised arm and of the mode buttons.
+constexpr Vec2 kNativeAt{372, -150}, kNativeSize{290, 440};
 // The tutorial hand points at its button from below, on the side towards the middle.
 constexpr Vec2 kHandAt{110, -100}, kHandLeftAt{-110, -100}, kHandSize{128, 160};
 constexpr Color kBarBack = Color::Rgba(0x5a2a4499), kBarFill = Color::Rgba(0xffc24bff);
@@ -113,6 +120,35 @@ void BuildModeButtons(Engine& e, SceneObject* root, UIHome& home) {
     });
 }
 
+// The native-ad versions of the mode buttons: the same entries, marked as an
+// ad. The home's native slot is a banner unit that registers them with its ad,
+// so a tap on one also counts as a tap on the ad. The native check shows them.
+void BuildNativeAds(Engine& e, SceneObject* root, UIHome& home) {
+    ButtonClick* duel = PressButton(e, {.name = "BtnNativePk", .parent = root, .sprite = "ui/button", .color = kPink,
+                                        .at = kDuelAt, .size = kModeButtonSize, .caption = "Duel",
+                                        .captionSize = kModeFont});
+    AdBadge(e, duel->object(), kNativeBadgeAt);
+    OnPress(duel, [h = Handle<UIHome>(&home)] {
+        if (UIHome* target = h.Get()) target->LoadScene();
+    });
+    ButtonClick* live = PressButton(e, {.name = "BtnNativeLive", .parent = root, .sprite = "ui/button_green",
+                                        .color = kGreen, .at = kLiveAt, .size = kModeButtonSize, .caption = "Live",
+                                        .captionSize = kModeFont});
+    AdBadge(e, live->object(), kNativeBadgeAt);
+    live->object()->GetComponent<Button>()->AddListener([h = Handle<UIHome>(&home)] {
+        if (UIHome* target = h.Get()) target->LiveModeClick();
+    });
+    for (ButtonClick* button : {duel, live}) {
+        OwnSorting(button->object());
+        button->object()->SetActive(false);
+    }
+    home.btnNativePk = duel->object();
+    home.btnNativeLive = live->object();
+    home.nativeAds = NativeUnit(e, {.parent = root, .kind = NativeUnitKind::Banner, .at = kNativeAt,
+                                    .size = kNativeSize, .btnPk = home.btnNativePk, .btnLive = home.btnNativeLive})
+                         ->object();
+}
+
 void BuildSideButtons(Engine& e, SceneObject* root, UIHome& home) {
     OnPress(SideButton(e, root, "BtnAlbum", kAlbumAt, "ui/heart", "Album"), [h = Handle<UIHome>(&home)] {
         if (UIHome* target = h.Get()) target->ShowPopupAlbum();
@@ -166,6 +202,7 @@ SceneObject* BuildHomeRoot(Engine& e, SceneObject* canvas) {
     BuildNewMode(e, root, *home);
     BuildSideButtons(e, root, *home);
     BuildDances(e, root, *home);
+    BuildNativeAds(e, root, *home);
 
     // The tutorial overlay dims the screen and holds every tap but the lifted button's.
     home->tutPk = Panel(e, {.name = "TutPk", .parent = root, .color = kShade, .active = false})->object();

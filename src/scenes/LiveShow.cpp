@@ -10,6 +10,7 @@
 #include "live/CommentLike.h"
 #include "live/NumberCounter.h"
 #include "live/UIPKLive.h"
+#include "nativeads/NativeAdsUnitBase.h"
 #include "platform/Engine.h"
 #include "platform/Sprite.h"
 #include "platform/ui/AlphaGroup.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/CollectionBuilders.h"
 #include "scenes/LiveBuilders.h"
+#include "scenes/NativeUnit.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StageParts.h"
 
@@ -69,6 +71,9 @@ constexpr float kLikesFont = 24;
 constexpr Vec2 kRowHeartAt{kRowRight - 28, -18}, kRowHeartSize{26, 26};
 constexpr int kFeedAvatars = 24;
 constexpr int kFeedEmoji = 16;
+
+// The native slot: a low strip under the feed and the dance button, above the banner.
+constexpr Vec2 kNativeAt{0, -728}, kNativeSize{1040, 100};
 
 // The rival's waiting panel, where she will stand.
 constexpr Vec2 kRivalAt{250, 120}, kWaitSize{420, 300};
@@ -379,6 +384,7 @@ UIPKLive* BuildLiveShow(Engine& e, SceneObject* root, GameManager& game, UIScree
     BuildWaiting(e, root, *show);
     BuildFeed(e, root, *show);
     BuildButtons(e, root, *show);
+    show->nativeAds = NativeUnit(e, {.parent = root, .at = kNativeAt, .size = kNativeSize})->object();
     BuildResult(e, root, *show);
     BuildPhotoStep(e, root, *show);
     return show;

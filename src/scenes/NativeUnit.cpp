@@ -44,22 +44,24 @@ struct Layout {
     float headlineFont, advertiserFont, ctaFont;
 };
 
-// Icon, main image, the two texts and the button side by side.
+// One row over the whole height: the badge's column, icon, main image, the
+// two texts, the button, and the AdChoices mark's column at the right, so a
+// strip can be as low as a game's spare row.
 Layout Strip(Vec2 size) {
-    const float h = size.y - 2 * kPad - kBadgeSize.y;  // below the badge row
-    const float rowY = -kBadgeSize.y / 2;
-    const float icon = std::min(h, size.x * 0.16f);
-    const float imageW = std::min(h * 1.9f, size.x * 0.26f), ctaW = size.x * 0.22f;
-    const float left = -size.x / 2 + kPad;
-    const float textLeft = left + icon + kPad + imageW + kPad, textRight = size.x / 2 - kPad - ctaW - kPad;
+    const float h = size.y - 2 * kPad;
+    const float icon = std::min(h, size.x * 0.12f);
+    const float imageW = std::min(h * 1.9f, size.x * 0.2f), ctaW = size.x * 0.22f;
+    const float left = -size.x / 2 + kPad + kBadgeSize.x + kPad;
+    const float ctaRight = size.x / 2 - kPad - kAdChoicesSize.x - kPad;
+    const float textLeft = left + icon + kPad + imageW + kPad, textRight = ctaRight - ctaW - kPad;
     const float textW = textRight - textLeft, textX = (textLeft + textRight) / 2;
-    return {.iconAt = {left + icon / 2, rowY}, .iconSize = {icon, icon},
-            .imageAt = {left + icon + kPad + imageW / 2, rowY}, .imageSize = {imageW, h},
-            .headlineAt = {textX, rowY + h * 0.2f}, .headlineSize = {textW, h * 0.6f},
-            .advertiserAt = {textX, rowY - h * 0.32f}, .advertiserSize = {textW, h * 0.34f},
-            .ctaAt = {size.x / 2 - kPad - ctaW / 2, rowY}, .ctaSize = {ctaW, std::min(h, 90.f)},
-            .headlineFont = std::min(40.f, h * 0.24f), .advertiserFont = std::min(30.f, h * 0.18f),
-            .ctaFont = std::min(38.f, h * 0.3f)};
+    return {.iconAt = {left + icon / 2, 0}, .iconSize = {icon, icon},
+            .imageAt = {left + icon + kPad + imageW / 2, 0}, .imageSize = {imageW, h},
+            .headlineAt = {textX, h * 0.22f}, .headlineSize = {textW, h * 0.56f},
+            .advertiserAt = {textX, -h * 0.3f}, .advertiserSize = {textW, h * 0.4f},
+            .ctaAt = {ctaRight - ctaW / 2, 0}, .ctaSize = {ctaW, std::min(h, 90.f)},
+            .headlineFont = std::min(40.f, h * 0.4f), .advertiserFont = std::min(30.f, h * 0.3f),
+            .ctaFont = std::min(38.f, h * 0.4f)};
 }
 
 // Main image on top, then icon and headline, the advertiser, the button.
@@ -92,6 +94,13 @@ void AddStatus(Engine& e, SceneObject* o, NativeAdsUnitBase& unit, Vec2 size) {
 
 }  // namespace
 
+SceneObject* AdBadge(Engine& e, SceneObject* parent, Vec2 at) {
+    Image* badge = Picture(e, {.name = "AdBadge", .parent = parent, .color = kBadge, .at = at, .size = kBadgeSize});
+    Label(e, {.name = "Text", .parent = badge->object(), .text = "Ad", .fontSize = kBadgeFont, .color = kInk,
+              .size = kBadgeSize, .bold = true});
+    return badge->object();
+}
+
 NativeAdsUnitBase* NativeUnit(Engine& e, const NativeUnitSpec& spec) {
     const Vec2 size = spec.size;
     SceneObject* o = Picture(e, {.name = spec.name, .parent = spec.parent, .sprite = "ui/panel", .color = kCard,
@@ -101,11 +110,7 @@ NativeAdsUnitBase* NativeUnit(Engine& e, const NativeUnitSpec& spec) {
     unit->id = spec.kind == NativeUnitKind::Banner ? 1 : 0;
     const Layout l = size.x > size.y ? Strip(size) : Card(size);
 
-    Image* badge = Picture(e, {.name = "AdBadge", .parent = o, .color = kBadge,
-                               .at = {-size.x / 2 + kPad + kBadgeSize.x / 2, size.y / 2 - kPad - kBadgeSize.y / 2},
-                               .size = kBadgeSize});
-    Label(e, {.name = "Text", .parent = badge->object(), .text = "Ad", .fontSize = kBadgeFont, .color = kInk,
-              .size = kBadgeSize, .bold = true});
+    AdBadge(e, o, {-size.x / 2 + kPad + kBadgeSize.x / 2, size.y / 2 - kPad - kBadgeSize.y / 2});
     unit->imgAdsChoise = Picture(e, {.name = "AdChoices", .parent = o, .color = Color::Clear(),
                                      .at = {size.x / 2 - kPad - kAdChoicesSize.x / 2, size.y / 2 - kPad - kAdChoicesSize.y / 2},
                                      .size = kAdChoicesSize, .preserveAspect = true});

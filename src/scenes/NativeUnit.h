@@ -37,4 +37,8 @@ struct NativeUnitSpec {
 };
 NativeAdsUnitBase* NativeUnit(Engine& e, const NativeUnitSpec& spec);
 
+// The "Ad" badge every unit carries, centred at `at` in parent; for game
+// controls that stand for an ad (the home screen's native mode buttons).
+SceneObject* AdBadge(Engine& e, SceneObject* parent, Vec2 at);
+
 }  // namespace stylora

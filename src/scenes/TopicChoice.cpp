@@ -5,6 +5,7 @@
 #include "audio/ButtonClick.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "nativeads/NativeAdsUnitBase.h"
 #include "platform/Engine.h"
 #include "platform/FieldList.h"
 #include "platform/Log.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/InputBlocker.h"
 #include "platform/ui/Text.h"
 #include "scenes/GamePlayBuilders.h"
+#include "scenes/NativeUnit.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/TopicBubbles.h"
 #include "topic/ItemTopic.h"
@@ -43,7 +45,10 @@ constexpr Vec2 kArrowLeftAt{-480, 185}, kArrowRightAt{480, 185}, kArrowSize{110,
 constexpr Vec2 kBoxAt{0, -320}, kBoxSize{940, 560};  // the glass box as the canvas sees it
 constexpr Vec2 kStartAt{-110, -700}, kStartSize{500, 160};
 constexpr Vec2 kReselectAt{300, -700}, kReselectSize{170, 170};
-constexpr Vec2 kTutAt{-280, -20}, kTutHandSize{110, 140};
+// The native slot: a low strip in the row between the cards and the glass box.
+constexpr Vec2 kNativeAt{0, 16}, kNativeSize{1000, 110};
+// The bubble hint stands in the box's top, under the native strip.
+constexpr Vec2 kTutAt{-280, -120}, kTutHandSize{110, 140};
 constexpr Vec2 kSparkleSize{120, 120};
 constexpr int kCardTopics = 7;
 
@@ -137,6 +142,8 @@ void BuildTopicChoice(Engine& e, SceneObject* root, GameManager& game) {
     screen->arrowRight = Arrow(e, root, "ArrowRight", kArrowRightAt, ">", [self] {
         if (UIPK* s = self.Get()) s->ChooseTopicR();
     });
+
+    screen->nativeAds = NativeUnit(e, {.parent = root, .at = kNativeAt, .size = kNativeSize})->object();
 
     SceneObject* blocker = Group(e, {.name = "NoClick", .parent = root, .at = kBoxAt, .size = kBoxSize, .active = false});
     blocker->AddComponent<InputBlocker>();

@@ -10,6 +10,7 @@
 #include "duel/EffectIconSkin.h"
 #include "duel/IconEffectMove.h"
 #include "live/UIWinReward.h"
+#include "nativeads/NativeAdsUnitBase.h"
 #include "platform/Engine.h"
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Animator.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/CharacterBuilders.h"
 #include "scenes/LiveBuilders.h"
+#include "scenes/NativeUnit.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/SlotSymbolBuilders.h"
 
@@ -41,6 +43,8 @@ constexpr float kButtonFont = 60;
 constexpr Vec2 kVideoAt{-180, 0}, kVideoSize{90, 90};
 constexpr Vec2 kNoThanksAt{0, -730}, kNoThanksSize{400, 90};
 constexpr float kNoThanksFont = 48;
+// The native slot: a card beside the figure, clear of her and of the piece row.
+constexpr Vec2 kNativeAt{-380, 300}, kNativeSize{260, 440};
 constexpr Vec2 kPreviewFeet{0, -420};
 constexpr float kPreviewScale = 85;
 constexpr int kRewardFigures = 3;
@@ -126,6 +130,8 @@ UIWinReward* BuildWinReward(Engine& e, SceneObject* root) {
         if (UIWinReward* s = self.Get()) s->LoadScene();
     });
     screen->txtNoThanks->localScale = {0, 0};
+
+    screen->nativeAds = NativeUnit(e, {.parent = root, .at = kNativeAt, .size = kNativeSize})->object();
 
     // The whole look, shown after the last piece (or the video) behind the shade.
     SceneObject* preview = Group(e, {.name = "Preview", .parent = root, .at = kPreviewFeet, .active = false});

@@ -63,4 +63,38 @@ TEST_F(NativeAdsScript, RefusedConsentKeepsEveryRequestNonPersonalised) {
         }
 }
 
+// A returning player's home with native ads on and the native-button timer
+// due early: the banner unit's ad is loaded and shown, the native duel button
+// replaces the duel button, and its tap is a click on the ad that still
+// opens the topic choice.
+TEST_F(NativeAdsScript, TheHomeNativeDuelButtonIsAClickAndStartsTheDuel) {
+    const std::string level4 = R"(PlayerData={"level":4,"level_live":2,"fillNewMode":3,"skins":["","","","","",""]})";
+    ASSERT_EQ(Run("--headless --seed 1 " + DataDir() +
+                  " --set-int First_Open=1 --set-int TutPK=1 --set-int TutBubble=1 --set-int TutDance=1 --set-string '" +
+                  level4 + "' --remote-config " + STYLORA_SOURCE_DIR + "/tests/flows/native_home.json" +
+                  " --ad interstitial=none --script " + STYLORA_SOURCE_DIR + "/tests/flows/native_home.script --trace " +
+                  (dir_ / "trace.jsonl").string()),
+              0)
+        << Read("err.txt");
+    const std::vector<json> records = ReadTrace("trace.jsonl");
+    auto native = [](const char* op) {
+        return [op](const json& r) { return r["kind"] == "ad" && r.value("format", "") == "native" && r["op"] == op; };
+    };
+    auto screen = [](const char* name) { return [name](const json& r) { return r["kind"] == "screen" && r["screen"] == name; }; };
+    const size_t home = FindRecord(records, 0, screen("UIHome"));
+    const size_t impression = FindRecord(records, home, native("impression"));
+    const size_t click = FindRecord(records, impression, native("click"));
+    const size_t topic = FindRecord(records, click, screen("UIPK"));
+    ASSERT_LT(topic, records.size()) << "home, the unit's impression, the click, then the topic choice";
+    EXPECT_EQ(records[click]["asset"], "headline") << "the native duel button is the ad's headline view";
+    EXPECT_LT(FindRecord(records, 0, native("loaded")), impression);
+    const size_t tap = FindRecord(records, home, [](const json& r) { return r["kind"] == "tap"; });
+    ASSERT_LT(tap, records.size());
+    EXPECT_EQ(records[tap]["target"], "UIHome.btnNativePk");
+    for (auto& r : records)
+        if (r["kind"] == "log") {
+            EXPECT_NE(r["level"], "error") << r.dump();
+        }
+}
+
 }  // namespace

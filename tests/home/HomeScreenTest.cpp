@@ -298,37 +298,5 @@ TEST_F(HomeFixture, TheLiveButtonPressesAfterTheInterstitialAndStartsTheLiveStag
     EXPECT_EQ(Count("start_game_live"), 1);
 }
 
-TEST_F(HomeFixture, TheNativeCheckSwapsOnlyToNativeButtonsThatAreThereUntilAnInterstitialIsReady) {
-    h.engine().prefs().SetInt(PlayerPrefManager::NativeOnOff, 1);
-    h.engine().prefs().SetInt(PlayerPrefManager::TutBubble, 1);
-    StartHome(Player(4, 3));
-    RemoteConfigManager& remote = *RemoteConfigManager::Instance();
-    remote.ran2Button = 100;
-    remote.timeNativeAdsCur = remote.timeMinInitNaAds;
-    h.Seconds(1.1f);
-    EXPECT_TRUE(home().btnStarts->activeSelf()) << "no native buttons yet: the mode buttons stay";
-    EXPECT_TRUE(home().btnLive->object()->activeSelf());
-    EXPECT_EQ(home().countTimeMax, 1);
-    EXPECT_LT(remote.timeNativeAdsCur, 1.5f) << "the native timer starts again";
-
-    home().btnNativePk = h.engine().CreateObject("NativePk", home().object());
-    home().btnNativeLive = h.engine().CreateObject("NativeLive", home().object());
-    remote.timeNativeAdsCur = remote.timeMinInitNaAds;
-    h.Seconds(1.1f);
-    EXPECT_TRUE(home().btnNativePk->activeSelf());
-    EXPECT_TRUE(home().btnNativeLive->activeSelf());
-    EXPECT_FALSE(home().btnStarts->activeSelf());
-    EXPECT_FALSE(home().btnLive->object()->activeSelf());
-
-    FillAds();
-    remote.timeNativeAdsCur = remote.timeMinInitNaAds;
-    h.Seconds(1.1f);
-    EXPECT_FALSE(home().btnNativePk->activeSelf());
-    EXPECT_FALSE(home().btnNativeLive->activeSelf());
-    EXPECT_TRUE(home().btnStarts->activeSelf());
-    EXPECT_TRUE(home().btnLive->object()->activeSelf());
-    EXPECT_EQ(home().countTimeMax, 0);
-}
-
 }  // namespace
 }  // namespace stylora
