@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/Version.h"
+
 namespace stylora::app {
 namespace {
 
@@ -20,7 +22,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     ParseResult result;
     RunOptions& o = result.options;
     CLI::App app{"Stylora: a dress-up duel game"};
-    app.set_version_flag("--version", "Stylora 0.1");
+    app.set_version_flag("--version", std::string("Stylora ") + kProgramVersion);
     std::vector<std::string> setInts, setStrings;
     std::vector<std::string> ads, nativePrefs;
     std::string consent, remoteConfig;
@@ -31,6 +33,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.add_flag("--offline", o.offline, "The device reports no internet");
     app.add_option("--seed", o.seed, "Seed of the random source");
     app.add_option("--data-dir", o.dataDir, "Folder of the settings store and logs");
+    app.add_option("--cache-dir", o.cacheDir, "Folder of the made pictures and sounds kept between runs");
     app.add_option("--scene", o.scene, "Scene to start in (default: the game's first scene)");
     app.add_option("--script", o.scriptPath, "Scripted input, one command a line")->check(CLI::ExistingFile);
     app.add_option("--trace", o.tracePath, "Write the trace as JSON Lines to this file");

@@ -7,6 +7,7 @@
 #include "app/Script.h"
 #include "app/Services.h"
 #include "platform/Device.h"
+#include "platform/DiskCache.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
@@ -47,6 +48,7 @@ int Run(const RunOptions& o) {
     engineOptions.prefs = std::move(prefs);
     engineOptions.seed = SeedFrom(o);
     engineOptions.dataDir = dataDir;
+    engineOptions.cacheDir = o.cacheDir.empty() ? DefaultCacheDir() : std::filesystem::path(o.cacheDir);
     std::unique_ptr<Script> script;  // before the engine: the engine's trace sink reads it to the end
     Engine engine(std::move(engineOptions));
     if (!o.tracePath.empty()) {

@@ -29,9 +29,7 @@ ComposedImages::~ComposedImages() {
 }
 
 ComposedImages::Picture ComposedImages::Get(const Sprite& sprite, int width, int height, bool sliced, uint32_t tint) {
-    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest || sprite.width <= 0 || sprite.height <= 0 ||
-        sprite.pixels.size() < static_cast<size_t>(sprite.width) * sprite.height)
-        return {};
+    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest || sprite.width <= 0 || sprite.height <= 0) return {};
     Key key{&sprite, sprite.revision, width, height, sliced && sprite.border > 0, tint};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
@@ -57,10 +55,12 @@ bool ComposedImages::Resizing(const Sprite& sprite, int width, int height) {
 
 ComposedImages::Picture ComposedImages::Compose(const Key& key) {
     const Sprite& sprite = *key.sprite;
-    std::vector<uint32_t> argb(sprite.pixels.size());
+    const std::vector<uint32_t>& pixels = sprite.Pixels();
+    if (pixels.size() < static_cast<size_t>(sprite.width) * sprite.height) return {};
+    std::vector<uint32_t> argb(pixels.size());
     bool opaque = true;
     for (size_t i = 0; i < argb.size(); ++i) {
-        uint32_t p = sprite.pixels[i];
+        uint32_t p = pixels[i];
         argb[i] = p >> 8 | p << 24;
         opaque = opaque && (p & 0xff) == 0xff;
     }

@@ -274,7 +274,7 @@ bool SdlRenderer::DrawScaled(const Sprite& sprite, const SDL_Rect& whole, const 
 
 void SdlRenderer::DrawSprite(const Affine2& m, const Sprite& sprite, Rect rect, Color color) {
     if (DrawComposed(m, sprite, rect, rect, false, color)) return;
-    if (sprite.pixels.size() < static_cast<size_t>(sprite.width) * sprite.height || sprite.width <= 0 || sprite.height <= 0) return;
+    if (sprite.width <= 0 || sprite.height <= 0) return;
     // Sprite pixels (y down from the top-left) to the rectangle, then to the screen.
     const Affine2 spriteToObject{rect.w / sprite.width, 0, 0, -rect.h / sprite.height, rect.x, rect.y + rect.h};
     SDL_RenderFlush(renderer_);  // what is queued lands first, then this goes over it

@@ -18,13 +18,15 @@ size_t TurnedBlit::KeyHash::operator()(const Key& k) const {
 const TurnedBlit::Copy& TurnedBlit::CopyOf(const Sprite& sprite, int width, int height) {
     Copy& copy = copies_[{&sprite, width, height}];
     copy.lastUsed = frame_;
-    if (copy.source == sprite.pixels.data() && copy.revision == sprite.revision) return copy;
-    copy.source = sprite.pixels.data();
+    if (copy.made && copy.revision == sprite.revision) return copy;
+    copy.made = true;
     copy.revision = sprite.revision;
     copy.width = width, copy.height = height;
-    std::vector<uint32_t> argb(sprite.pixels.size());
-    for (size_t i = 0; i < argb.size(); ++i) argb[i] = sprite.pixels[i] >> 8 | sprite.pixels[i] << 24;
     copy.pixels.assign(static_cast<size_t>(width) * height, 0);
+    const std::vector<uint32_t>& pixels = sprite.Pixels();
+    if (pixels.size() < static_cast<size_t>(sprite.width) * sprite.height) return copy;  // nothing to show
+    std::vector<uint32_t> argb(pixels.size());
+    for (size_t i = 0; i < argb.size(); ++i) argb[i] = pixels[i] >> 8 | pixels[i] << 24;
     if (width == sprite.width && height == sprite.height) {
         copy.pixels = argb;
     } else {

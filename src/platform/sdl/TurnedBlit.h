@@ -27,8 +27,8 @@ private:
     // The sprite premultiplied, at about the size it is shown (so the samples
     // of a shrunk picture stay close together in memory).
     struct Copy {
-        const uint32_t* source = nullptr;  // the sprite's buffer it was made from
-        int revision = 0;
+        bool made = false;
+        int revision = 0;  // the sprite's when it was made
         int width = 0, height = 0;
         std::vector<uint32_t> pixels;      // 0xAARRGGBB, colour premultiplied by alpha
         long long lastUsed = 0;
