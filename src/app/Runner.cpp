@@ -125,6 +125,12 @@ int Run(const RunOptions& o) {
             if (shotEndsRun) break;
         }
     }
+    if (windowed) {
+        const FrameStats& frames = frontend->frameStats();
+        engine.trace().Write("frames", {{"count", frames.frames},
+                                        {"first_frame_unix", frames.firstFrameUnixSeconds},
+                                        {"longest_ms", frames.longestSeconds * 1000}});
+    }
     return kExitOk;
 }
 

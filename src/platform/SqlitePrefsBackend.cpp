@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 
 // How long to wait for another connection to let go of the file before
 // telling the player it is in use.
-constexpr int kBusyTimeoutMs = 2000;
 
 // STRICT keeps each column to its type; the checks keep ints in range and
 // exactly one of the two values set, so every row reads back as one PrefValue.
@@ -186,7 +185,7 @@ struct SqlitePrefsBackend::Db {
         if (rc != SQLITE_DONE) Fail(rc, stage);
     }
 
-    static std::unique_ptr<Db> Connect(const fs::path& path);
+    static std::unique_ptr<Db> Connect(const fs::path& path, int busyTimeoutMs);
 };
 
 // Durability: WAL with synchronous=FULL syncs the log on every commit, so each
@@ -195,12 +194,12 @@ struct SqlitePrefsBackend::Db {
 // needs several. Exclusive locking mode keeps the lock for the connection's
 // lifetime (a second game on the same folder is refused at open) and, set
 // before WAL is entered, means no shared-memory "-shm" file is used.
-std::unique_ptr<SqlitePrefsBackend::Db> SqlitePrefsBackend::Db::Connect(const fs::path& path) {
+std::unique_ptr<SqlitePrefsBackend::Db> SqlitePrefsBackend::Db::Connect(const fs::path& path, int busyTimeoutMs) {
     RefuseForeignFile(path);
     auto db = std::make_unique<Db>(path);
     const int rc = sqlite3_open_v2(path.c_str(), &db->conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) db->Fail(rc, Stage::Opening);
-    sqlite3_busy_timeout(db->conn, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db->conn, busyTimeoutMs);
     // Until the file has passed its checks, closing must not fold the log
     // into it (or remove the log): a damaged file is set aside as it was.
     sqlite3_db_config(db->conn, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -232,11 +231,11 @@ std::unique_ptr<SqlitePrefsBackend::Db> SqlitePrefsBackend::Db::Connect(const fs
     return db;
 }
 
-std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const fs::path& dataDir) {
+std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const fs::path& dataDir, int busyTimeoutMs) {
     PrepareFolder(dataDir);
     const fs::path path = dataDir / kFileName;
     try {
-        return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(path, Db::Connect(path)));
+        return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(path, Db::Connect(path, busyTimeoutMs)));
     } catch (const DamagedDatabase& damaged) {
         fs::path moved;
         try {
@@ -250,7 +249,7 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const fs::path& dat
                    path.string(), damaged.what(), moved.string());
     }
     try {
-        return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(path, Db::Connect(path)));
+        return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(path, Db::Connect(path, busyTimeoutMs)));
     } catch (const DamagedDatabase& damaged) {
         throw PrefsError(fmt::format(
             "A fresh settings file \"{}\" could not be started ({}). Choose another folder with --data-dir.",

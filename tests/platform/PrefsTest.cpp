@@ -161,7 +161,9 @@ TYPED_TEST(PrefsBackendContract, HostileKeysAndValuesAreJustData) {
 class SqlitePrefsTest : public ::testing::Test {
 protected:
     fs::path DbPath() const { return folder_.path() / SqlitePrefsBackend::kFileName; }
-    std::unique_ptr<SqlitePrefsBackend> Open() const { return SqlitePrefsBackend::Open(folder_.path()); }
+    // A store that is in use is reported after a short wait, not the game's two seconds.
+    std::unique_ptr<SqlitePrefsBackend> Open() const { return SqlitePrefsBackend::Open(folder_.path(), kShortBusyMs); }
+    static constexpr int kShortBusyMs = 50;
     const fs::path& Folder() const { return folder_.path(); }
 
 private:
