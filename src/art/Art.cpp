@@ -15,7 +15,7 @@ namespace {
 
 // Bumped whenever the painter draws the same figure differently, so pictures
 // cached by an earlier one are painted again.
-constexpr const char* kPainterRevision = "cairo-1";
+constexpr const char* kPainterRevision = "cairo-2";
 
 std::optional<Recipe> FindRecipe(std::string_view name) {
     std::optional<Recipe> recipe = UiRecipe(name);

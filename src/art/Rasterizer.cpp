@@ -229,10 +229,13 @@ void BoxBlur(uint32_t* pixels, int width, int height, int stride, int radius) {
 void DrawSoftShape(cairo_t* cr, const Shape& s, double scale, double offX, double offY, int width, int height, double edge) {
     const Bounds b = ShapeBounds(s);
     const int radius = std::max(1, static_cast<int>(std::lround(edge / 2)));
-    const int x0 = std::max(0, static_cast<int>(std::floor(b.x0 * scale + offX)) - radius - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor(b.y0 * scale + offY)) - radius - 1);
-    const int x1 = std::min(width, static_cast<int>(std::ceil(b.x1 * scale + offX)) + radius + 1);
-    const int y1 = std::min(height, static_cast<int>(std::ceil(b.y1 * scale + offY)) + radius + 1);
+    // The layer reaches past the picture's edges by the blur's reach, so a
+    // shape running off the picture keeps its full strength up to the edge.
+    const int reach = radius + 1;
+    const int x0 = std::max(-reach, static_cast<int>(std::floor(b.x0 * scale + offX)) - reach);
+    const int y0 = std::max(-reach, static_cast<int>(std::floor(b.y0 * scale + offY)) - reach);
+    const int x1 = std::min(width + reach, static_cast<int>(std::ceil(b.x1 * scale + offX)) + reach);
+    const int y1 = std::min(height + reach, static_cast<int>(std::ceil(b.y1 * scale + offY)) + reach);
     if (x1 <= x0 || y1 <= y0) return;
     SurfacePtr layer(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0), cairo_surface_destroy);
     {
