@@ -22,13 +22,27 @@ Json ListToJson(const std::vector<T>& list) {
     return out;
 }
 
+// Where a value sits in the document ("ListPlayerSkins[3].skins"), spelled
+// out only for a value of the wrong type: an album of thousands of entries is
+// read without building a path for each of them.
+struct Path {
+    const Path* parent = nullptr;
+    const char* key = nullptr;  // a field, or null for an index into the parent array
+    size_t index = 0;
+    std::string Text() const {
+        std::string head = parent ? parent->Text() : "";
+        if (!key) return head + "[" + std::to_string(index) + "]";
+        return head.empty() ? key : head + "." + key;
+    }
+};
+
 // Reads typed values out of a parsed document. A value of the wrong type is
 // noted under its dotted path and leaves the target at its default.
 class Reader {
 public:
     explicit Reader(std::vector<std::string>& wrongTyped) : wrongTyped_(wrongTyped) {}
 
-    void Read(const Json& value, const std::string& path, int& out) {
+    void Read(const Json& value, const Path& path, int& out) {
         if (value.is_number_integer()) {
             const auto big = value.get<long long>();
             if (big >= std::numeric_limits<int>::min() && big <= std::numeric_limits<int>::max()) {
@@ -36,50 +50,50 @@ public:
                 return;
             }
         }
-        wrongTyped_.push_back(path);
+        wrongTyped_.push_back(path.Text());
     }
-    void Read(const Json& value, const std::string& path, std::string& out) {
-        if (value.is_string()) out = value.get<std::string>();
+    void Read(const Json& value, const Path& path, std::string& out) {
+        if (value.is_string()) out = value.get_ref<const std::string&>();
         else if (value.is_null()) out.clear();  // an absent string
-        else wrongTyped_.push_back(path);
+        else wrongTyped_.push_back(path.Text());
     }
-    void Read(const Json& value, const std::string& path, TopicUnlock& out) {
+    void Read(const Json& value, const Path& path, TopicUnlock& out) {
         if (!Object(value, path)) return;
-        Field(value, path, "idChar", out.idChar);
-        Field(value, path, "idTopic", out.idTopic);
-        Field(value, path, "nameTopic", out.nameTopic);
+        Field(value, &path, "idChar", out.idChar);
+        Field(value, &path, "idTopic", out.idTopic);
+        Field(value, &path, "nameTopic", out.nameTopic);
     }
-    void Read(const Json& value, const std::string& path, SkinOrders& out) {
+    void Read(const Json& value, const Path& path, SkinOrders& out) {
         if (!Object(value, path)) return;
-        Field(value, path, "idTopic", out.idTopic);
-        Field(value, path, "idSkin", out.idSkin);
+        Field(value, &path, "idTopic", out.idTopic);
+        Field(value, &path, "idSkin", out.idSkin);
     }
-    void Read(const Json& value, const std::string& path, PlayerSkins& out) {
+    void Read(const Json& value, const Path& path, PlayerSkins& out) {
         if (!Object(value, path)) return;
-        Field(value, path, "idDance", out.idDance);
-        Field(value, path, "skins", out.skins);
+        Field(value, &path, "idDance", out.idDance);
+        Field(value, &path, "skins", out.skins);
     }
     template <typename T>
-    void Read(const Json& value, const std::string& path, std::vector<T>& out) {
+    void Read(const Json& value, const Path& path, std::vector<T>& out) {
         if (!value.is_array()) {
-            wrongTyped_.push_back(path);
+            wrongTyped_.push_back(path.Text());
             return;
         }
         std::vector<T> list(value.size());
-        for (size_t i = 0; i < value.size(); ++i) Read(value[i], path + "[" + std::to_string(i) + "]", list[i]);
+        for (size_t i = 0; i < value.size(); ++i) Read(value[i], Path{&path, nullptr, i}, list[i]);
         out = std::move(list);
     }
 
     template <typename T>
-    void Field(const Json& object, const std::string& path, const char* key, T& out) {
+    void Field(const Json& object, const Path* parent, const char* key, T& out) {
         auto it = object.find(key);
-        if (it != object.end()) Read(*it, path.empty() ? key : path + "." + key, out);
+        if (it != object.end()) Read(*it, Path{parent, key}, out);
     }
 
 private:
-    bool Object(const Json& value, const std::string& path) {
+    bool Object(const Json& value, const Path& path) {
         if (value.is_object()) return true;
-        wrongTyped_.push_back(path);
+        wrongTyped_.push_back(path.Text());
         return false;
     }
     std::vector<std::string>& wrongTyped_;
@@ -116,7 +130,7 @@ PlayerData::ReadResult PlayerData::FromJson(std::string_view text) {
 
     PlayerData read;
     Reader r(result.wrongTyped);
-    const std::string root;
+    const Path* root = nullptr;
     r.Field(doc, root, "level", read.level);
     r.Field(doc, root, "level_live", read.level_live);
     r.Field(doc, root, "fillNewMode", read.fillNewMode);
