@@ -5,9 +5,9 @@
 #include "ads/AdCompletion.h"
 #include "ads/AdsManagerMax.h"
 #include "ads/TrackingRevenueConnector.h"
+#include "core/PlayerPrefManager.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
-#include "platform/FieldList.h"
 #include "platform/Log.h"
 #include "platform/services/OutsideServices.h"
 
@@ -31,15 +31,10 @@ std::string Pick(const std::string& setting, const std::string& builtIn) { retur
 
 }  // namespace
 
-void AdsManagerAdmob::Fields(FieldList& f) {
-    f.Value("countPopup", countPopup);
-    f.Value("countOpen", countOpen);
-    f.Value("isShowingAd", isShowingAd);
-    f.Value("hideOnLoaded", hideOnLoaded);
-}
+STYLORA_FIELD_TABLE(AdsManagerAdmob)
 
 void AdsManagerAdmob::OnCreate() {
-    if (AdsManagerAdmob* live = instance_.Get(); live && live != this) {
+    if (AdsManagerAdmob* live = instance_->Get(); live && live != this) {
         engine().Destroy(object());
         return;
     }
@@ -59,10 +54,10 @@ AdmobAds& AdsManagerAdmob::Network() {
 }
 
 std::string AdsManagerAdmob::InterstitialUnit() const {
-    return Pick(engine().prefs().GetString("InterOpenAdsId"), interNoVideo);
+    return Pick(engine().prefs().GetString(PlayerPrefManager::InterOpenAdsId), interNoVideo);
 }
-std::string AdsManagerAdmob::AppOpenUnit() const { return Pick(engine().prefs().GetString("OpenAdsIdAdmob"), popupOpenAd); }
-std::string AdsManagerAdmob::BannerUnit() const { return Pick(engine().prefs().GetString("BannerCollapsId"), bannerCollabs); }
+std::string AdsManagerAdmob::AppOpenUnit() const { return Pick(engine().prefs().GetString(PlayerPrefManager::OpenAdsIdAdmob), popupOpenAd); }
+std::string AdsManagerAdmob::BannerUnit() const { return Pick(engine().prefs().GetString(PlayerPrefManager::BannerCollapsId), bannerCollabs); }
 
 bool AdsManagerAdmob::ConnectError() const { return !engine().device().internetReachable; }
 
@@ -234,7 +229,7 @@ void AdsManagerAdmob::StartWaterfallLoad() {
 
 void AdsManagerAdmob::LoadBanner(const std::string& id, std::function<void(bool)> complete) {
     // Unit ids stay out of the log: it names where the id came from instead.
-    const std::string setting = engine().prefs().GetString("BannerCollapsId");
+    const std::string setting = engine().prefs().GetString(PlayerPrefManager::BannerCollapsId);
     const char* label = !setting.empty() && id == setting ? "(BannerCollapsId)"
                         : id == bannerCollabs            ? "(built-in collapsible banner unit)"
                                                          : "(given unit)";

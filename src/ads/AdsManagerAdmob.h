@@ -5,6 +5,7 @@
 
 #include "ads/AdSettings.h"
 #include "platform/Component.h"
+#include "platform/RunState.h"
 #include "platform/services/AdmobAds.h"
 
 namespace stylora {
@@ -15,20 +16,21 @@ namespace stylora {
 // the whole app.
 class AdsManagerAdmob : public Component {
     STYLORA_COMPONENT(AdsManagerAdmob)
+    STYLORA_FIELDS(AdsManagerAdmob)
 public:
     using Action = std::function<void()>;
-    static AdsManagerAdmob* Instance() { return instance_.Get(); }
+    static AdsManagerAdmob* Instance() { return instance_->Get(); }
 
     std::string popupOpenAd, interNoVideo, bannerCollabs;  // built-in unit ids (settings)
     std::shared_ptr<AdmobFullScreenAd> _appOpenAd;
     std::shared_ptr<AdmobFullScreenAd> interstitialAd;
     std::shared_ptr<AdmobBanner> bannerView;
     Action m_OnCompleteShowAd;
-    int countPopup = 0;
-    int countOpen = 0;
-    bool isShowingAd = false;  // an app-open ad is on screen
+    STYLORA_FIELD(int, countPopup) = 0;
+    STYLORA_FIELD(int, countOpen) = 0;
+    STYLORA_FIELD(bool, isShowingAd) = false;  // an app-open ad is on screen
     bool isLoadedBannerAdmob = false;
-    bool hideOnLoaded = false;
+    STYLORA_FIELD(bool, hideOnLoaded) = false;
 
     void LoadInterstitialAd();
     void ShowInterstitialAd(Action adsDone, Action callBack);
@@ -44,8 +46,6 @@ public:
     void DestroyAd();
     bool ConnectError() const;
 
-    void Fields(FieldList& f) override;
-
 protected:
     void OnCreate() override;
 
@@ -59,7 +59,7 @@ private:
     void StartCompletion();
     AdmobAds& Network();
 
-    static inline Handle<AdsManagerAdmob> instance_;
+    static inline RunState<Handle<AdsManagerAdmob>> instance_;
     bool bannerLoadDone_ = false;
 };
 

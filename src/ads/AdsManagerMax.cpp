@@ -1,19 +1,17 @@
 #include "ads/AdsManagerMax.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "ads/AdCompletion.h"
 #include "ads/AdsManagerAdmob.h"
+#include "core/PlayerPrefManager.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
-#include "platform/FieldList.h"
 #include "platform/Log.h"
 #include "platform/services/OutsideServices.h"
 
 namespace stylora {
-
-std::string AdsManagerMax::type_inter;
-std::string AdsManagerMax::type_reward;
 
 namespace {
 using Format = MediationAds::Format;
@@ -21,15 +19,19 @@ constexpr int kMaxLoadRetries = 3;
 constexpr int kDefaultInterval = 30;
 }  // namespace
 
-void AdsManagerMax::Fields(FieldList& f) {
-    f.Value("countPopup", countPopup);
-    f.Value("countReward", countReward);
-    f.Value("countBanner", countBanner);
-    f.Value("countInit", countInit);
+STYLORA_FIELD_TABLE(AdsManagerMax)
+
+void AdsManagerMax::SetEvent3Mode(ModePlay mode, const std::string& _main, const std::string& _live,
+                                  const std::string& _new) {
+    switch (mode) {
+        case ModePlay::MainMode: type_inter = _main; break;
+        case ModePlay::NewMode: type_inter = _new; break;
+        case ModePlay::LiveMode: type_inter = _live; break;
+    }
 }
 
 void AdsManagerMax::OnCreate() {
-    if (AdsManagerMax* live = instance_.Get(); live && live != this) {
+    if (AdsManagerMax* live = instance_->Get(); live && live != this) {
         engine().Destroy(object());
     } else {
         instance_ = this;
@@ -45,8 +47,8 @@ void AdsManagerMax::OnCreate() {
 }
 
 void AdsManagerMax::OnStart() {
-    if (instance_.Get() != this) return;
-    const int consent = engine().prefs().GetInt("CMPConsent");
+    if (instance_->Get() != this) return;
+    const int consent = engine().prefs().GetInt(PlayerPrefManager::CMPConsent);
     if (consent == 0) {
         Handle<AdsManagerMax> self(this);
         engine().services().admob().Initialize([self] {
@@ -64,7 +66,7 @@ double AdsManagerMax::GetCurrentTime() const {
 }
 
 bool AdsManagerMax::TimeIngame() const {
-    int interval = engine().prefs().GetInt("TimeInterval");
+    int interval = engine().prefs().GetInt(PlayerPrefManager::TimeInterval);
     if (interval == 0) interval = kDefaultInterval;
     return GetCurrentTime() - lastTimePopup >= interval;
 }
@@ -101,6 +103,7 @@ void AdsManagerMax::ShowRewardedAd(Action onCompleteShowAd, Action callbackFail,
     m_OnCompleteShowAd = std::move(onCompleteShowAd);
     auto& mediation = engine().services().mediation();
     if (mediation.IsReady(Format::Rewarded, reward)) {
+        rewardedFail_ = std::move(callbackFail);
         mediation.Show(Format::Rewarded, reward);
         countReward = 0;
         lastTimePopup = GetCurrentTime();
@@ -111,6 +114,16 @@ void AdsManagerMax::ShowRewardedAd(Action onCompleteShowAd, Action callbackFail,
 }
 
 void AdsManagerMax::StartCompletion() { StartRoutine(CompleteAtEndOfFrame(m_OnCompleteShowAd)); }
+
+void AdsManagerMax::OnRewardedDisplayFailed() {
+    engine().services().mediation().Load(Format::Rewarded, reward);
+    // Only a video still waiting to show has a caller to tell; one that has
+    // already granted or closed keeps what it gave.
+    Action fail = std::exchange(rewardedFail_, nullptr);
+    if (!fail) return;
+    m_OnCompleteShowAd = nullptr;  // a video that never showed grants nothing
+    fail();
+}
 
 void AdsManagerMax::InitAppLovin() {
     adsStarted_ = true;
@@ -133,11 +146,11 @@ void AdsManagerMax::OnMediationInitialized() {
     auto& prefs = engine().prefs();
     auto& mediation = engine().services().mediation();
     RegisterInterstitialHandlers();
-    if (auto id = prefs.GetString("InterId"); !id.empty()) popup = id;
+    if (auto id = prefs.GetString(PlayerPrefManager::InterId); !id.empty()) popup = id;
     mediation.Load(Format::Interstitial, popup);
-    if (auto id = prefs.GetString("BannerId"); !id.empty()) banner = id;
+    if (auto id = prefs.GetString(PlayerPrefManager::BannerId); !id.empty()) banner = id;
     RegisterRewardedHandlers();
-    if (auto id = prefs.GetString("RewardId"); !id.empty()) reward = id;
+    if (auto id = prefs.GetString(PlayerPrefManager::RewardId); !id.empty()) reward = id;
     mediation.Load(Format::Rewarded, reward);
     // The id is personal data: only its start goes to the log.
     engine().device().RequestAdvertisingId([](const std::string& id, bool tracking, const std::string& error) {
@@ -183,20 +196,19 @@ void AdsManagerMax::RegisterRewardedHandlers() {
         if (++self->countReward <= kMaxLoadRetries) self->engine().services().mediation().Load(Format::Rewarded, self->reward);
         else self->countReward = 0;
     };
-    // A rewarded ad that never showed grants nothing: its callback is dropped.
     h.displayFailed = [self](const std::string&, const AdInfo&, const AdError&) {
-        if (!self) return;
-        self->engine().services().mediation().Load(Format::Rewarded, self->reward);
-        self->m_OnCompleteShowAd = nullptr;
+        if (self) self->OnRewardedDisplayFailed();
     };
     h.hidden = [self](const std::string&, const AdInfo&) {
         if (!self) return;
+        self->rewardedFail_ = nullptr;
         self->engine().services().mediation().Load(Format::Rewarded, self->reward);
         self->StartCompletion();
         self->lastTimePopup = self->GetCurrentTime();
     };
     h.rewardReceived = [self](const std::string&, const AdInfo&) {
         if (!self) return;
+        self->rewardedFail_ = nullptr;
         self->StartCompletion();
         self->lastTimePopup = self->GetCurrentTime();
     };

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "ads/AdSettings.h"
+#include "core/GameTypes.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/RunState.h"
 #include "platform/services/AdTypes.h"
 
 namespace stylora {
@@ -16,25 +18,34 @@ namespace stylora {
 // paid impression. One lives for the whole app.
 class AdsManagerMax : public Component {
     STYLORA_COMPONENT(AdsManagerMax)
+    STYLORA_FIELDS(AdsManagerMax)
 public:
     using Action = std::function<void()>;
-    static AdsManagerMax* Instance() { return instance_.Get(); }
+    static AdsManagerMax* Instance() { return instance_->Get(); }
 
     // Where the current interstitial and rewarded ad were shown; attached to
     // their paid impressions.
-    static std::string type_inter;
-    static std::string type_reward;
+    static inline RunState<std::string> type_inter;
+    static inline RunState<std::string> type_reward;
+    // Sets type_inter to the argument of `mode` (the game manager's modeCur);
+    // an unknown mode keeps it.
+    static void SetEvent3Mode(ModePlay mode, const std::string& _main, const std::string& _live,
+                              const std::string& _new);
 
     Action m_OnCompleteShowAd;
     double lastTimePopup = 0;  // seconds since 1970
     std::string reward, popup, banner, mRect;
-    int countPopup = 0, countReward = 0, countBanner = 0;
+    STYLORA_FIELD(int, countPopup) = 0;
+    STYLORA_FIELD(int, countReward) = 0;
+    STYLORA_FIELD(int, countBanner) = 0;
     Color bannerColor{0, 0, 0, 1};
-    int countInit = 0;
+    STYLORA_FIELD(int, countInit) = 0;
 
     // Show operations: every callback is required. callbackShow and the
     // failure callback run at once; the done callback once, at the end of
     // the frame the ad closes in (for a rewarded ad: its reward or its close).
+    // A rewarded ad that was shown and then fails to display reaches its
+    // caller as not available: the failure callback, never the done one.
     void ShowInterstitialAd(Action adsDone, Action callBack, Action callbackShow);
     void ShowRewardedAd(Action onCompleteShowAd, Action callbackFail, Action callbackShow);
     // Paced and ready.
@@ -75,8 +86,6 @@ public:
     // UTC seconds since 1970, moving with the engine's real-time clock.
     double GetCurrentTime() const;
 
-    void Fields(FieldList& f) override;
-
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -87,10 +96,12 @@ private:
     void RegisterRewardedHandlers();
     void OnConsentFormDismissed(const std::optional<std::string>& formError);
     void StartCompletion();
+    void OnRewardedDisplayFailed();
     static void Require(const Action& a, const char* operation, const char* name);
 
-    static inline Handle<AdsManagerMax> instance_;
+    static inline RunState<Handle<AdsManagerMax>> instance_;
     AdSettings settings_;
+    Action rewardedFail_;  // the failure callback of the rewarded ad on screen
     bool bannerHandlersAdded_ = false;
     bool adsStarted_ = false;
 };

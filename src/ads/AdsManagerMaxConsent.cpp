@@ -2,6 +2,7 @@
 // consent once, before any ad is requested, and remembers it in "CMPConsent".
 #include "ads/AdsManagerMax.h"
 
+#include "core/PlayerPrefManager.h"
 #include "core/PlayerPrefsNative.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -15,7 +16,7 @@ constexpr const char* kNoText = "NO";
 }  // namespace
 
 void AdsManagerMax::StarCMP_Admob() {
-    const int consent = engine().prefs().GetInt("CMPConsent");
+    const int consent = engine().prefs().GetInt(PlayerPrefManager::CMPConsent);
     if (consent == 0) ResetCMP_Admob();
     else if (consent == 1) InitAppLovin();
 }
@@ -49,7 +50,7 @@ void AdsManagerMax::OnConsentFormDismissed(const std::optional<std::string>& for
     auto& prefs = engine().prefs();
     if (formError) {
         InitAppLovin();
-        prefs.SetInt("CMPConsent", 1);
+        prefs.SetInt(PlayerPrefManager::CMPConsent, 1);
         Log::Error("{}", *formError);
         return;
     }
@@ -57,9 +58,9 @@ void AdsManagerMax::OnConsentFormDismissed(const std::optional<std::string>& for
     if (IsCMPConsent()) {
         if (++countInit != 1) return;
         InitAppLovin();
-        prefs.SetInt("CMPConsent", 1);
+        prefs.SetInt(PlayerPrefManager::CMPConsent, 1);
     } else {
-        prefs.SetInt("CMPConsent", 2);
+        prefs.SetInt(PlayerPrefManager::CMPConsent, 2);
     }
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/PlayerPrefManager.h"
 #include "platform/Engine.h"
-#include "platform/FieldList.h"
 #include "platform/Log.h"
 #include "platform/services/OutsideServices.h"
 
@@ -17,16 +17,25 @@ struct RemoteKey {
     const char* key;
     Target target;
 };
-// In the order they are applied.
+// In the order they are applied. A remote value that goes into the settings
+// store keeps its key there.
 constexpr RemoteKey kRemoteKeys[] = {
-    {"TimeInterval", Target::IntPref},     {"ShowInter", Target::IntPref},
-    {"ShowInterOpen", Target::IntPref},    {"ShowBanner", Target::IntPref},
-    {"TimeFill", Target::IntPref},         {"TypeBanner", Target::IntPref},
-    {"BannerId", Target::TextPref},        {"InterId", Target::TextPref},
-    {"OpenAdsIdAdmob", Target::TextPref},  {"RewardId", Target::TextPref},
-    {"NativeIdNormal", Target::TextPref},  {"NativeIdBanner", Target::TextPref},
-    {"NativeOnOff", Target::IntPref},      {"TimeMinInitNaAds", Target::MinInit},
-    {"TimeMaxInitNaAds", Target::MaxInit}, {"TimeLoopNaAds", Target::Loop},
+    {PlayerPrefManager::TimeInterval, Target::IntPref},
+    {PlayerPrefManager::ShowInter, Target::IntPref},
+    {PlayerPrefManager::ShowInterOpen, Target::IntPref},
+    {PlayerPrefManager::ShowBanner, Target::IntPref},
+    {PlayerPrefManager::TimeFill, Target::IntPref},
+    {PlayerPrefManager::TypeBanner, Target::IntPref},
+    {PlayerPrefManager::BannerId, Target::TextPref},
+    {PlayerPrefManager::InterId, Target::TextPref},
+    {PlayerPrefManager::OpenAdsIdAdmob, Target::TextPref},
+    {PlayerPrefManager::RewardId, Target::TextPref},
+    {PlayerPrefManager::NativeIdNormal, Target::TextPref},
+    {PlayerPrefManager::NativeIdBanner, Target::TextPref},
+    {PlayerPrefManager::NativeOnOff, Target::IntPref},
+    {"TimeMinInitNaAds", Target::MinInit},
+    {"TimeMaxInitNaAds", Target::MaxInit},
+    {"TimeLoopNaAds", Target::Loop},
     {"Random2ButtonNative", Target::Random2},
 };
 
@@ -37,17 +46,10 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-void RemoteConfigManager::Fields(FieldList& f) {
-    f.Value("isFetched", isFetched);
-    f.Value("timeMinInitNaAds", timeMinInitNaAds);
-    f.Value("timeInitMaxNaAds", timeInitMaxNaAds);
-    f.Value("timeLoopNaAds", timeLoopNaAds);
-    f.Value("timeNativeAdsCur", timeNativeAdsCur);
-    f.Value("ran2Button", ran2Button);
-}
+STYLORA_FIELD_TABLE(RemoteConfigManager)
 
 void RemoteConfigManager::OnCreate() {
-    if (RemoteConfigManager* live = instance_.Get(); live && live != this) {
+    if (RemoteConfigManager* live = instance_->Get(); live && live != this) {
         engine().Destroy(object());
     } else {
         instance_ = this;
@@ -57,7 +59,7 @@ void RemoteConfigManager::OnCreate() {
 }
 
 void RemoteConfigManager::OnStart() {
-    if (instance_.Get() != this) return;
+    if (instance_->Get() != this) return;
     ReadNativeSwitch();
     auto& services = engine().services();
     Handle<RemoteConfigManager> self(this);
@@ -80,7 +82,7 @@ void RemoteConfigManager::OnUpdate(float dt) {
     if (nativeOn_ && timeNativeAdsCur <= timeMinInitNaAds) timeNativeAdsCur += dt;
 }
 
-void RemoteConfigManager::ReadNativeSwitch() { nativeOn_ = engine().prefs().GetInt("NativeOnOff") == 1; }
+void RemoteConfigManager::ReadNativeSwitch() { nativeOn_ = engine().prefs().GetInt(PlayerPrefManager::NativeOnOff) == 1; }
 
 void RemoteConfigManager::InitializeFirebase() {
     engine().services().analytics().SetCollectionEnabled(true);

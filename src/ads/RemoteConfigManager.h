@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/RunState.h"
 
 namespace stylora {
 
@@ -14,16 +15,17 @@ namespace stylora {
 // screen logs through. One lives for the whole app.
 class RemoteConfigManager : public Component {
     STYLORA_COMPONENT(RemoteConfigManager)
+    STYLORA_FIELDS(RemoteConfigManager)
 public:
-    static RemoteConfigManager* Instance() { return instance_.Get(); }
+    static RemoteConfigManager* Instance() { return instance_->Get(); }
 
     int dependencyStatus = 7;  // the analytics SDK's "unavailable (other)" until checked
-    bool isFetched = false;
-    float timeMinInitNaAds = 85;
-    float timeInitMaxNaAds = 150;
-    float timeLoopNaAds = 85;
-    float timeNativeAdsCur = 0;
-    int ran2Button = 50;
+    STYLORA_FIELD(bool, isFetched) = false;
+    STYLORA_FIELD(float, timeMinInitNaAds) = 85;
+    STYLORA_FIELD(float, timeInitMaxNaAds) = 150;
+    STYLORA_FIELD(float, timeLoopNaAds) = 85;
+    STYLORA_FIELD(float, timeNativeAdsCur) = 0;
+    STYLORA_FIELD(int, ran2Button) = 50;
 
     // Analytics wrappers: one event (or property) each, sent at once.
     void LogEvent(const std::string& name);
@@ -45,8 +47,6 @@ public:
     void OnTokenReceived(const std::string& token);
     void OnMessageReceived(const std::map<std::string, std::string>& data);
 
-    void Fields(FieldList& f) override;
-
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -55,7 +55,7 @@ protected:
 private:
     void ApplyRemoteValues();
     void ReadNativeSwitch();
-    static inline Handle<RemoteConfigManager> instance_;
+    static inline RunState<Handle<RemoteConfigManager>> instance_;
     bool nativeOn_ = false;  // "NativeOnOff" is 1; read at start and after each fetch
 };
 

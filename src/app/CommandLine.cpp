@@ -2,9 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/Version.h"
+#include "scenes/Scenes.h"
 
 namespace stylora::app {
 namespace {
@@ -14,6 +16,20 @@ std::pair<std::string, std::string> SplitAssignment(const std::string& text, con
     if (eq == std::string::npos || eq == 0)
         throw CLI::ValidationError(option, "expected KEY=VALUE, got \"" + text + "\"");
     return {text.substr(0, eq), text.substr(eq + 1)};
+}
+
+std::string SceneList() {
+    std::string names;
+    for (const StartScene& scene : StartScenes()) names += (names.empty() ? "" : ", ") + std::string(scene.name);
+    return names;
+}
+
+std::string ScenesHelp() {
+    std::string text = "Scenes (--scene NAME):";
+    for (const StartScene& scene : StartScenes())
+        text += "\n  " + std::string(scene.name) + std::string(12 - std::min<size_t>(scene.name.size(), 11), ' ') +
+                std::string(scene.about);
+    return text;
 }
 
 }  // namespace
@@ -34,7 +50,13 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.add_option("--seed", o.seed, "Seed of the random source");
     app.add_option("--data-dir", o.dataDir, "Folder of the settings store and logs");
     app.add_option("--cache-dir", o.cacheDir, "Folder of the made pictures and sounds kept between runs");
-    app.add_option("--scene", o.scene, "Scene to start in (default: the game's first scene)");
+    app.add_option("--scene", o.scene, "Scene to start in (default: the game's first scene; listed below)")
+        ->check(CLI::Validator(
+            [](std::string& name) {
+                return FindStartScene(name) ? std::string() : "no scene named \"" + name + "\" (" + SceneList() + ")";
+            },
+            "SCENE"));
+    app.footer(ScenesHelp());
     app.add_option("--script", o.scriptPath, "Scripted input, one command a line")->check(CLI::ExistingFile);
     app.add_option("--trace", o.tracePath, "Write the trace as JSON Lines to this file");
     app.add_option("--max-seconds", maxSeconds, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <iostream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Frontend.h"
 #include "app/Script.h"
 #include "app/Services.h"
@@ -85,7 +87,11 @@ int Run(const RunOptions& o) {
         };
     }
 
-    const std::string scene = o.scene.empty() ? std::string(kFirstScene) : o.scene;
+    std::string scene = o.scene.empty() ? std::string(kFirstScene) : o.scene;
+    if (const StartScene* start = FindStartScene(scene); start && start->throughFirstScene) {
+        Log::Info("{} needs the managers {} makes: starting there, it moves on to {}", scene, kFirstScene, scene);
+        scene = kFirstScene;
+    }
     try {
         engine.LoadSceneNow(scene);
     } catch (const std::exception& e) {

@@ -21,7 +21,7 @@ namespace stylora::app {
 bool SimulatedServices::Install(Engine& engine, const RunOptions& o, bool interactive, std::string& error) {
     ads_ = std::make_shared<SimAdConfig>();
     ads_->interactive = interactive;
-    ads_->placementOf = [](const std::string& format) {
+    ads_->placementOf = [](const std::string& format) -> std::string {
         if (format == "interstitial") return AdsManagerMax::type_inter;
         if (format == "rewarded") return AdsManagerMax::type_reward;
         return std::string();
@@ -62,7 +62,9 @@ bool SimulatedServices::Install(Engine& engine, const RunOptions& o, bool intera
     s.Set(std::unique_ptr<ConsentService>(std::make_unique<SimConsent>(engine, consent)));
     s.Set(std::unique_ptr<Analytics>(std::make_unique<SimAnalytics>(engine, log)));
     s.Set(std::unique_ptr<Attribution>(std::make_unique<SimAttribution>(log)));
-    s.Set(std::unique_ptr<RemoteConfig>(std::make_unique<SimRemoteConfig>(engine, remoteSource)));
+    auto remote = std::make_unique<SimRemoteConfig>(engine, remoteSource);
+    remote->waitForDownloads = !interactive;
+    s.Set(std::unique_ptr<RemoteConfig>(std::move(remote)));
     s.Set(std::unique_ptr<Messaging>(std::make_unique<SimMessaging>(engine)));
     s.Set(std::unique_ptr<SocialSdk>(std::make_unique<SimSocial>(engine)));
     return true;

@@ -7,8 +7,10 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(AudioManager)
+
 void AudioManager::OnCreate() {
-    if (instance_.Get() && instance_.Get() != this) {
+    if (instance_->Get() && instance_->Get() != this) {
         duplicate_ = true;
         engine().Destroy(object());
         return;
@@ -18,13 +20,13 @@ void AudioManager::OnCreate() {
 }
 
 void AudioManager::OnEnable() {
-    if (!duplicate_) DelegateManager::OnStateSound.Add(this, &AudioManager::OnOffAudioLoop);
+    if (!duplicate_) soundSwitch_ = DelegateManager::OnStateSound.Add(this, &AudioManager::OnOffAudioLoop);
 }
 
-void AudioManager::OnDisable() { DelegateManager::OnStateSound.Remove(this, &AudioManager::OnOffAudioLoop); }
+void AudioManager::OnDisable() { soundSwitch_.Reset(); }
 
 void AudioManager::OnDestroy() {
-    if (instance_.Get() == this) instance_ = nullptr;
+    if (instance_->Get() == this) instance_ = nullptr;
 }
 
 bool AudioManager::CanPlay(const std::string& clip) const {

@@ -2,8 +2,9 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 #include "platform/Math.h"
+#include "platform/RunState.h"
+#include "platform/Subscription.h"
 #include "platform/ui/AudioSource.h"
 
 namespace stylora {
@@ -13,21 +14,17 @@ namespace stylora {
 // switch is on and the game runs at normal speed.
 class AudioManager : public Component {
     STYLORA_COMPONENT(AudioManager)
+    STYLORA_FIELDS(AudioManager)
 public:
-    AudioSource* audioSource = nullptr;  // one-shot effects
-    AudioSource* audioLoop = nullptr;    // the looping clip
+    STYLORA_FIELD(AudioSource*, audioSource) = nullptr;  // one-shot effects
+    STYLORA_FIELD(AudioSource*, audioLoop) = nullptr;    // the looping clip
 
     // Clip names, set on the scene object.
     std::string btn_Click, PopupOpen, left, right, itemPick, breakBubble, win, sad, happy, happ1;
     std::string sad1, sad2, happ2, musicBgDefault;  // held for content, played by nothing
     Vec2 position{};                                // where the looping clip sounds
 
-    static AudioManager* Instance() { return instance_.Get(); }
-
-    void Fields(FieldList& f) override {
-        f.Component("audioSource", audioSource);
-        f.Component("audioLoop", audioLoop);
-    }
+    static AudioManager* Instance() { return instance_->Get(); }
 
     void Play(const std::string& clip);
     Routine PlayWait(std::string clip, float time);
@@ -45,8 +42,9 @@ protected:
 
 private:
     bool CanPlay(const std::string& clip) const;
-    static inline Handle<AudioManager> instance_;
+    static inline RunState<Handle<AudioManager>> instance_;
     bool duplicate_ = false;
+    Subscription soundSwitch_;
 };
 
 }  // namespace stylora

@@ -1,9 +1,8 @@
 #include "audio/ButtonClick.h"
 
-#include <stdexcept>
-
 #include "audio/VibrationManager.h"
 #include "platform/Engine.h"
+#include "platform/Errors.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 
@@ -11,7 +10,7 @@ namespace stylora {
 
 void ButtonClick::OnCreate() {
     button_ = object()->GetComponent<Button>();
-    if (!button_) throw std::logic_error("ButtonClick needs a Button on \"" + object()->Path() + "\"");
+    if (!button_) throw LookupError("ButtonClick needs a Button on \"" + object()->Path() + "\"");
     animator_ = object()->GetComponent<Animator>();
 }
 

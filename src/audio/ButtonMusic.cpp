@@ -6,6 +6,8 @@
 #include "platform/ui/Button.h"
 
 namespace stylora {
+
+STYLORA_FIELD_TABLE(ButtonMusic)
 namespace {
 
 void Toggle(Prefs& prefs, const char* key) { prefs.SetInt(key, prefs.GetInt(key) == 0 ? 1 : 0); }

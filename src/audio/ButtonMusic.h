@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 
 namespace stylora {
 
@@ -8,16 +7,12 @@ namespace stylora {
 // setting; the vibration switch lives in the settings popup.
 class ButtonMusic : public Component {
     STYLORA_COMPONENT(ButtonMusic)
+    STYLORA_FIELDS(ButtonMusic)
 public:
     enum class TypeMusic { Music = 0, Sound = 1, Vibrate = 2 };
-    SceneObject* On = nullptr;
-    SceneObject* Off = nullptr;
+    STYLORA_FIELD(SceneObject*, On) = nullptr;
+    STYLORA_FIELD(SceneObject*, Off) = nullptr;
     TypeMusic typeMusic = TypeMusic::Music;
-
-    void Fields(FieldList& f) override {
-        f.Object("On", On);
-        f.Object("Off", Off);
-    }
 
     void OnClickSound();
     void OnClickMusic();

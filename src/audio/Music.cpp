@@ -1,27 +1,26 @@
 #include "audio/Music.h"
 
-#include <stdexcept>
-
 #include "core/DelegateManager.h"
 #include "core/PlayerPrefManager.h"
 #include "platform/Engine.h"
+#include "platform/Errors.h"
 #include "platform/ui/AudioSource.h"
 
 namespace stylora {
 
 void Music::OnCreate() {
     source_ = object()->GetComponent<AudioSource>();
-    if (!source_) throw std::logic_error("Music needs an AudioSource on \"" + object()->Path() + "\"");
+    if (!source_) throw LookupError("Music needs an AudioSource on \"" + object()->Path() + "\"");
 }
 
 void Music::OnEnable() {
-    DelegateManager::OnStateMusic.Add(this, &Music::HandleMusic);
-    DelegateManager::dlgMusic.Add(this, &Music::ChangeMusic);
+    muted_ = DelegateManager::OnStateMusic.Add(this, &Music::HandleMusic);
+    track_ = DelegateManager::dlgMusic.Add(this, &Music::ChangeMusic);
 }
 
 void Music::OnDisable() {
-    DelegateManager::OnStateMusic.Remove(this, &Music::HandleMusic);
-    DelegateManager::dlgMusic.Remove(this, &Music::ChangeMusic);
+    muted_.Reset();
+    track_.Reset();
 }
 
 void Music::OnStart() { source_->SetMute(engine().prefs().GetInt(PlayerPrefManager::Music) == 1); }

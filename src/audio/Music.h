@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Subscription.h"
 
 namespace stylora {
 
@@ -28,6 +29,7 @@ protected:
 
 private:
     AudioSource* source_ = nullptr;
+    Subscription muted_, track_;
 };
 
 }  // namespace stylora

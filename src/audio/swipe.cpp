@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/Engine.h"
+#include "platform/Errors.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/Slider.h"
 
 namespace stylora {
+
+STYLORA_FIELD_TABLE(swipe)
 namespace {
 
 constexpr float kEase = 0.1f;  // share of the way covered each frame
@@ -23,12 +26,12 @@ Vec2 Toward(Vec2 from, Vec2 to) { return from + (to - from) * kEase; }
 
 void swipe::OnCreate() {
     slider_ = scrollbar ? scrollbar->GetComponent<Slider>() : nullptr;
-    if (!slider_) throw std::logic_error("swipe on \"" + object()->Path() + "\" needs a scrollbar with a Slider");
+    if (!slider_) throw LookupError("swipe on \"" + object()->Path() + "\" needs a scrollbar with a Slider");
 }
 
 void swipe::OnUpdate(float dt) {
     const int n = object()->childCount();
-    if (n < 2) throw std::logic_error("swipe on \"" + object()->Path() + "\" needs at least two items");
+    if (n < 2) throw std::invalid_argument("swipe on \"" + object()->Path() + "\" needs at least two items");
     pos.assign(static_cast<size_t>(n), 0.f);  // keeps its storage from frame to frame
     if (count++ == 0) scroll_pos = 0;
     const float d = 1.f / static_cast<float>(n - 1);

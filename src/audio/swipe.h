@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 
@@ -17,10 +16,11 @@ class Slider;
 // Needs at least two items.
 class swipe : public Component {
     STYLORA_COMPONENT(swipe)
+    STYLORA_FIELDS(swipe)
 public:
     std::array<Color, 2> colors{Color::White(), Color::White()};  // 0 normal, 1 selected
-    SceneObject* scrollbar = nullptr;     // carries the Slider the player drags
-    SceneObject* imageContent = nullptr;  // one image child per item
+    STYLORA_FIELD(SceneObject*, scrollbar) = nullptr;     // carries the Slider the player drags
+    STYLORA_FIELD(SceneObject*, imageContent) = nullptr;  // one image child per item
     float scroll_pos = 0;
     std::vector<float> pos;
     bool runIt = false;
@@ -28,11 +28,6 @@ public:
     Handle<Button> takeTheBtn;  // the tapped item; it may go before the second is over
     int btnNumber = 0;
     int count = 0;
-
-    void Fields(FieldList& f) override {
-        f.Object("scrollbar", scrollbar);
-        f.Object("imageContent", imageContent);
-    }
 
     // Selects the tapped item; the carousel then glides to it.
     void WhichBtnClicked(Button* btn);

@@ -9,10 +9,12 @@
 
 namespace stylora {
 
-void AnimRightWrong::OnEnable() { DelegateManager::dlgAnimRightWrong.Add(this, &AnimRightWrong::SetAnim); }
+STYLORA_FIELD_TABLE(AnimRightWrong)
+
+void AnimRightWrong::OnEnable() { reaction_ = DelegateManager::dlgAnimRightWrong.Add(this, &AnimRightWrong::SetAnim); }
 
 void AnimRightWrong::OnDisable() {
-    DelegateManager::dlgAnimRightWrong.Remove(this, &AnimRightWrong::SetAnim);
+    reaction_.Reset();
     // The reaction's sequence ended with the object: a later enable must not stay locked.
     isClick = false;
 }

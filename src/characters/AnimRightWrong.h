@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Component.h"
-#include "platform/FieldList.h"
+#include "platform/Subscription.h"
 
 namespace stylora {
 
@@ -8,15 +8,14 @@ namespace stylora {
 // 1.2 s, then back to an idle. Calls while a reaction plays are ignored.
 class AnimRightWrong : public Component {
     STYLORA_COMPONENT(AnimRightWrong)
+    STYLORA_FIELDS(AnimRightWrong)
 public:
     static constexpr float kReactionSeconds = 1.2f;
     bool isClick = false;  // a reaction is playing
-    bool loop = true;
+    STYLORA_FIELD(bool, loop) = true;
 
     // state: the pick was right; id is capped at 3.
     void SetAnim(bool state, int id);
-
-    void Fields(FieldList& f) override { f.Value("loop", loop); }
 
 protected:
     void OnEnable() override;
@@ -24,6 +23,7 @@ protected:
 
 private:
     Routine BackToIdle();
+    Subscription reaction_;
 };
 
 }  // namespace stylora

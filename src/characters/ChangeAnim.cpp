@@ -7,14 +7,16 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(ChangeAnim)
+
 void ChangeAnim::OnEnable() {
-    DelegateManager::dlgDance.Add(this, &ChangeAnim::SetAnim);
-    DelegateManager::dlgAnimWinLose.Add(this, &ChangeAnim::SetAnimWinLose);
+    dance_ = DelegateManager::dlgDance.Add(this, &ChangeAnim::SetAnim);
+    winLose_ = DelegateManager::dlgAnimWinLose.Add(this, &ChangeAnim::SetAnimWinLose);
 }
 
 void ChangeAnim::OnDisable() {
-    DelegateManager::dlgDance.Remove(this, &ChangeAnim::SetAnim);
-    DelegateManager::dlgAnimWinLose.Remove(this, &ChangeAnim::SetAnimWinLose);
+    dance_.Reset();
+    winLose_.Reset();
 }
 
 void ChangeAnim::OnStart() { StartRoutine(IdleAfterAFrame()); }

@@ -22,6 +22,11 @@ CombinedSkinCustom& CombinerOf(SceneObject* actor, const char* who) {
 
 }  // namespace
 
+ClaimedLook& ClaimedLook::Shared() {
+    static ClaimedLook operations;
+    return operations;
+}
+
 void ClaimedLook::SetSkinUnlock(GameManager& game, const std::string& _nameTopic, bool state) {
     CombinedSkinCustom& player = CombinerOf(game.playerA, "playerA");
     DataManager& data = RequireData();
@@ -38,10 +43,10 @@ void ClaimedLook::SetSkinUnlock(GameManager& game, const std::string& _nameTopic
     CombinedSkinCustom& rival = CombinerOf(game.playerB, "playerB");
     // A claim that remembered fewer than six rival names abandons here, before
     // the rival is half dressed.
-    if (DataManager::skinsPlayerB.size() < 6)
-        throw std::out_of_range("DataManager.skinsPlayerB holds " + std::to_string(DataManager::skinsPlayerB.size()) +
+    if (DataManager::skinsPlayerB->size() < 6)
+        throw std::out_of_range("DataManager.skinsPlayerB holds " + std::to_string(DataManager::skinsPlayerB->size()) +
                                 " rival names, not six");
-    for (int id = 0; id < 6; ++id) rival.SetSkinShop(DataManager::skinsPlayerB.at(static_cast<size_t>(id)), id);
+    for (int id = 0; id < 6; ++id) rival.SetSkinShop(DataManager::skinsPlayerB->at(static_cast<size_t>(id)), id);
     // A rival whose combiner has already started would otherwise keep her old look.
     rival.MixSkin();
 }

@@ -8,6 +8,8 @@
 #include "platform/skeleton/SkeletonRenderer.h"
 
 namespace stylora {
+
+STYLORA_FIELD_TABLE(CombinedSkinCustom)
 namespace {
 
 PlayerData& Player() { return RequireData().playerData; }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 #include "platform/skeleton/SkeletonSkin.h"
 
 namespace stylora {
@@ -18,12 +17,13 @@ class SkeletonRenderer;
 // slots Hair to Face (entry = slot value + 1).
 class CombinedSkinCustom : public Component {
     STYLORA_COMPONENT(CombinedSkinCustom)
+    STYLORA_FIELDS(CombinedSkinCustom)
 public:
     static constexpr int kEntries = 8;
     static constexpr int kFirstSlotEntry = 2;
 
     std::vector<std::string> skinsToCombine = std::vector<std::string>(kEntries);
-    bool isPlayerHome = false;  // the home screen's character: starts in the player's look
+    STYLORA_FIELD(bool, isPlayerHome) = false;  // the home screen's character: starts in the player's look
 
     // Entry id + 2 (id: slot index 0 = Hair ... 5 = Face); no rebuild.
     void SetSkinShop(const std::string& strName, int id);
@@ -37,8 +37,6 @@ public:
 
     const SkeletonSkin* combinedSkin() const { return combinedSkin_.get(); }
     int rebuilds() const { return rebuilds_; }
-
-    void Fields(FieldList& f) override { f.Value("isPlayerHome", isPlayerHome); }
 
 protected:
     void OnStart() override;

@@ -4,7 +4,7 @@
 
 namespace stylora {
 
-void MixSkin::OnEnable() { DelegateManager::dlgSkin.Add(this, &MixSkin::SetSkin); }
-void MixSkin::OnDisable() { DelegateManager::dlgSkin.Remove(this, &MixSkin::SetSkin); }
+void MixSkin::OnEnable() { skin_ = DelegateManager::dlgSkin.Add(this, &MixSkin::SetSkin); }
+void MixSkin::OnDisable() { skin_.Reset(); }
 
 }  // namespace stylora

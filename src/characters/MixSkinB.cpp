@@ -4,7 +4,7 @@
 
 namespace stylora {
 
-void MixSkinB::OnEnable() { DelegateManager::dlgSkinB.Add(this, &MixSkinB::SetSkin); }
-void MixSkinB::OnDisable() { DelegateManager::dlgSkinB.Remove(this, &MixSkinB::SetSkin); }
+void MixSkinB::OnEnable() { skin_ = DelegateManager::dlgSkinB.Add(this, &MixSkinB::SetSkin); }
+void MixSkinB::OnDisable() { skin_.Reset(); }
 
 }  // namespace stylora

@@ -1,5 +1,6 @@
 #pragma once
 #include "characters/MixSkinDriver.h"
+#include "platform/Subscription.h"
 
 namespace stylora {
 
@@ -9,6 +10,9 @@ class MixSkinB : public MixSkinDriver {
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Subscription skin_;
 };
 
 }  // namespace stylora

@@ -24,16 +24,7 @@ void LogVideo(int64_t action) {
 
 }  // namespace
 
-void Pet::Fields(FieldList& f) {
-    f.Component("imgIcon", imgIcon);
-    f.Component("imgMove1", imgMove1);
-    f.Component("imgMove2", imgMove2);
-    f.Component("iconPetTop", iconPetTop);
-    f.Object("iconPet", iconPet);
-    f.Component("iconCircles", iconCircles);
-    f.Object("fx", fx);
-    f.Value("countPet", countPet);
-}
+STYLORA_FIELD_TABLE(Pet)
 
 void Pet::OnStart() {
     // A new game: the previous game's pet is let go first, so the picker shows its offer.
@@ -110,7 +101,7 @@ void Pet::Move(SceneObject* iconMove) {
             Pet* pet = self.Get();
             if (!pet) return;
             petIdUnlock = pet->countPet;
-            Log::Info("PET {}", petIdUnlock);
+            Log::Info("PET {}", petIdUnlock.get());
             if (SceneObject* icon = moving.Get()) icon->SetActive(false);
             pet->iconPetTop->object()->SetActive(true);
             pet->iconCircles->object()->SetActive(true);

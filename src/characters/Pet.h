@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 #include "platform/Handle.h"
+#include "platform/RunState.h"
 #include "platform/Sprite.h"
 
 namespace stylora {
@@ -15,24 +15,25 @@ class Image;
 // The chosen pet lasts for one game and is shown by the player's actor.
 class Pet : public Component {
     STYLORA_COMPONENT(Pet)
+    STYLORA_FIELDS(Pet)
 public:
     static constexpr int kPets = 5;
     static constexpr float kPickerSeconds = 0.3f;
     static constexpr const char* kPlacement = "video_pet";
 
-    Image* imgIcon = nullptr;
-    Image* imgMove1 = nullptr;
-    Image* imgMove2 = nullptr;
-    Image* iconPetTop = nullptr;      // where the chosen pet sits
-    SceneObject* iconPet = nullptr;   // the picker button, with an animator
-    Image* iconCircles = nullptr;     // shown around the chosen pet
-    SceneObject* fx = nullptr;        // shown on choice
+    STYLORA_FIELD(Image*, imgIcon) = nullptr;
+    STYLORA_FIELD(Image*, imgMove1) = nullptr;
+    STYLORA_FIELD(Image*, imgMove2) = nullptr;
+    STYLORA_FIELD(Image*, iconPetTop) = nullptr;      // where the chosen pet sits
+    STYLORA_FIELD(SceneObject*, iconPet) = nullptr;   // the picker button, with an animator
+    STYLORA_FIELD(Image*, iconCircles) = nullptr;     // shown around the chosen pet
+    STYLORA_FIELD(SceneObject*, fx) = nullptr;        // shown on choice
     std::vector<const Sprite*> sprPets = std::vector<const Sprite*>(kPets);  // pet ids 0 to 4
-    int countPet = 0;                 // the pet offered now
+    STYLORA_FIELD(int, countPet) = 0;                 // the pet offered now
 
-    static Pet* Instance() { return instance_.Get(); }
+    static Pet* Instance() { return instance_->Get(); }
     // The chosen pet id, -1 for none; cleared whenever a picker starts.
-    static inline int petIdUnlock = -1;
+    static inline RunState<int> petIdUnlock{-1};
 
     // true: shrink the picker and offer the next pet; false: grow it back.
     // Only in the duel and while no pet is chosen.
@@ -44,15 +45,13 @@ public:
     // The fly-in of one image to iconPetTop; ends with the pet chosen.
     void Move(SceneObject* iconMove);
 
-    void Fields(FieldList& f) override;
-
 protected:
     void OnCreate() override { instance_ = this; }
     void OnStart() override;
 
 private:
     void HidePickerThenFly();
-    static inline Handle<Pet> instance_;
+    static inline RunState<Handle<Pet>> instance_;
 };
 
 }  // namespace stylora

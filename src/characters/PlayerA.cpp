@@ -5,6 +5,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(PlayerA)
+
 void PlayerA::SetPet() {
     if (Pet::petIdUnlock == -1) return;
     if (!balloon) throw LookupError("PlayerA.balloon is not set");

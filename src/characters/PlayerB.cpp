@@ -3,14 +3,16 @@
 #include <stdexcept>
 
 #include "characters/CombinedSkinCustom.h"
+#include "characters/DressUpStage.h"
 #include "core/DataManager.h"
 #include "core/DelegateManager.h"
 #include "core/Managers.h"
-#include "duel/DressUpStage.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
 
 namespace stylora {
+
+STYLORA_FIELD_TABLE(PlayerB)
 
 void PlayerB::SetSkinFail() {
     DressUpStage* stage = DressUpStage::Current();
@@ -37,7 +39,7 @@ void PlayerB::SetSkinPlayerB() {
     auto* combiner = object()->GetChild(0)->GetComponent<CombinedSkinCustom>();
     if (!combiner) throw LookupError(object()->Path() + "'s child 0 has no CombinedSkinCustom");
     for (int entry = CombinedSkinCustom::kFirstSlotEntry; entry < CombinedSkinCustom::kEntries; ++entry)
-        DataManager::skinsPlayerB.push_back(combiner->skinsToCombine.at(static_cast<size_t>(entry)));
+        DataManager::skinsPlayerB->push_back(combiner->skinsToCombine.at(static_cast<size_t>(entry)));
 }
 
 }  // namespace stylora

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 
 namespace stylora {
 
@@ -10,9 +9,10 @@ namespace stylora {
 // dlgSkinB. Child 0 is the dressed skeleton.
 class PlayerB : public Component {
     STYLORA_COMPONENT(PlayerB)
+    STYLORA_FIELDS(PlayerB)
 public:
-    int ranTopicFail = 0;  // losing topic drawn for the current slot
-    int ran = 0;           // look set drawn within it
+    STYLORA_FIELD(int, ranTopicFail) = 0;  // losing topic drawn for the current slot
+    STYLORA_FIELD(int, ran) = 0;           // look set drawn within it
 
     // All six slots from random look sets of the stage's losing topics.
     void SetSkinFail();
@@ -22,11 +22,6 @@ public:
     void SetClothes(const std::string& _topic, int count);
     // Remembers the rival's six current slot names in DataManager.skinsPlayerB.
     void SetSkinPlayerB();
-
-    void Fields(FieldList& f) override {
-        f.Value("ranTopicFail", ranTopicFail);
-        f.Value("ran", ran);
-    }
 };
 
 }  // namespace stylora

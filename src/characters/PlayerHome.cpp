@@ -5,6 +5,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(PlayerHome)
+
 void PlayerHome::SetSkin() {
     DataManager* data = DataManager::Instance();
     if (!data) throw LookupError("no DataManager: the player's level is unknown");

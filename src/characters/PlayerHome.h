@@ -1,19 +1,17 @@
 #pragma once
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 
 namespace stylora {
 
 // The home screen's character: on the first level it stands on a base.
 class PlayerHome : public Component {
     STYLORA_COMPONENT(PlayerHome)
+    STYLORA_FIELDS(PlayerHome)
 public:
-    SceneObject* bodyBase = nullptr;
+    STYLORA_FIELD(SceneObject*, bodyBase) = nullptr;
 
     // Shows bodyBase exactly when the player is on level 1.
     void SetSkin();
-
-    void Fields(FieldList& f) override { f.Object("bodyBase", bodyBase); }
 
 protected:
     void OnStart() override { SetSkin(); }

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "content/SkeletonJson.h"
 #include "content/SkinAsset.h"
 #include "platform/Engine.h"

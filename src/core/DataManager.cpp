@@ -1,5 +1,7 @@
 #include "core/DataManager.h"
 
+#include <algorithm>
+
 #include "core/PlayerPrefManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -7,13 +9,8 @@
 
 namespace stylora {
 
-void DataManager::ResetStatics() {
-    skinsPlayerB.clear();
-    isCharUnlock = isClaimSkin = isUnlockCharFirst = isLoseSexyGirl = false;
-}
-
 void DataManager::OnCreate() {
-    if (instance_.Get() && instance_.Get() != this) {
+    if (instance_->Get() && instance_->Get() != this) {
         duplicate_ = true;
         engine().Destroy(object());
     } else {
@@ -32,7 +29,7 @@ void DataManager::OnStart() {
 }
 
 void DataManager::OnDestroy() {
-    if (instance_.Get() == this) instance_ = nullptr;
+    if (instance_->Get() == this) instance_ = nullptr;
 }
 
 void DataManager::SavePlayerData() { engine().prefs().SetString(PlayerPrefManager::PlayerData, playerData.ToJson()); }
@@ -49,8 +46,56 @@ void DataManager::LoadPlayerData() {
                    PlayerPrefManager::PlayerDataBackup);
         return;
     }
-    for (const std::string& key : read.wrongTyped)
-        Log::Warn("stored PlayerData: \"{}\" has a value of the wrong type; it keeps its default", key);
+    const size_t mended = MendProgress();
+    if (read.wrongTypedCount == 0 && mended == 0) return;
+    // The next save overwrites what was dropped or replaced: keep the text as it was.
+    prefs.SetString(PlayerPrefManager::PlayerDataBackup, text);
+    if (read.wrongTypedCount > 0)
+        Log::Warn("stored PlayerData: {} {} the wrong type or out of range and kept {} default{}; the stored text is kept "
+                  "under \"{}\"",
+                  NamedPaths(read.wrongTyped, read.wrongTypedCount), read.wrongTypedCount == 1 ? "has a value of" : "have values of",
+                  read.wrongTypedCount == 1 ? "its" : "their", read.wrongTypedCount == 1 ? "" : "s",
+                  PlayerPrefManager::PlayerDataBackup);
+}
+
+size_t DataManager::MendProgress() {
+    if (skinAssets.topics.empty()) return 0;  // no catalogue to check against
+    std::vector<std::string> named;
+    size_t mended = 0;
+    auto note = [&](std::string what) {
+        if (named.size() < PlayerData::ReadResult::kNamed) named.push_back(std::move(what));
+        ++mended;
+    };
+    std::vector<SkinOrders>& orders = playerData.ListSkinOrders;
+    std::vector<SkinOrders> kept;
+    kept.reserve(orders.size());
+    for (size_t i = 0; i < orders.size(); ++i) {
+        SkinOrders entry = orders[i];
+        const std::string path = "ListSkinOrders[" + std::to_string(i) + "]";
+        if (entry.idTopic < 0 || entry.idTopic >= static_cast<int>(skinAssets.topics.size())) {
+            note(path + " (topic " + std::to_string(entry.idTopic) + " dropped)");
+            continue;
+        }
+        // Progress counts from 1 (the first look set offered) to every look set of the topic offered.
+        const int lookSets = static_cast<int>(skinAssets.topics[static_cast<size_t>(entry.idTopic)].Skins.size());
+        const int clamped = std::clamp(entry.idSkin, 1, std::max(1, lookSets));
+        if (clamped != entry.idSkin) {
+            note(path + " (idSkin " + std::to_string(entry.idSkin) + " set to " + std::to_string(clamped) + ")");
+            entry.idSkin = clamped;
+        }
+        kept.push_back(entry);
+    }
+    if (mended == 0) return 0;
+    orders = std::move(kept);
+    Log::Warn("stored PlayerData: {} mended to fit the catalogue", NamedPaths(named, mended));
+    return mended;
+}
+
+std::string DataManager::NamedPaths(const std::vector<std::string>& named, size_t total) {
+    std::string text;
+    for (const std::string& name : named) text += (text.empty() ? "\"" : ", \"") + name + "\"";
+    if (total > named.size()) text += " and " + std::to_string(total - named.size()) + " more";
+    return text;
 }
 
 void DataManager::BackupOldVersion() {

@@ -6,6 +6,7 @@
 #include "core/PlayerData.h"
 #include "platform/Component.h"
 #include "platform/FieldList.h"
+#include "platform/RunState.h"
 
 namespace stylora {
 
@@ -20,20 +21,19 @@ public:
     PlayerData playerData;  // the scene sets the start values (six look entries)
     SkinAsset skinAssets;
 
-    static DataManager* Instance() { return instance_.Get(); }
+    static DataManager* Instance() { return instance_->Get(); }
 
-    // Kept across "GamePlay" reloads, never saved, reset when the app restarts.
-    static inline std::vector<std::string> skinsPlayerB;  // rival look to restore after a claim
-    static inline bool isCharUnlock = false;
-    static inline bool isClaimSkin = false;
-    static inline bool isUnlockCharFirst = false;
-    static inline bool isLoseSexyGirl = false;
-    // A fresh run (tests start one per case).
-    static void ResetStatics();
+    // Kept across "GamePlay" reloads, never saved, back to these values in a new run.
+    static inline RunState<std::vector<std::string>> skinsPlayerB;  // rival look to restore after a claim
+    static inline RunState<bool> isCharUnlock{false};
+    static inline RunState<bool> isClaimSkin{false};
+    static inline RunState<bool> isUnlockCharFirst{false};
+    static inline RunState<bool> isLoseSexyGirl{false};
 
     void SavePlayerData();
     // Replaces the record with the stored one. Unreadable text is moved to
-    // "PlayerDataBackup" and the current record stays.
+    // "PlayerDataBackup" and the current record stays; when reading dropped
+    // or replaced anything, the text is copied there and the record loads.
     void LoadPlayerData();
     // One-time migration: unlocks the catalogue look sets named by unlockTopics.
     void BackupOldVersion();
@@ -50,7 +50,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline Handle<DataManager> instance_;
+    // Drops progress entries of topics outside the catalogue and clamps their
+    // look-set progress into it, with one warning; returns how many it mended.
+    size_t MendProgress();
+    // "a", "b", "c" and N more.
+    static std::string NamedPaths(const std::vector<std::string>& named, size_t total);
+
+    static inline RunState<Handle<DataManager>> instance_;
     bool duplicate_ = false;
 };
 

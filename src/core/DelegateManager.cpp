@@ -31,16 +31,4 @@ void DelegateManager::OnStateMusicInvoke(bool state) {
     OnStateMusic.Invoke(state);
 }
 
-void DelegateManager::ResetForTests() {
-    dlgUIScreen.Clear();
-    dlgSkin.Clear();
-    dlgSkinB.Clear();
-    OnStateMusic.Clear();
-    OnStateSound.Clear();
-    dlgDance.Clear();
-    dlgAnimWinLose.Clear();
-    dlgMusic.Clear();
-    dlgAnimRightWrong.Clear();
-}
-
 }  // namespace stylora

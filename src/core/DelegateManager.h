@@ -9,12 +9,13 @@ namespace stylora {
 
 // The static event hub: screens drive the actors, the skin combiners, the music
 // and the screen switcher through it without holding references to them.
-// Components subscribe when enabled and unsubscribe when disabled:
+// Components subscribe when enabled and let the token go when disabled:
 //
-//     DelegateManager::dlgSkin.Add(this, &MixSkin::OnSkin);
-//     DelegateManager::dlgSkin.Remove(this, &MixSkin::OnSkin);
+//     skinToken_ = DelegateManager::dlgSkin.Add(this, &MixSkin::SetSkin);  // OnEnable
+//     skinToken_.Reset();                                                  // OnDisable
 //
-// The lists live for the whole run and survive scene reloads.
+// The lists belong to the running engine: they survive scene reloads, and a
+// new engine starts with none.
 class DelegateManager {
 public:
     using CallUIScreen = void(UIScreen uiScreen);
@@ -48,9 +49,6 @@ public:
     // The music switch expects a Music object to be listening; without one the
     // press changes nothing audible, which is logged as a warning.
     static void OnStateMusicInvoke(bool state);
-
-    // Unsubscribes everything, so each test starts from an empty hub.
-    static void ResetForTests();
 };
 
 }  // namespace stylora

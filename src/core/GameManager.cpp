@@ -4,13 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "ads/AdsManagerMax.h"
-#include "characters/ClaimedLook.h"
 #include "core/DelegateManager.h"
 #include "core/Managers.h"
 #include "core/PlayerPrefManager.h"
 #include "core/PopupManager.h"
 #include "platform/Engine.h"
+#include "platform/Errors.h"
 #include "platform/Trace.h"
 
 namespace stylora {
@@ -19,32 +18,11 @@ constexpr float kCurtainOpenSeconds = 0.8f;
 constexpr float kVolumeStep = 0.1f;
 }  // namespace
 
-void GameManager::Fields(FieldList& f) {
-    f.Object("UIHome", UIHome);
-    f.Object("UIPK", UIPK);
-    f.Object("UIWearClothesMain", UIWearClothesMain);
-    f.Object("UIWearClothes", UIWearClothes);
-    f.Object("UIPKLiveMain", UIPKLiveMain);
-    f.Object("UIPKLive", UIPKLive);
-    f.Object("UIWinReward", UIWinReward);
-    f.Component("curtain", curtain);
-    f.Component("audioMusic", audioMusic);
-    f.Object("effectChar", effectChar);
-    f.Object("NoClick", NoClick);
-    f.Object("toast", toast);
-    f.Object("playerA", playerA);
-    f.Object("playerB", playerB);
-    f.Object("loadingAds", loadingAds);
-    f.Value("testMode", testMode);
-    f.Value("idTopic", idTopic);
-    f.Value("amountRight", amountRight);
-    f.Value("nameTopic", nameTopic);
-    f.Value("namePlayer", namePlayer);
-}
+STYLORA_FIELD_TABLE(GameManager)
 
-void GameManager::OnEnable() { DelegateManager::dlgUIScreen.Add(this, &GameManager::SetStateUIScreen); }
+void GameManager::OnEnable() { screens_ = DelegateManager::dlgUIScreen.Add(this, &GameManager::SetStateUIScreen); }
 
-void GameManager::OnDisable() { DelegateManager::dlgUIScreen.Remove(this, &GameManager::SetStateUIScreen); }
+void GameManager::OnDisable() { screens_.Reset(); }
 
 void GameManager::OnStart() {
     if (engine().prefs().GetInt(PlayerPrefManager::First_Open) != 0) {
@@ -58,16 +36,21 @@ void GameManager::OnStart() {
         modeCur = ModePlay::MainMode;
         TraceScreen(UIScreen::UIWearClothesMain);
     }
-    ClaimedLook::ClaimBranch(*this);
+    ClaimedLooks().ClaimBranch(*this);
+}
+
+ClaimedLookOperations& GameManager::ClaimedLooks() const {
+    if (!claimedLooks) throw LookupError("GameManager.claimedLooks is not set");
+    return *claimedLooks;
 }
 
 void GameManager::SetSkinUnlock(const std::string& _nameTopic, bool state) {
-    ClaimedLook::SetSkinUnlock(*this, _nameTopic, state);
+    ClaimedLooks().SetSkinUnlock(*this, _nameTopic, state);
 }
 void GameManager::PKUnlockCharFirst(const std::string& _nameTopic) {
-    StartRoutine(ClaimedLook::PKUnlockCharFirst(*this, _nameTopic));
+    StartRoutine(ClaimedLooks().PKUnlockCharFirst(*this, _nameTopic));
 }
-void GameManager::SavePlayerAlbum() { StartRoutine(ClaimedLook::SavePlayerAlbum(*this)); }
+void GameManager::SavePlayerAlbum() { StartRoutine(ClaimedLooks().SavePlayerAlbum(*this)); }
 
 void GameManager::TraceScreen(UIScreen screen) {
     engine().trace().Write("screen", {{"screen", std::string(UIScreenName(screen))}});
@@ -108,14 +91,6 @@ Routine GameManager::LoadCurtainRoutine() {
 }
 
 void GameManager::LoadingAds(bool state) { loadingAds->SetActive(state); }
-
-void GameManager::SetEvent3Mode(const std::string& _main, const std::string& _live, const std::string& _new) {
-    switch (modeCur) {
-        case ModePlay::MainMode: AdsManagerMax::type_inter = _main; break;
-        case ModePlay::NewMode: AdsManagerMax::type_inter = _new; break;
-        case ModePlay::LiveMode: AdsManagerMax::type_inter = _live; break;
-    }
-}
 
 void GameManager::DontClick() { NoClick->SetActive(false); }
 

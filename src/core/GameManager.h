@@ -5,11 +5,30 @@
 
 #include "core/GameTypes.h"
 #include "platform/Component.h"
-#include "platform/FieldList.h"
+#include "platform/RunState.h"
+#include "platform/Subscription.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/AudioSource.h"
 
 namespace stylora {
+
+class GameManager;
+
+// Dressing the player in a claimed look set needs the actors' skin combiners,
+// a layer above this one: characters/ClaimedLook fills this in and the scene
+// builder hands it to the game manager, which offers these as its own
+// operations (SetSkinUnlock, ...).
+class ClaimedLookOperations {
+public:
+    virtual void SetSkinUnlock(GameManager& game, const std::string& _nameTopic, bool state) = 0;
+    virtual Routine PKUnlockCharFirst(GameManager& game, std::string _nameTopic) = 0;
+    virtual Routine SavePlayerAlbum(GameManager& game) = 0;
+    // On the scene's first frame: the won show after a claim reloaded the scene.
+    virtual void ClaimBranch(GameManager& game) = 0;
+
+protected:
+    ~ClaimedLookOperations() = default;
+};
 
 // The shared state of the game in progress on "GamePlay": mode, topic and
 // rival, the seven screen roots, the actors, the curtain and the overlays.
@@ -17,42 +36,42 @@ namespace stylora {
 // through the hub's dlgUIScreen.
 class GameManager : public Component {
     STYLORA_COMPONENT(GameManager)
+    STYLORA_FIELDS(GameManager)
 public:
-    static GameManager* Instance() { return instance_.Get(); }
+    static GameManager* Instance() { return instance_->Get(); }
     static constexpr const char* kSceneName = "GamePlay";
     static constexpr const char* kCurtainClose = "Close";
     static constexpr const char* kCurtainOpenIdle = "Open_Idle";
 
-    bool testMode = false;  // skips interstitials and grants video unlocks at once
+    STYLORA_FIELD(bool, testMode) = false;  // skips interstitials and grants video unlocks at once
     ModePlay modeCur = ModePlay::MainMode;
-    SceneObject* UIHome = nullptr;
-    SceneObject* UIPK = nullptr;
-    SceneObject* UIWearClothesMain = nullptr;
-    SceneObject* UIWearClothes = nullptr;
-    SceneObject* UIPKLiveMain = nullptr;
-    SceneObject* UIPKLive = nullptr;
-    SceneObject* UIWinReward = nullptr;
-    int idTopic = 0;
+    STYLORA_FIELD(SceneObject*, UIHome) = nullptr;
+    STYLORA_FIELD(SceneObject*, UIPK) = nullptr;
+    STYLORA_FIELD(SceneObject*, UIWearClothesMain) = nullptr;
+    STYLORA_FIELD(SceneObject*, UIWearClothes) = nullptr;
+    STYLORA_FIELD(SceneObject*, UIPKLiveMain) = nullptr;
+    STYLORA_FIELD(SceneObject*, UIPKLive) = nullptr;
+    STYLORA_FIELD(SceneObject*, UIWinReward) = nullptr;
+    STYLORA_FIELD(int, idTopic) = 0;
     int idChar = 0;
     int idChar1 = 0;
-    std::string nameTopic;
-    std::string namePlayer;
+    STYLORA_FIELD(std::string, nameTopic);
+    STYLORA_FIELD(std::string, namePlayer);
     bool isMixSkinDone = false;
-    int amountRight = 0;
-    SkeletonAnimation* curtain = nullptr;  // animations "Close" and "Open_Idle"
-    AudioSource* audioMusic = nullptr;
-    static inline bool isWin = false;  // survives reloads of "GamePlay"
+    STYLORA_FIELD(int, amountRight) = 0;
+    STYLORA_FIELD(SkeletonAnimation*, curtain) = nullptr;  // animations "Close" and "Open_Idle"
+    STYLORA_FIELD(AudioSource*, audioMusic) = nullptr;
+    static inline RunState<bool> isWin{false};  // survives reloads of "GamePlay"
     int danceId = 0;
     bool unlockNewMode = false;
-    SceneObject* effectChar = nullptr;
-    SceneObject* NoClick = nullptr;
-    SceneObject* toast = nullptr;
-    SceneObject* playerA = nullptr;  // child 0 carries the skin combiner
-    SceneObject* playerB = nullptr;
-    SceneObject* loadingAds = nullptr;
+    STYLORA_FIELD(SceneObject*, effectChar) = nullptr;
+    STYLORA_FIELD(SceneObject*, NoClick) = nullptr;
+    STYLORA_FIELD(SceneObject*, toast) = nullptr;
+    STYLORA_FIELD(SceneObject*, playerA) = nullptr;  // child 0 carries the skin combiner
+    STYLORA_FIELD(SceneObject*, playerB) = nullptr;
+    STYLORA_FIELD(SceneObject*, loadingAds) = nullptr;
     std::vector<int> allTopics{0, 1, 2, 3, 4, 5, 6};
-
-    void Fields(FieldList& f) override;
+    ClaimedLookOperations* claimedLooks = nullptr;  // handed over by the scene builder
 
     // Shows the root of that screen; None and unknown values do nothing.
     void SetStateUIScreen(UIScreen _uiScreen);
@@ -61,15 +80,13 @@ public:
     // Shows the curtain open.
     void LoadCurtain();
     void LoadingAds(bool state);
-    // Sets the interstitial placement name to the argument of the current mode.
-    void SetEvent3Mode(const std::string& _main, const std::string& _live, const std::string& _new);
     void DontClick();
     // Ramps the music volume by 0.1 every `time` seconds to 1 (up) or 0.
     void ChangleVolume(bool isUp, float time);
     void PopupSetting();
     void PopupExit();
 
-    // Applying claimed looks (characters/ClaimedLook).
+    // Applying claimed looks (claimedLooks; throw LookupError when it is not set).
     void SetSkinUnlock(const std::string& _nameTopic, bool state);
     void PKUnlockCharFirst(const std::string& _nameTopic);
     void SavePlayerAlbum();
@@ -87,7 +104,9 @@ private:
     Routine LoadCurtainRoutine();
     Routine VolumeRamp(bool isUp, float time);
     void TraceScreen(UIScreen screen);
-    static inline Handle<GameManager> instance_;
+    ClaimedLookOperations& ClaimedLooks() const;
+    static inline RunState<Handle<GameManager>> instance_;
+    Subscription screens_;
 };
 
 }  // namespace stylora

@@ -1,5 +1,6 @@
 #include "core/PlayerData.h"
 
+#include <cstdint>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -9,16 +10,27 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json ToJsonValue(const TopicUnlock& t) {
-    return Json{{"idChar", t.idChar}, {"idTopic", t.idTopic}, {"nameTopic", t.nameTopic}};
-}
-Json ToJsonValue(const SkinOrders& s) { return Json{{"idTopic", s.idTopic}, {"idSkin", s.idSkin}}; }
-Json ToJsonValue(const PlayerSkins& p) { return Json{{"idDance", p.idDance}, {"skins", p.skins}}; }
-
 template <typename T>
-Json ListToJson(const std::vector<T>& list) {
+concept Record = requires { typename T::StyloraSelf; };
+
+// Both directions walk the same description: the record's STYLORA_FIELD
+// declarations, in order.
+Json ToJsonValue(int value) { return value; }
+Json ToJsonValue(const std::string& value) { return value; }
+template <Record T>
+Json ToJsonValue(const T& record);
+template <typename T>
+Json ToJsonValue(const std::vector<T>& list) {
     Json out = Json::array();
     for (const T& item : list) out.push_back(ToJsonValue(item));
+    return out;
+}
+template <Record T>
+Json ToJsonValue(const T& record) {
+    Json out = Json::object();
+    ForEachMember<T>([&]<auto Pointer, typename Option>(Member<Pointer, Option> member) {
+        out[std::string(member.name)] = ToJsonValue(record.*Pointer);
+    });
     return out;
 }
 
@@ -27,99 +39,83 @@ Json ListToJson(const std::vector<T>& list) {
 // read without building a path for each of them.
 struct Path {
     const Path* parent = nullptr;
-    const char* key = nullptr;  // a field, or null for an index into the parent array
+    std::string_view key;  // a field, or empty for an index into the parent array
     size_t index = 0;
     std::string Text() const {
+        if (!parent && key.empty()) return "";  // the document itself
         std::string head = parent ? parent->Text() : "";
-        if (!key) return head + "[" + std::to_string(index) + "]";
-        return head.empty() ? key : head + "." + key;
+        if (key.empty()) return head + "[" + std::to_string(index) + "]";
+        return head.empty() ? std::string(key) : head + "." + std::string(key);
     }
 };
 
-// Reads typed values out of a parsed document. A value of the wrong type is
-// noted under its dotted path and leaves the target at its default.
+// Reads typed values out of a parsed document. A value of the wrong type, or
+// a number that does not fit, is noted under its dotted path and leaves the
+// target at its default.
 class Reader {
 public:
-    explicit Reader(std::vector<std::string>& wrongTyped) : wrongTyped_(wrongTyped) {}
+    explicit Reader(PlayerData::ReadResult& result) : result_(result) {}
 
     void Read(const Json& value, const Path& path, int& out) {
-        if (value.is_number_integer()) {
-            const auto big = value.get<long long>();
+        if (value.is_number_unsigned()) {
+            if (value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+                out = static_cast<int>(value.get<std::uint64_t>());
+                return;
+            }
+        } else if (value.is_number_integer()) {
+            const auto big = value.get<std::int64_t>();
             if (big >= std::numeric_limits<int>::min() && big <= std::numeric_limits<int>::max()) {
                 out = static_cast<int>(big);
                 return;
             }
         }
-        wrongTyped_.push_back(path.Text());
+        Refuse(path);
     }
     void Read(const Json& value, const Path& path, std::string& out) {
         if (value.is_string()) out = value.get_ref<const std::string&>();
         else if (value.is_null()) out.clear();  // an absent string
-        else wrongTyped_.push_back(path.Text());
+        else Refuse(path);
     }
-    void Read(const Json& value, const Path& path, TopicUnlock& out) {
-        if (!Object(value, path)) return;
-        Field(value, &path, "idChar", out.idChar);
-        Field(value, &path, "idTopic", out.idTopic);
-        Field(value, &path, "nameTopic", out.nameTopic);
-    }
-    void Read(const Json& value, const Path& path, SkinOrders& out) {
-        if (!Object(value, path)) return;
-        Field(value, &path, "idTopic", out.idTopic);
-        Field(value, &path, "idSkin", out.idSkin);
-    }
-    void Read(const Json& value, const Path& path, PlayerSkins& out) {
-        if (!Object(value, path)) return;
-        Field(value, &path, "idDance", out.idDance);
-        Field(value, &path, "skins", out.skins);
+    template <Record T>
+    void Read(const Json& value, const Path& path, T& out) {
+        if (!value.is_object()) {
+            Refuse(path);
+            return;
+        }
+        ForEachMember<T>([&]<auto Pointer, typename Option>(Member<Pointer, Option> member) {
+            Field(value, &path, member.name, out.*Pointer);
+        });
     }
     template <typename T>
     void Read(const Json& value, const Path& path, std::vector<T>& out) {
         if (!value.is_array()) {
-            wrongTyped_.push_back(path.Text());
+            Refuse(path);
             return;
         }
         std::vector<T> list(value.size());
-        for (size_t i = 0; i < value.size(); ++i) Read(value[i], Path{&path, nullptr, i}, list[i]);
+        for (size_t i = 0; i < value.size(); ++i) Read(value[i], Path{&path, {}, i}, list[i]);
         out = std::move(list);
     }
 
     template <typename T>
-    void Field(const Json& object, const Path* parent, const char* key, T& out) {
+    void Field(const Json& object, const Path* parent, std::string_view key, T& out) {
         auto it = object.find(key);
         if (it != object.end()) Read(*it, Path{parent, key}, out);
     }
 
 private:
-    bool Object(const Json& value, const Path& path) {
-        if (value.is_object()) return true;
-        wrongTyped_.push_back(path.Text());
-        return false;
+    void Refuse(const Path& path) {
+        if (result_.wrongTyped.size() < PlayerData::ReadResult::kNamed) result_.wrongTyped.push_back(path.Text());
+        ++result_.wrongTypedCount;
     }
-    std::vector<std::string>& wrongTyped_;
+    PlayerData::ReadResult& result_;
 };
 
 }  // namespace
 
 std::string PlayerData::ToJson() const {
-    Json doc{
-        {"level", level},
-        {"level_live", level_live},
-        {"fillNewMode", fillNewMode},
-        {"unlockTopics", ListToJson(unlockTopics)},
-        {"unlockRewards", ListToJson(unlockRewards)},
-        {"skins", skins},
-        {"danceId", danceId},
-        {"ListPlayerSkins", ListToJson(ListPlayerSkins)},
-        {"ListSkinOrders", ListToJson(ListSkinOrders)},
-        {"idCharBg", idCharBg},
-        {"countSkinReward", countSkinReward},
-        {"idCharReward", idCharReward},
-        {"idRewardCur", idRewardCur},
-        {"skinsViewBundle", ListToJson(skinsViewBundle)},
-    };
     // Replace rather than throw on text that is not valid UTF-8: a save must land.
-    return doc.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return ToJsonValue(*this).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 PlayerData::ReadResult PlayerData::FromJson(std::string_view text) {
@@ -129,22 +125,7 @@ PlayerData::ReadResult PlayerData::FromJson(std::string_view text) {
     result.parsed = true;
 
     PlayerData read;
-    Reader r(result.wrongTyped);
-    const Path* root = nullptr;
-    r.Field(doc, root, "level", read.level);
-    r.Field(doc, root, "level_live", read.level_live);
-    r.Field(doc, root, "fillNewMode", read.fillNewMode);
-    r.Field(doc, root, "unlockTopics", read.unlockTopics);
-    r.Field(doc, root, "unlockRewards", read.unlockRewards);
-    r.Field(doc, root, "skins", read.skins);
-    r.Field(doc, root, "danceId", read.danceId);
-    r.Field(doc, root, "ListPlayerSkins", read.ListPlayerSkins);
-    r.Field(doc, root, "ListSkinOrders", read.ListSkinOrders);
-    r.Field(doc, root, "idCharBg", read.idCharBg);
-    r.Field(doc, root, "countSkinReward", read.countSkinReward);
-    r.Field(doc, root, "idCharReward", read.idCharReward);
-    r.Field(doc, root, "idRewardCur", read.idRewardCur);
-    r.Field(doc, root, "skinsViewBundle", read.skinsViewBundle);
+    Reader(result).Read(doc, Path{}, read);
     *this = std::move(read);
     return result;
 }

@@ -2,13 +2,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/Described.h"
+
 namespace stylora {
+
+// Stored records: each member described where it is declared, in the order
+// of its keys in the stored JSON.
 
 // A look set of a topic: one entry of the reward track or of an old unlock.
 struct TopicUnlock {
-    int idChar = 0;         // look set within the topic
-    int idTopic = 0;        // topic 0 to 6
-    std::string nameTopic;  // look-set name, e.g. "Party6"
+    STYLORA_DESCRIBED(TopicUnlock)
+    STYLORA_FIELD(int, idChar) = 0;         // look set within the topic
+    STYLORA_FIELD(int, idTopic) = 0;        // topic 0 to 6
+    STYLORA_FIELD(std::string, nameTopic);  // look-set name, e.g. "Party6"
 
     TopicUnlock() = default;
     TopicUnlock(int _topic, int _char, std::string _name)
@@ -18,8 +24,9 @@ struct TopicUnlock {
 
 // A (topic, look set) pair.
 struct SkinOrders {
-    int idTopic = 0;
-    int idSkin = 0;
+    STYLORA_DESCRIBED(SkinOrders)
+    STYLORA_FIELD(int, idTopic) = 0;
+    STYLORA_FIELD(int, idSkin) = 0;
 
     SkinOrders() = default;
     SkinOrders(int _topic, int _skin) : idTopic(_topic), idSkin(_skin) {}
@@ -28,8 +35,9 @@ struct SkinOrders {
 
 // One album entry: a saved look and the dance it is shown with.
 struct PlayerSkins {
-    int idDance = 0;
-    std::vector<std::string> skins;  // six slot skin names in slot order
+    STYLORA_DESCRIBED(PlayerSkins)
+    STYLORA_FIELD(int, idDance) = 0;
+    STYLORA_FIELD(std::vector<std::string>, skins);  // six slot skin names in slot order
     bool operator==(const PlayerSkins&) const = default;
 };
 

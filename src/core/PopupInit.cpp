@@ -1,16 +1,17 @@
 #include "core/PopupInit.h"
 
-#include <stdexcept>
-
 #include "core/PopupManager.h"
 #include "platform/Engine.h"
+#include "platform/Errors.h"
 #include "platform/Tweens.h"
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(PopupInit)
+
 AlphaGroup* PopupInit::Group(SceneObject* o) const {
     auto* group = o->GetComponent<AlphaGroup>();
-    if (!group) throw std::logic_error("popup \"" + object()->name() + "\": \"" + o->name() + "\" has no AlphaGroup");
+    if (!group) throw LookupError("popup \"" + object()->name() + "\": \"" + o->name() + "\" has no AlphaGroup");
     return group;
 }
 

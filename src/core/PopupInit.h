@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 #include "platform/Math.h"
 #include "platform/ui/AlphaGroup.h"
 
@@ -12,18 +11,14 @@ class PopupManager;
 // of its dimming backdrop and its panel.
 class PopupInit : public Component {
     STYLORA_COMPONENT(PopupInit)
+    STYLORA_FIELDS(PopupInit)
 public:
-    SceneObject* shadown = nullptr;  // the backdrop, with an alpha group
-    SceneObject* root = nullptr;     // the panel, with an alpha group
+    STYLORA_FIELD(SceneObject*, shadown) = nullptr;  // the backdrop, with an alpha group
+    STYLORA_FIELD(SceneObject*, root) = nullptr;     // the panel, with an alpha group
     Vec2 scaleRoot{1, 1};            // the panel's scale when shown
     Handle<PopupManager> ppManager;  // who showed it last
 
     static constexpr float kClosedScale = 0.7f;
-
-    void Fields(FieldList& f) override {
-        f.Object("shadown", shadown);
-        f.Object("root", root);
-    }
 
     void ShowDialog(PopupManager* pp);
     // Closes and deactivates the popup.

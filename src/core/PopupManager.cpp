@@ -1,10 +1,10 @@
 #include "core/PopupManager.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "core/PopupInit.h"
 #include "platform/Engine.h"
+#include "platform/Errors.h"
 #include "platform/Resources.h"
 #include "platform/Trace.h"
 
@@ -28,7 +28,7 @@ SceneObject* PopupManager::SpawnPopupResult(PopupType type) {
     auto* init = popup->GetComponent<PopupInit>();
     if (!init) {
         engine().Destroy(popup);
-        throw std::logic_error("template \"" + std::string(kFolder) + name + "\" has no PopupInit on its root");
+        throw LookupError("template \"" + std::string(kFolder) + name + "\" has no PopupInit on its root");
     }
     popup->SetName(name);
     popup->localScale = {1, 1};

@@ -3,6 +3,7 @@
 
 #include "core/GameTypes.h"
 #include "platform/Component.h"
+#include "platform/RunState.h"
 
 namespace stylora {
 
@@ -15,7 +16,7 @@ public:
     std::vector<SceneObject*> ListPopup;  // created popups, in creation order
     int statePP = 0;                      // popups currently shown
 
-    static PopupManager* Instance() { return instance_.Get(); }
+    static PopupManager* Instance() { return instance_->Get(); }
     static constexpr const char* kFolder = "Popups/";
 
     void SpawnPopup(PopupType type) { SpawnPopupResult(type); }
@@ -28,7 +29,7 @@ protected:
     void OnCreate() override { instance_ = this; }
 
 private:
-    static inline Handle<PopupManager> instance_;
+    static inline RunState<Handle<PopupManager>> instance_;
 };
 
 }  // namespace stylora

@@ -1,9 +1,9 @@
 #include "duel/EffectIconSkin.h"
 
+#include "characters/DressUpStage.h"
 #include "content/SkinAsset.h"
 #include "core/DataManager.h"
 #include "core/Managers.h"
-#include "duel/DressUpStage.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
 #include "platform/Tweens.h"
@@ -11,15 +11,7 @@
 
 namespace stylora {
 
-void EffectIconSkin::Fields(FieldList& f) {
-    f.Value("id", id);
-    f.Object("effect", effect);
-    f.Component("icon", icon);
-    f.Component("imgBg", imgBg);
-    f.Object("shadown", shadown);
-    f.Object("check", check);
-    f.Value("isReward", isReward);
-}
+STYLORA_FIELD_TABLE(EffectIconSkin)
 
 void EffectIconSkin::OnCreate() {
     RegisterMethod("OffPar", [this] { OffPar(); });

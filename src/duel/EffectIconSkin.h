@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 #include "platform/Sprite.h"
 
 namespace stylora {
@@ -12,19 +11,20 @@ class Image;
 // reward look set's piece of its slot and whether it is collected yet.
 class EffectIconSkin : public Component {
     STYLORA_COMPONENT(EffectIconSkin)
+    STYLORA_FIELDS(EffectIconSkin)
 public:
     static constexpr float kSparkleSeconds = 1;
     static constexpr float kBounceSeconds = 0.2f;
 
-    int id = 1;  // slot 1 (hair) to 6 (face)
-    SceneObject* effect = nullptr;
-    Image* icon = nullptr;
-    Image* imgBg = nullptr;
+    STYLORA_FIELD(int, id) = 1;  // slot 1 (hair) to 6 (face)
+    STYLORA_FIELD(SceneObject*, effect) = nullptr;
+    STYLORA_FIELD(Image*, icon) = nullptr;
+    STYLORA_FIELD(Image*, imgBg) = nullptr;
     const Sprite* sprCur = nullptr;
     const Sprite* sprPassed = nullptr;
-    SceneObject* shadown = nullptr;
-    SceneObject* check = nullptr;
-    bool isReward = false;
+    STYLORA_FIELD(SceneObject*, shadown) = nullptr;
+    STYLORA_FIELD(SceneObject*, check) = nullptr;
+    STYLORA_FIELD(bool, isReward) = false;
 
     void SetStateCur();
     void SetStatePass();
@@ -33,8 +33,6 @@ public:
     void Effect();
     // The sparkle ends; the stage marks its next slot symbol as current.
     void OffPar();
-
-    void Fields(FieldList& f) override;
 
 protected:
     void OnCreate() override;

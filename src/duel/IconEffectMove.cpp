@@ -11,15 +11,7 @@
 
 namespace stylora {
 
-void IconEffectMove::Fields(FieldList& f) {
-    f.Object("posHair", posHair);
-    f.Object("posShirt", posShirt);
-    f.Object("posSkirt", posSkirt);
-    f.Object("posShoe", posShoe);
-    f.Object("posHat", posHat);
-    f.Object("posEyes", posEyes);
-    f.Value("count", count);
-}
+STYLORA_FIELD_TABLE(IconEffectMove)
 
 SceneObject* IconEffectMove::SymbolOf(int n) const {
     switch (n) {

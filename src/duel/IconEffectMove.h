@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Easing.h"
-#include "platform/FieldList.h"
 #include "platform/Math.h"
 
 namespace stylora {
@@ -12,28 +11,27 @@ class EffectIconSkin;
 
 class IconEffectMove : public Component {
     STYLORA_COMPONENT(IconEffectMove)
+    STYLORA_FIELDS(IconEffectMove)
 public:
     static constexpr float kDelay = 0.5f;
     static constexpr float kFlightSeconds = 0.65f;
     static constexpr int kVibrateMs = 80;
 
     // The six slot symbols, each carrying an EffectIconSkin.
-    SceneObject* posHair = nullptr;
-    SceneObject* posShirt = nullptr;
-    SceneObject* posSkirt = nullptr;
-    SceneObject* posShoe = nullptr;
-    SceneObject* posHat = nullptr;
-    SceneObject* posEyes = nullptr;
+    STYLORA_FIELD(SceneObject*, posHair) = nullptr;
+    STYLORA_FIELD(SceneObject*, posShirt) = nullptr;
+    STYLORA_FIELD(SceneObject*, posSkirt) = nullptr;
+    STYLORA_FIELD(SceneObject*, posShoe) = nullptr;
+    STYLORA_FIELD(SceneObject*, posHat) = nullptr;
+    STYLORA_FIELD(SceneObject*, posEyes) = nullptr;
     Ease ease = Ease::InOutBack;
     Vec2 startPosition{};  // world position saved when created
-    int count = 0;         // slot of the last flight
+    STYLORA_FIELD(int, count) = 0;         // slot of the last flight
 
     // Flies to slot n (1 to 6); other values only set count.
     void Moving(int n);
     // Nothing: the icon already returns at the end of each flight.
     void ResetPos() {}
-
-    void Fields(FieldList& f) override;
 
 protected:
     void OnCreate() override { startPosition = object()->WorldPosition(); }

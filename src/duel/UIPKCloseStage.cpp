@@ -18,7 +18,6 @@
 #include "core/PlayerPrefManager.h"
 #include "duel/EffectIconSkin.h"
 #include "platform/Engine.h"
-#include "platform/FieldList.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -56,42 +55,7 @@ SkinOrders* UIPKCloseStage::ProgressOf(int _topic) {
     return it == orders.end() ? nullptr : &*it;
 }
 
-void UIPKCloseStage::Fields(FieldList& f) {
-    UIScreenBase::Fields(f);
-    const bool hosts = uiScreen == UIScreen::UIWearClothesMain;  // only the main duel has the host pair
-    f.Object("videoLeft", videoLeft);
-    f.Object("videoRight", videoRight);
-    f.Object("btnLeft", btnLeft);
-    f.Object("btnRight", btnRight);
-    f.Object("imgTemplate", imgTemplate);
-    f.Object("topic", topic);
-    f.Component("txtNameTopic", txtNameTopic);
-    f.Object("playerA", playerA);
-    f.Object("playerB", playerB);
-    f.Components("skinSymsbols", skinSymsbols);
-    f.Component("imgIconLeft", imgIconLeft);
-    f.Component("imgIconRight", imgIconRight);
-    f.Object("iconEffectLeft", iconEffectLeft);
-    f.Object("iconEffectRight", iconEffectRight);
-    f.Object("parBtnLeft", parBtnLeft);
-    f.Object("parBtnRight", parBtnRight);
-    f.Component("skins", skins);
-    f.Object("fxHeart", fxHeart);
-    f.Object("comment", comment);
-    f.Object("btnFinish", btnFinish);
-    f.Component("catAnim", catAnim, !hosts);
-    f.Component("girlAnim", girlAnim, !hosts);
-    f.Component("sprSkinL", sprSkinL, !hosts);
-    f.Component("sprSkinR", sprSkinR, !hosts);
-    f.Object("viewBundle", viewBundle, true);
-    f.Object("pet", pet, true);
-    f.Object("stageWorld", stageWorld, true);
-    f.Value("count", count);
-    f.Value("amountRight", amountRight);
-    f.Value("isChoose", isChoose);
-    f.Value("hasVideo", hasVideo);
-    f.Value("ranVideo", ranVideo);
-}
+STYLORA_FIELD_TABLE(UIPKCloseStage)
 
 ModePlay UIPKCloseStage::Mode() const { return Game().modeCur; }
 
@@ -102,12 +66,12 @@ void UIPKCloseStage::OnCreate() {
 }
 
 void UIPKCloseStage::OnEnable() {
-    DelegateManager::dlgUIScreen.Add(this, &UIPKCloseStage::SetStateUIScreen);
+    screens_ = DelegateManager::dlgUIScreen.Add(this, &UIPKCloseStage::SetStateUIScreen);
     if (stageWorld) stageWorld->SetActive(true);
 }
 
 void UIPKCloseStage::OnDisable() {
-    DelegateManager::dlgUIScreen.Remove(this, &UIPKCloseStage::SetStateUIScreen);
+    screens_.Reset();
     if (stageWorld) stageWorld->SetActive(false);
 }
 
@@ -231,7 +195,7 @@ int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
 
     if (entry && entry->idSkin >= unlocked) {
         if (state && idSkinMax == -1) {
-            if (unlocked == 0) throw std::logic_error("topic " + std::to_string(_topic) + " has no unlocked look set");
+            if (unlocked == 0) throw std::out_of_range("topic " + std::to_string(_topic) + " has no unlocked look set");
             idSkinMax = engine().random().Int(0, unlocked - 1);
         }
         return special && own ? 3 : idSkinMax;
@@ -391,7 +355,7 @@ void UIPKCloseStage::SetClothes(const std::string& _topic, int /*_ran*/) {
 }
 
 int UIPKCloseStage::RandomTopicFail() {
-    if (topicFail.empty()) throw std::logic_error("the stage has no wrong topic to draw");
+    if (topicFail.empty()) throw std::out_of_range("the stage has no wrong topic to draw");
     return topicFail.at(static_cast<size_t>(engine().random().Index(static_cast<int>(topicFail.size()))));
 }
 

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "core/UIScreenBase.h"
-#include "duel/DressUpStage.h"
+#include "characters/DressUpStage.h"
+#include "duel/UIScreenBase.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
+#include "platform/RunState.h"
+#include "platform/Subscription.h"
 
 namespace stylora {
 
@@ -34,60 +36,59 @@ class Text;
 // hands over to the live show behind the curtain.
 class UIPKCloseStage : public UIScreenBase, public DressUpStage {
     STYLORA_COMPONENT(UIPKCloseStage)
+    STYLORA_FIELDS(UIPKCloseStage, UIScreenBase)
 public:
-    static UIPKCloseStage* Instance() { return instance_.Get(); }
+    static UIPKCloseStage* Instance() { return instance_->Get(); }
     // The actors' scale as the live show opens (their skeletons are built so
     // that 90 is their stage size; the show uses 100 for the winner, 80 for the loser).
     static constexpr Vec2 kShowScale{90, 90};
 
     // Turn state.
-    int count = 0;        // picks made; the turn being played is count + 1
-    int amountRight = 0;  // right picks, copied to GameManager.amountRight
-    bool isChoose = false;  // a pick is being handled: taps are ignored
+    STYLORA_FIELD(int, count) = 0;        // picks made; the turn being played is count + 1
+    STYLORA_FIELD(int, amountRight) = 0;  // right picks, copied to GameManager.amountRight
+    STYLORA_FIELD(bool, isChoose) = false;  // a pick is being handled: taps are ignored
     int ran = 0;          // side of the right item: 0 left, 1 right
     int ranFail = 0;      // topic of the wrong item this turn
     std::vector<int> topicFail;  // pool of wrong topics (scene content on the very first game)
     std::vector<std::string> skinsTemp = std::vector<std::string>(6);  // worn slot skins, Hair..Face
-    bool hasVideo = false;  // this turn's right item waits for a rewarded video
-    int ranVideo = 0;       // the turn (count 0..4) whose right item is video-locked
+    STYLORA_FIELD(bool, hasVideo) = false;  // this turn's right item waits for a rewarded video
+    STYLORA_FIELD(int, ranVideo) = 0;       // the turn (count 0..4) whose right item is video-locked
     int idSkinMax = -1;     // look set drawn for a topic past its unlocked ones; -1 not drawn
     bool saveOneTime = false;  // the per-duel progress step has run
     bool isMainMode = false;
 
     // Scene objects.
-    SceneObject* videoLeft = nullptr;
-    SceneObject* videoRight = nullptr;
-    SceneObject* btnLeft = nullptr;   // "BtnLeft": taps pick 0
-    SceneObject* btnRight = nullptr;  // "BtnRight": taps pick 1
-    SceneObject* imgTemplate = nullptr;  // shown only in the special mode
-    SceneObject* topic = nullptr;        // hidden in the special mode
-    Text* txtNameTopic = nullptr;
-    SceneObject* playerA = nullptr;
-    SceneObject* playerB = nullptr;
+    STYLORA_FIELD(SceneObject*, videoLeft) = nullptr;
+    STYLORA_FIELD(SceneObject*, videoRight) = nullptr;
+    STYLORA_FIELD(SceneObject*, btnLeft) = nullptr;   // "BtnLeft": taps pick 0
+    STYLORA_FIELD(SceneObject*, btnRight) = nullptr;  // "BtnRight": taps pick 1
+    STYLORA_FIELD(SceneObject*, imgTemplate) = nullptr;  // shown only in the special mode
+    STYLORA_FIELD(SceneObject*, topic) = nullptr;        // hidden in the special mode
+    STYLORA_FIELD(Text*, txtNameTopic) = nullptr;
+    STYLORA_FIELD(SceneObject*, playerA) = nullptr;
+    STYLORA_FIELD(SceneObject*, playerB) = nullptr;
 
     // Presentation.
-    std::vector<EffectIconSkin*> skinSymsbols;  // six slot symbols, Hair..Face
-    Image* imgIconLeft = nullptr;
-    Image* imgIconRight = nullptr;
-    SceneObject* iconEffectLeft = nullptr;   // flying copy of the left picture
-    SceneObject* iconEffectRight = nullptr;
-    SceneObject* parBtnLeft = nullptr;       // particle bursts at the buttons
-    SceneObject* parBtnRight = nullptr;
-    AlphaGroup* skins = nullptr;             // panel of the item buttons
-    SceneObject* fxHeart = nullptr;          // live and special modes
-    SceneObject* comment = nullptr;
-    SceneObject* btnFinish = nullptr;
-    SkeletonAnimation* catAnim = nullptr;    // host pair, main duel only
-    SkeletonAnimation* girlAnim = nullptr;
-    SpriteRenderer* sprSkinL = nullptr;      // presented items in the world, main duel only
-    SpriteRenderer* sprSkinR = nullptr;
-    SceneObject* viewBundle = nullptr;       // optional
-    SceneObject* pet = nullptr;              // optional
-    SceneObject* stageWorld = nullptr;       // optional: the world objects shown with the stage
+    STYLORA_FIELD(std::vector<EffectIconSkin*>, skinSymsbols);  // six slot symbols, Hair..Face
+    STYLORA_FIELD(Image*, imgIconLeft) = nullptr;
+    STYLORA_FIELD(Image*, imgIconRight) = nullptr;
+    STYLORA_FIELD(SceneObject*, iconEffectLeft) = nullptr;   // flying copy of the left picture
+    STYLORA_FIELD(SceneObject*, iconEffectRight) = nullptr;
+    STYLORA_FIELD(SceneObject*, parBtnLeft) = nullptr;       // particle bursts at the buttons
+    STYLORA_FIELD(SceneObject*, parBtnRight) = nullptr;
+    STYLORA_FIELD(AlphaGroup*, skins) = nullptr;             // panel of the item buttons
+    STYLORA_FIELD(SceneObject*, fxHeart) = nullptr;          // live and special modes
+    STYLORA_FIELD(SceneObject*, comment) = nullptr;
+    STYLORA_FIELD(SceneObject*, btnFinish) = nullptr;
+    STYLORA_FIELD(SkeletonAnimation*, catAnim, OptionalFieldWhen<&UIPKCloseStage::WithoutHostPair>) = nullptr;    // host pair, main duel only
+    STYLORA_FIELD(SkeletonAnimation*, girlAnim, OptionalFieldWhen<&UIPKCloseStage::WithoutHostPair>) = nullptr;
+    STYLORA_FIELD(SpriteRenderer*, sprSkinL, OptionalFieldWhen<&UIPKCloseStage::WithoutHostPair>) = nullptr;      // presented items in the world, main duel only
+    STYLORA_FIELD(SpriteRenderer*, sprSkinR, OptionalFieldWhen<&UIPKCloseStage::WithoutHostPair>) = nullptr;
+    STYLORA_FIELD(SceneObject*, viewBundle, OptionalField) = nullptr;       // optional
+    STYLORA_FIELD(SceneObject*, pet, OptionalField) = nullptr;              // optional
+    STYLORA_FIELD(SceneObject*, stageWorld, OptionalField) = nullptr;       // optional: the world objects shown with the stage
     Vec2 sizeIconChoose{1.5f, 1.5f};
     Vec2 sizeSprSkin{1.9f, 1.9f};
-
-    void Fields(FieldList& f) override;
 
     // Turns.
     void SetStateUIScreen(UIScreen _uiScreen);
@@ -143,6 +144,8 @@ private:
     static int UnlockedLookSets(int _topic);
     static SkinOrders* ProgressOf(int _topic);
     ModePlay Mode() const;
+    // Only the main duel has the host pair and the world presentation.
+    bool WithoutHostPair() const { return uiScreen != UIScreen::UIWearClothesMain; }
     void RequestLockedItem(int id);
     void PutOn(bool left, bool state);
     void WearSide(bool left, bool state);
@@ -154,7 +157,8 @@ private:
     void LogFlowStart(const char* name);
     void PlayClip(std::string AudioManager::*clip);
 
-    static inline Handle<UIPKCloseStage> instance_;
+    static inline RunState<Handle<UIPKCloseStage>> instance_;
+    Subscription screens_;
     bool finishRan_ = false;
     bool leaving_ = false;  // the finish button was pressed: later taps do nothing
 };

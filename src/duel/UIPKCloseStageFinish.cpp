@@ -1,6 +1,5 @@
 // The end of the stage: after the sixth piece, an interstitial (or the Finish
 // button), the curtain, and the hand-over to the live show.
-#include <stdexcept>
 
 #include "ads/AdsManagerMax.h"
 #include "ads/RemoteConfigManager.h"
@@ -10,6 +9,7 @@
 #include "core/PlayerPrefManager.h"
 #include "duel/UIPKCloseStage.h"
 #include "platform/Engine.h"
+#include "platform/Errors.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -71,7 +71,7 @@ Routine UIPKCloseStage::LoadAds() {
     auto shown = [] {
         if (auto* gm = GameManager::Instance()) {
             gm->LoadingAds(false);
-            gm->SetEvent3Mode("finish_pk", "finish_live", "finish_special");
+            AdsManagerMax::SetEvent3Mode(gm->modeCur, "finish_pk", "finish_live", "finish_special");
         }
     };
     AdsManagerMax* ads = AdsManagerMax::Instance();
@@ -100,7 +100,7 @@ Routine UIPKCloseStage::LoadUIPKLive() {
     if (isMainMode) {
         DelegateManager::DlgUIScreen(UIScreen::UIPKLiveMain);
         auto* rival = playerB->GetComponentInChildren<PlayerB>();
-        if (!rival) throw std::logic_error("the stage's rival has no PlayerB to dress");
+        if (!rival) throw LookupError("the stage's rival has no PlayerB to dress");
         rival->SetSkinFail();
     } else {
         DelegateManager::DlgUIScreen(UIScreen::UIPKLive);

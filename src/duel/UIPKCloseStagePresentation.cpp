@@ -2,7 +2,6 @@
 // duel, the voice cue, button effects with their flying copies, the slot
 // symbols, the comment effect, the look-set suggestion and the bundle button.
 #include <algorithm>
-#include <stdexcept>
 
 #include "ads/RemoteConfigManager.h"
 #include "audio/AudioManager.h"
@@ -12,9 +11,10 @@
 #include "core/PopupManager.h"
 #include "duel/EffectIconSkin.h"
 #include "duel/IconEffectMove.h"
+#include "duel/PopupSkinSuggest.h"
 #include "duel/UIPKCloseStage.h"
-#include "home/PopupSkinSuggest.h"
 #include "platform/Engine.h"
+#include "platform/Errors.h"
 #include "platform/Tweens.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/AlphaGroup.h"
@@ -200,7 +200,7 @@ Routine UIPKCloseStage::ShowPopupSugesst() {
     gm.NoClick->SetActive(false);
     Popups().SpawnPopup(PopupType::PopupSkinSuggest);
     PopupSkinSuggest* suggestion = PopupSkinSuggest::Instance();
-    if (!suggestion) throw std::logic_error("the suggestion template has no PopupSkinSuggest");
+    if (!suggestion) throw LookupError("the suggestion template has no PopupSkinSuggest");
     suggestion->SetData(GetIdTopicUnlock(gm.idTopic, true));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/UIScreenBase.h"
+#include "duel/UIScreenBase.h"
 
 namespace stylora {
 

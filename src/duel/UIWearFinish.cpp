@@ -1,25 +1,17 @@
 #include "duel/UIWearFinish.h"
 
-#include <stdexcept>
-
 #include "characters/PlayerB.h"
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "duel/UIPKCloseStage.h"
-#include "platform/FieldList.h"
+#include "platform/Errors.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Text.h"
 
 namespace stylora {
 
-void UIWearFinish::Fields(FieldList& f) {
-    UIScreenBase::Fields(f);
-    f.Object("playerA", playerA);
-    f.Object("playerB", playerB);
-    f.Component("curtain", curtain);
-    f.Component("txtNameTopic", txtNameTopic);
-}
+STYLORA_FIELD_TABLE(UIWearFinish)
 
 void UIWearFinish::OnStart() {
     UIScreenBase::OnStart();
@@ -40,7 +32,7 @@ Routine UIWearFinish::LoadUIPKLive() {
     playerB->localScale = UIPKCloseStage::kShowScale;
     if (RequireGame().modeCur != ModePlay::MainMode) co_return;
     auto* rival = playerB->GetComponentInChildren<PlayerB>();
-    if (!rival) throw std::logic_error("the finish view's rival has no PlayerB to dress");
+    if (!rival) throw LookupError("the finish view's rival has no PlayerB to dress");
     rival->SetSkinFail();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/UIScreenBase.h"
+#include "duel/UIScreenBase.h"
 #include "platform/Routine.h"
 
 namespace stylora {
@@ -11,13 +11,12 @@ class Text;
 // and opens the live show with both characters placed for it.
 class UIWearFinish : public UIScreenBase {
     STYLORA_COMPONENT(UIWearFinish)
+    STYLORA_FIELDS(UIWearFinish, UIScreenBase)
 public:
-    SceneObject* playerA = nullptr;
-    SceneObject* playerB = nullptr;
-    SkeletonAnimation* curtain = nullptr;
-    Text* txtNameTopic = nullptr;
-
-    void Fields(FieldList& f) override;
+    STYLORA_FIELD(SceneObject*, playerA) = nullptr;
+    STYLORA_FIELD(SceneObject*, playerB) = nullptr;
+    STYLORA_FIELD(SkeletonAnimation*, curtain) = nullptr;
+    STYLORA_FIELD(Text*, txtNameTopic) = nullptr;
     void LoadScene() override;
 
 protected:

@@ -4,17 +4,12 @@
 #include "core/DataManager.h"
 #include "core/Managers.h"
 #include "core/PopupInit.h"
-#include "platform/FieldList.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace stylora {
 
-void PopupCharReward::Fields(FieldList& f) {
-    f.Component("txtName", txtName);
-    f.Components("icons", icons);
-    f.Component("btnClose", btnClose);
-}
+STYLORA_FIELD_TABLE(PopupCharReward)
 
 void PopupCharReward::OnEnable() {
     // Shown again on every spawn: the queue's front may have moved since.

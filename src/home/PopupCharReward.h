@@ -13,12 +13,11 @@ class Text;
 // shown piece by piece. Opened by the dress-up stage's bundle button.
 class PopupCharReward : public Component {
     STYLORA_COMPONENT(PopupCharReward)
+    STYLORA_FIELDS(PopupCharReward)
 public:
-    Text* txtName = nullptr;          // the look set's display name
-    std::vector<Image*> icons;        // its six pieces, Hair..Face
-    ButtonClick* btnClose = nullptr;
-
-    void Fields(FieldList& f) override;
+    STYLORA_FIELD(Text*, txtName) = nullptr;          // the look set's display name
+    STYLORA_FIELD(std::vector<Image*>, icons);        // its six pieces, Hair..Face
+    STYLORA_FIELD(ButtonClick*, btnClose) = nullptr;
     // The close button: the press, then the popup closes.
     void ExitDialog();
 

@@ -7,6 +7,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(PopupSetting)
+
 void PopupSetting::OnEnable() {
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(audio->PopupOpen);
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include "audio/ButtonClick.h"
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 
 namespace stylora {
 
@@ -9,16 +8,11 @@ namespace stylora {
 // switches (ButtonMusic) beside it, and the close button.
 class PopupSetting : public Component {
     STYLORA_COMPONENT(PopupSetting)
+    STYLORA_FIELDS(PopupSetting)
 public:
-    SceneObject* On = nullptr;   // vibration on
-    SceneObject* Off = nullptr;  // vibration off
-    ButtonClick* btnX = nullptr;
-
-    void Fields(FieldList& f) override {
-        f.Object("On", On);
-        f.Object("Off", Off);
-        f.Component("btnX", btnX);
-    }
+    STYLORA_FIELD(SceneObject*, On) = nullptr;   // vibration on
+    STYLORA_FIELD(SceneObject*, Off) = nullptr;  // vibration off
+    STYLORA_FIELD(ButtonClick*, btnX) = nullptr;
 
     void VibraClick();
     // The close button: its press, then the closing animation.

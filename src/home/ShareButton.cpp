@@ -6,6 +6,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(ShareButton)
+
 void ShareButton::OnCreate() {
     shareButton->AddListener([this] { ShareText(); });
 }

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 #include "platform/ui/Button.h"
 
 namespace stylora {
@@ -10,15 +9,14 @@ namespace stylora {
 // Opens the phone's share sheet with a link to the game.
 class ShareButton : public Component {
     STYLORA_COMPONENT(ShareButton)
+    STYLORA_FIELDS(ShareButton)
 public:
-    Button* shareButton = nullptr;
+    STYLORA_FIELD(Button*, shareButton) = nullptr;
     bool isFocus = true;        // the app has focus
     bool isProcessing = false;  // a share is under way
 
     static constexpr const char* kSubject = "Stylora";
     static constexpr const char* kChooserTitle = "Share your high score";
-
-    void Fields(FieldList& f) override { f.Component("shareButton", shareButton); }
 
     void ShareText() { StartRoutine(Share()); }
     void ShareThoi() { StartRoutine(Share()); }

@@ -5,6 +5,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(Toast)
+
 void Toast::OnCreate() { RegisterMethod("OffNotif", [this] { OffNotif(); }); }
 
 void Toast::ShowNotif() {

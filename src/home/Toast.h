@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 #include "platform/ui/AlphaGroup.h"
 
 namespace stylora {
@@ -9,13 +8,12 @@ namespace stylora {
 // it has faded out and hidden itself again.
 class Toast : public Component {
     STYLORA_COMPONENT(Toast)
+    STYLORA_FIELDS(Toast)
 public:
-    AlphaGroup* notif = nullptr;
+    STYLORA_FIELD(AlphaGroup*, notif) = nullptr;
 
     static constexpr float kFadeSeconds = 0.3f;
     static constexpr float kShowSeconds = 2;
-
-    void Fields(FieldList& f) override { f.Component("notif", notif); }
 
     void ShowNotif();
     void OffNotif();

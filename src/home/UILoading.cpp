@@ -6,7 +6,6 @@
 #include "core/PlayerPrefManager.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
-#include "platform/FieldList.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
@@ -14,11 +13,7 @@
 
 namespace stylora {
 
-void UILoading::Fields(FieldList& f) {
-    f.Component("foreground", foreground);
-    f.Object("pen", pen);
-    f.Value("timeFill", timeFill);
-}
+STYLORA_FIELD_TABLE(UILoading)
 
 void UILoading::OnStart() {
     engine().time().targetFrameRate = 60;

@@ -10,15 +10,14 @@ class Image;
 // far enough and the device is online, then loads "GamePlay".
 class UILoading : public Component {
     STYLORA_COMPONENT(UILoading)
+    STYLORA_FIELDS(UILoading)
 public:
     static constexpr float kPenTargetX = 298;
     static constexpr float kDefaultFillSeconds = 3;
 
-    Image* foreground = nullptr;  // its fill amount is the bar
-    SceneObject* pen = nullptr;
-    float timeFill = 0;
-
-    void Fields(FieldList& f) override;
+    STYLORA_FIELD(Image*, foreground) = nullptr;  // its fill amount is the bar
+    STYLORA_FIELD(SceneObject*, pen) = nullptr;
+    STYLORA_FIELD(float, timeFill) = 0;
 
 protected:
     void OnStart() override;

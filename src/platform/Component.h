@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FieldTable.h"
 #include "platform/Handle.h"
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
@@ -12,7 +13,6 @@
 namespace stylora {
 
 class Engine;
-class FieldList;
 
 // Names a component class for lookups by "Class.field" and for logs.
 #define STYLORA_COMPONENT(Name)                                        \
@@ -36,9 +36,10 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
 
-    // The references this component holds, by name (wiring checks, scripted
-    // taps, the inspector).
-    virtual void Fields(FieldList&) {}
+    // The references and values this component exposes by name (wiring
+    // checks, scripted taps, the inspector): its type's table, built from
+    // the declarations (STYLORA_FIELDS, STYLORA_FIELD).
+    virtual FieldTable fieldTable() const { return {}; }
 
     // Timed sequences. Refused (logged) on an inactive object. They end when
     // the object is deactivated or destroyed.

@@ -71,7 +71,7 @@ Engine::~Engine() {
         for (auto& r : *roots) r->RunDestroySteps();
         roots->clear();
     }
-    Log::RemoveListener(logListener_);
+    logListener_.Reset();
     current = nullptr;
 }
 

@@ -11,7 +11,9 @@
 #include "platform/Component.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
+#include "platform/RunState.h"
 #include "platform/SceneObject.h"
+#include "platform/Subscription.h"
 #include "platform/Time.h"
 
 namespace stylora {
@@ -71,6 +73,8 @@ public:
     Invoker& invoker() { return *invoker_; }
     // Ads, consent, analytics, remote values and the rest from outside.
     OutsideServices& services() { return *services_; }
+    // What the game's statics hold in this run (see RunState).
+    RunStateStore& runState() { return runState_; }
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
@@ -140,6 +144,7 @@ private:
     void FreeObject(std::unique_ptr<SceneObject>& holder);
     std::vector<std::unique_ptr<SceneObject>>& OwnerList(SceneObject* object);
 
+    RunStateStore runState_;  // first: it outlives every object's last steps
     Time time_;
     Random random_;
     std::unique_ptr<Prefs> prefs_;
@@ -171,7 +176,7 @@ private:
     std::string pendingScene_;
     bool inFrame_ = false;
     bool appFocused_ = true;
-    int logListener_ = 0;
+    Subscription logListener_;
     std::unique_ptr<OutsideServices> services_;  // last: goes first, before the queue
 };
 

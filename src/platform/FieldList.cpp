@@ -4,45 +4,50 @@
 
 namespace stylora {
 
-const FieldList::Field* FieldList::Find(std::string_view name) const {
-    for (auto& f : fields_)
+SceneObject* fields::ObjectOfComponent(const Component* component) { return component ? component->object() : nullptr; }
+
+const FieldInfo* FieldList::Find(const Component& component, std::string_view name) {
+    for (const FieldInfo& f : component.fieldTable())
         if (f.name == name) return &f;
     return nullptr;
 }
 
-SceneObject* FieldList::ObjectOf(const Field& field, size_t index) {
-    if (!field.objectAt || index >= field.count(field.ref)) return nullptr;
-    return field.objectAt(field.ref, index);
+std::size_t FieldList::Count(Component& component, const FieldInfo& field) {
+    return field.count ? field.count(field.ref(component)) : 0;
 }
 
-std::string FieldList::ValueText(const Field& field) {
+SceneObject* FieldList::ObjectOf(Component& component, const FieldInfo& field, std::size_t index) {
+    if (index >= Count(component, field)) return nullptr;
+    return field.objectAt(field.ref(component), index);
+}
+
+std::string FieldList::ValueText(Component& component, const FieldInfo& field) {
+    void* ref = field.ref(component);
     switch (field.kind) {
-        case Kind::Int: return std::to_string(*static_cast<int*>(field.ref));
-        case Kind::Float: return fmt::format("{:.3f}", *static_cast<float*>(field.ref));
-        case Kind::Bool: return *static_cast<bool*>(field.ref) ? "true" : "false";
-        case Kind::String: return "\"" + *static_cast<std::string*>(field.ref) + "\"";
+        case Kind::Int: return std::to_string(*static_cast<int*>(ref));
+        case Kind::Float: return fmt::format("{:.3f}", *static_cast<float*>(ref));
+        case Kind::Bool: return *static_cast<bool*>(ref) ? "true" : "false";
+        case Kind::String: return "\"" + *static_cast<std::string*>(ref) + "\"";
         case Kind::ObjectList:
-        case Kind::ComponentList: return fmt::format("[{} entries]", field.count(field.ref));
+        case Kind::ComponentList: return fmt::format("[{} entries]", Count(component, field));
         case Kind::Object:
         case Kind::Component: {
-            SceneObject* o = ObjectOf(field);
+            SceneObject* o = ObjectOf(component, field);
             return o ? o->Path() : "(none)";
         }
     }
     return {};
 }
 
-std::vector<std::string> FieldList::Missing(stylora::Component& component) {
-    FieldList list;
-    component.Fields(list);
+std::vector<std::string> FieldList::Missing(Component& component) {
     std::vector<std::string> missing;
-    for (auto& f : list.fields()) {
-        if (f.optional || !f.objectAt) continue;
-        bool isList = f.kind == Kind::ObjectList || f.kind == Kind::ComponentList;
-        size_t n = f.count(f.ref);
+    for (const FieldInfo& f : component.fieldTable()) {
+        if (!f.objectAt || (f.optional && f.optional(component))) continue;
+        const bool isList = f.kind == Kind::ObjectList || f.kind == Kind::ComponentList;
+        const std::size_t n = Count(component, f);
         if (!isList && n == 0) missing.emplace_back(f.name);
-        for (size_t i = 0; isList && i < n; ++i)
-            if (!f.objectAt(f.ref, i)) missing.push_back(fmt::format("{}[{}]", f.name, i));
+        for (std::size_t i = 0; isList && i < n; ++i)
+            if (!ObjectOf(component, f, i)) missing.push_back(fmt::format("{}[{}]", f.name, i));
     }
     return missing;
 }

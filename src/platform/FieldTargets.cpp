@@ -26,14 +26,12 @@ SceneObject* ResolveField(const Engine& engine, std::string_view classDotField, 
         error = "no active " + std::string(cls) + " component";
         return nullptr;
     }
-    FieldList fields;
-    owner->Fields(fields);
-    const FieldList::Field* field = fields.Find(fieldName);
+    const FieldInfo* field = FieldList::Find(*owner, fieldName);
     if (!field) {
         error = std::string(cls) + " has no field \"" + std::string(fieldName) + "\"";
         return nullptr;
     }
-    SceneObject* object = FieldList::ObjectOf(*field);
+    SceneObject* object = FieldList::ObjectOf(*owner, *field);
     if (!object) error = std::string(classDotField) + " is not set (on " + owner->object()->Path() + ")";
     return object;
 }

@@ -10,8 +10,8 @@ namespace stylora {
 namespace {
 
 struct LogState {
-    std::vector<std::pair<int, Log::Listener>> listeners;
-    int nextId = 1;
+    std::vector<std::pair<uint64_t, Log::Listener>> listeners;
+    uint64_t nextId = 1;
     bool console = true;
     LogLevel level = LogLevel::Info;
     std::shared_ptr<spdlog::logger> logger = spdlog::stderr_color_mt("stylora");
@@ -43,13 +43,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (auto& [id, listener] : snapshot) listener(level, text);
 }
 
-int Log::AddListener(Listener listener) {
+Subscription Log::AddListener(Listener listener) {
     auto& s = State();
     s.listeners.emplace_back(s.nextId, std::move(listener));
-    return s.nextId++;
+    return Subscription(&Log::RemoveListener, nullptr, s.nextId++);
 }
 
-void Log::RemoveListener(int id) {
+void Log::RemoveListener(const void*, uint64_t id) {
     auto& l = State().listeners;
     std::erase_if(l, [id](const auto& p) { return p.first == id; });
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Subscription.h"
+
 #include <spdlog/fmt/fmt.h>
 
 namespace stylora {
@@ -26,12 +28,14 @@ public:
     template <typename... A>
     static void Debug(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...)); }
 
-    // Returns an id for RemoveListener.
-    static int AddListener(Listener listener);
-    static void RemoveListener(int id);
+    // The listener stays until the token goes.
+    [[nodiscard]] static Subscription AddListener(Listener listener);
     // Console output off (tests) or on; listeners are called either way.
     static void SetConsole(bool on);
     static void SetLevel(LogLevel level);
+
+private:
+    static void RemoveListener(const void* source, uint64_t id);
 };
 
 }  // namespace stylora

@@ -7,6 +7,9 @@
 namespace stylora::gameplay {
 namespace {
 
+// World units from the centre: the player on the left, the rival on the right.
+constexpr Vec2 kPlayerAAt{-2.4f, -3.2f}, kPlayerBAt{2.4f, -3.2f};
+
 // An actor: its root carries the animation names, child 0 ("Skin") the look.
 SceneObject* Actor(Engine& e, const char* name, Vec2 at) {
     SceneObject* actor = e.CreateObject(name);
@@ -19,8 +22,8 @@ SceneObject* Actor(Engine& e, const char* name, Vec2 at) {
 }  // namespace
 
 void BuildActors(Engine& e, GameManager& game) {
-    game.playerA = Actor(e, "playerA", {-2.4f, -3.2f});
-    game.playerB = Actor(e, "playerB", {2.4f, -3.2f});
+    game.playerA = Actor(e, "playerA", kPlayerAAt);
+    game.playerB = Actor(e, "playerB", kPlayerBAt);
     actors::DressPlayerA(e, game.playerA, true);
     actors::DressPlayerB(e, game.playerB, true);
 }

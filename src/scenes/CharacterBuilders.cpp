@@ -21,6 +21,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "scenes/SceneWidgets.h"
 
 namespace stylora::actors {
 namespace {
@@ -33,19 +34,21 @@ SkeletonRenderer* AddSkeleton(SceneObject* object, bool world, SkeletonData& dat
     return skeleton;
 }
 
-const Sprite* PetSprite(Engine& e, int id) { return e.sprites().Find("pet/" + std::to_string(id)); }
+std::string PetSpriteName(int id) { return "pet/" + std::to_string(id); }
 
-Image* Picture(Engine& e, const char* name, SceneObject* parent, const Sprite* sprite, Color fallback, Vec2 at,
-               Vec2 size, bool active) {
-    SceneObject* o = e.CreateObject(name, parent, false);
-    o->localPosition = at;
-    o->sizeDelta = size;
-    auto* image = o->AddComponent<Image>();
-    image->sprite = sprite;
-    image->color = sprite ? Color::White() : fallback;
-    o->SetActive(active);
-    return image;
-}
+// Beside the girl's head, in skeleton units (times the actor's unit).
+constexpr Vec2 kBalloonAt{2.6f, 6.2f}, kBalloonSize{2.2f, 2.2f};
+constexpr Vec2 kPetAt{2.6f, 6.3f}, kPetSize{1.6f, 1.6f};
+constexpr Color kBalloon = Color::Rgba(0xffd6ecff);
+constexpr Color kPetFallback = Color::Rgba(0xffb3d9ff);
+// Under the home girl's feet, in skeleton units.
+constexpr Vec2 kBodyBaseAt{0, -0.2f}, kBodyBaseSize{4.0f, 0.8f};
+constexpr Color kBodyBase = Color::Rgba(0xf7c6deff);
+// The pet picker, in canvas units.
+constexpr Vec2 kPickerButtonSize{200, 200}, kPickerPetSize{160, 160};
+constexpr Vec2 kCirclesSize{220, 220}, kPickerFxSize{300, 300};
+constexpr Color kPickerButton = Color::Rgba(0xff6fb5ff);
+constexpr Color kCircles = Color::Rgba(0xfff3a0ff), kPickerFx = Color::Rgba(0xffffffc0);
 
 // Stage actors stand at scale 90 (the claimed-look show sets it again): on a
 // canvas that makes the girl 900 px tall; in the world (100 px a unit) her
@@ -90,12 +93,14 @@ void DressPlayerA(Engine& e, SceneObject* actor, bool world) {
     auto* player = actor->AddComponent<PlayerA>();
     // The balloon and the pets float beside her head.
     const float u = UnitOf(world);
-    player->balloon = Picture(e, "Balloon", actor, e.sprites().Find("bubble"), Color::Rgba(0xffd6ecff),
-                              Vec2{2.6f, 6.2f} * u, Vec2{2.2f, 2.2f} * u, false)->object();
+    player->balloon = widgets::Picture(e, {.name = "Balloon", .parent = actor, .sprite = "bubble", .color = kBalloon,
+                                           .at = kBalloonAt * u, .size = kBalloonSize * u, .active = false})
+                          ->object();
     for (int id = 0; id < Pet::kPets; ++id)
-        player->listAnims.push_back(Picture(e, ("Pet" + std::to_string(id)).c_str(), actor, PetSprite(e, id),
-                                            Color::Rgba(0xffb3d9ff), Vec2{2.6f, 6.3f} * u, Vec2{1.6f, 1.6f} * u,
-                                            false)->object());
+        player->listAnims.push_back(widgets::Picture(e, {.name = "Pet" + std::to_string(id), .parent = actor,
+                                                         .sprite = PetSpriteName(id), .color = kPetFallback,
+                                                         .at = kPetAt * u, .size = kPetSize * u, .active = false})
+                                        ->object());
 }
 
 void DressPlayerB(Engine& e, SceneObject* actor, bool world) {
@@ -115,8 +120,10 @@ SceneObject* BuildPlayerHome(Engine& e, SceneObject* parent, Vec2 at, float scal
     skin->GetComponent<CombinedSkinCustom>()->isPlayerHome = true;
     skin->AddComponent<DanceShow>();
     auto* player = home->AddComponent<PlayerHome>();
-    player->bodyBase = Picture(e, "BodyBase", home, e.sprites().Find("ui/badge"), Color::Rgba(0xf7c6deff),
-                               {0, -0.2f}, {4.0f, 0.8f}, false)->object();
+    player->bodyBase = widgets::Picture(e, {.name = "BodyBase", .parent = home, .sprite = "ui/badge",
+                                            .color = kBodyBase, .at = kBodyBaseAt, .size = kBodyBaseSize,
+                                            .active = false})
+                           ->object();
     player->bodyBase->SetSiblingIndex(0);  // under the girl
     home->SetActive(true);
     return home;
@@ -127,27 +134,30 @@ SceneObject* BuildPetPicker(Engine& e, SceneObject* parent, Vec2 at, Vec2 chosen
     SceneObject* root = e.CreateObject("PetPicker", parent, false);
     root->localPosition = at;
     auto* pet = root->AddComponent<Pet>();
-    for (int id = 0; id < Pet::kPets; ++id) pet->sprPets[static_cast<size_t>(id)] = PetSprite(e, id);
-    const Color fallback = Color::Rgba(0xffb3d9ff);
-    const Vec2 size{160, 160};
+    for (int id = 0; id < Pet::kPets; ++id) pet->sprPets[static_cast<size_t>(id)] = e.sprites().Find(PetSpriteName(id));
+    using widgets::Picture;
+    const Vec2 chosen = chosenAt - at;
 
-    Image* button = Picture(e, "IconPet", root, e.sprites().Find("ui/button_round"), Color::Rgba(0xff6fb5ff), {0, 0},
-                            {200, 200}, true);
-    button->raycastTarget = true;
-    pet->iconPet = button->object();
+    pet->iconPet = Picture(e, {.name = "IconPet", .parent = root, .sprite = "ui/button_round", .color = kPickerButton,
+                               .size = kPickerButtonSize, .raycastTarget = true})
+                       ->object();
     pet->iconPet->AddComponent<Animator>()->clip = "pulse";
     Handle<Pet> self(pet);
     pet->iconPet->AddComponent<Button>()->AddListener([self] {
         if (Pet* p = self.Get()) p->UnlockPet();
     });
-    pet->imgIcon = Picture(e, "Icon", pet->iconPet, nullptr, fallback, {0, 0}, size, true);
-    pet->iconCircles = Picture(e, "Circles", root, e.sprites().Find("fx/sparkle"), Color::Rgba(0xfff3a0ff),
-                               chosenAt - at, {220, 220}, false);
-    pet->iconPetTop = Picture(e, "IconPetTop", root, nullptr, fallback, chosenAt - at, size, false);
-    pet->imgMove1 = Picture(e, "Move1", root, nullptr, fallback, {0, 0}, size, false);
-    pet->imgMove2 = Picture(e, "Move2", root, nullptr, fallback, {0, 0}, size, false);
-    pet->fx = Picture(e, "Fx", root, e.sprites().Find("fx/sparkle"), Color::Rgba(0xffffffc0), chosenAt - at,
-                      {300, 300}, false)->object();
+    pet->imgIcon = Picture(e, {.name = "Icon", .parent = pet->iconPet, .color = kPetFallback, .size = kPickerPetSize});
+    pet->iconCircles = Picture(e, {.name = "Circles", .parent = root, .sprite = "fx/sparkle", .color = kCircles,
+                                   .at = chosen, .size = kCirclesSize, .active = false});
+    pet->iconPetTop = Picture(e, {.name = "IconPetTop", .parent = root, .color = kPetFallback, .at = chosen,
+                                  .size = kPickerPetSize, .active = false});
+    pet->imgMove1 = Picture(e, {.name = "Move1", .parent = root, .color = kPetFallback, .size = kPickerPetSize,
+                                .active = false});
+    pet->imgMove2 = Picture(e, {.name = "Move2", .parent = root, .color = kPetFallback, .size = kPickerPetSize,
+                                .active = false});
+    pet->fx = Picture(e, {.name = "Fx", .parent = root, .sprite = "fx/sparkle", .color = kPickerFx, .at = chosen,
+                          .size = kPickerFxSize, .active = false})
+                  ->object();
     root->AddComponent<PetPickerCycle>();
     root->SetActive(true);
     return root;

@@ -9,6 +9,8 @@
 
 namespace stylora {
 
+STYLORA_FIELD_TABLE(DemoCounter)
+
 void DemoCounter::OnCreate() {
     count_ = engine().prefs().GetInt("DemoTaps");
     RegisterMethod("HideBadge", [this] { badge->SetActive(false); });

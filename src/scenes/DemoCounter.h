@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 
 namespace stylora {
 
@@ -11,17 +10,12 @@ class Text;
 // stores it under "DemoTaps" and pops a badge up for a moment.
 class DemoCounter : public Component {
     STYLORA_COMPONENT(DemoCounter)
+    STYLORA_FIELDS(DemoCounter)
 public:
-    Button* button = nullptr;
-    Text* label = nullptr;
-    SceneObject* badge = nullptr;  // the popup-like child
-    Text* clock = nullptr;         // ticks from a routine
-    void Fields(FieldList& f) override {
-        f.Component("button", button);
-        f.Component("label", label);
-        f.Object("badge", badge);
-        f.Component("clock", clock);
-    }
+    STYLORA_FIELD(Button*, button) = nullptr;
+    STYLORA_FIELD(Text*, label) = nullptr;
+    STYLORA_FIELD(SceneObject*, badge) = nullptr;  // the popup-like child
+    STYLORA_FIELD(Text*, clock) = nullptr;         // ticks from a routine
     int count() const { return count_; }
 
 protected:

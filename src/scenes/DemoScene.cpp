@@ -3,70 +3,56 @@
 #include "platform/Engine.h"
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/DemoCounter.h"
+#include "scenes/SceneWidgets.h"
 
 namespace stylora {
 namespace {
 
-// A picture by sprite name, or a plain colour where the art is not generated (tests).
-SceneObject* Picture(Engine& e, const char* name, SceneObject* parent, Vec2 at, Vec2 size, Color color,
-                     const char* sprite, Color tint = Color::White()) {
-    SceneObject* o = e.CreateObject(name, parent);
-    o->sizeDelta = size;
-    o->SetAnchoredPosition(at);
-    auto* img = o->AddComponent<Image>();
-    img->sprite = e.sprites().Find(sprite);
-    img->color = img->sprite ? tint : color;
-    return o;
-}
+constexpr Color kBackground = Color::Rgba(0xffd6e8ff);
+constexpr Color kClock = Color::Rgba(0x7a4b63ff);
+constexpr Color kBadge = Color::Rgba(0xffc94dff), kBadgeTint = Color::Rgba(0xffe08aff);
+constexpr float kLineWidth = 900;  // a text line is as tall as one and a half of its letters
+constexpr Vec2 kLogoAt{0, 660}, kLogoSize{300, 300};
+constexpr Vec2 kTitleAt{0, 440};
+constexpr float kTitleFont = 120, kClockFont = 44, kButtonFont = 68, kBadgeFont = 56;
+constexpr Vec2 kClockAt{0, 300};
+constexpr Vec2 kButtonSize{600, 200}, kButtonLabelAt{0, 4};
+constexpr Vec2 kBadgeAt{0, -300}, kBadgeSize{420, 140};
 
-Text* Label(Engine& e, const char* name, SceneObject* parent, Vec2 at, float size, const std::string& text) {
-    SceneObject* o = e.CreateObject(name, parent);
-    o->sizeDelta = {900, size * 1.5f};
-    o->SetAnchoredPosition(at);
-    auto* t = o->AddComponent<Text>();
-    t->fontSize = size;
-    t->text = text;
-    return t;
-}
+Vec2 LineSize(float fontSize) { return {kLineWidth, fontSize * 1.5f}; }
 
 }  // namespace
 
 void BuildDemoScene(Engine& e) {
-    SceneObject* canvas = e.CreateObject("Canvas");
-    canvas->AddComponent<Canvas>();
-    canvas->StretchToParent();
-    SceneObject* background = e.CreateObject("Background", canvas);
-    background->StretchToParent();
-    auto* backgroundImage = background->AddComponent<Image>();
-    backgroundImage->sprite = e.sprites().Find("bg/2");
-    backgroundImage->color = backgroundImage->sprite ? Color::White() : Color::Rgba(0xffd6e8ff);
+    using namespace widgets;
+    SceneObject* canvas = CanvasRoot(e, "Canvas", 0);
+    Picture(e, {.name = "Background", .parent = canvas, .sprite = "bg/2", .color = kBackground, .stretch = true});
 
-    SceneObject* counterObject = e.CreateObject("Demo", canvas, false);
-    counterObject->StretchToParent();
+    SceneObject* counterObject = Group(e, {.name = "Demo", .parent = canvas, .stretch = true, .active = false});
     auto* counter = counterObject->AddComponent<DemoCounter>();
 
-    Picture(e, "Logo", counterObject, {0, 660}, {300, 300}, Color::Clear(), "logo");
-    Text* title = Label(e, "Title", counterObject, {0, 440}, 120, "Stylora");
-    title->color = Color::Rgba(0xd6336cff);
-    title->bold = true;
-    title->outline = Color::White();
-    counter->clock = Label(e, "Clock", counterObject, {0, 300}, 44, "");
-    counter->clock->color = Color::Rgba(0x7a4b63ff);
+    Picture(e, {.name = "Logo", .parent = counterObject, .sprite = "logo", .color = Color::Clear(), .at = kLogoAt,
+                .size = kLogoSize});
+    Label(e, {.name = "Title", .parent = counterObject, .text = "Stylora", .fontSize = kTitleFont,
+              .color = kDeepPink, .at = kTitleAt, .size = LineSize(kTitleFont), .bold = true,
+              .outline = Color::White()});
+    counter->clock = Label(e, {.name = "Clock", .parent = counterObject, .fontSize = kClockFont, .color = kClock,
+                               .at = kClockAt, .size = LineSize(kClockFont)});
 
-    SceneObject* buttonObject =
-        Picture(e, "DemoButton", counterObject, {0, 0}, {600, 200}, Color::Rgba(0xff6fa8ff), "ui/button");
+    SceneObject* buttonObject = Picture(e, {.name = "DemoButton", .parent = counterObject, .sprite = "ui/button",
+                                            .color = kPink, .size = kButtonSize})->object();
     counter->button = buttonObject->AddComponent<Button>();
-    counter->label = Label(e, "Label", buttonObject, {0, 4}, 68, "");
-    counter->label->bold = true;
+    counter->label = Label(e, {.name = "Label", .parent = buttonObject, .fontSize = kButtonFont,
+                               .at = kButtonLabelAt, .size = LineSize(kButtonFont), .bold = true});
 
-    counter->badge = Picture(e, "Badge", counterObject, {0, -300}, {420, 140}, Color::Rgba(0xffc94dff), "ui/panel",
-                             Color::Rgba(0xffe08aff));
+    counter->badge = Picture(e, {.name = "Badge", .parent = counterObject, .sprite = "ui/panel", .color = kBadge,
+                                 .tint = kBadgeTint, .at = kBadgeAt, .size = kBadgeSize})->object();
     counter->badge->AddComponent<AlphaGroup>();
-    Label(e, "Text", counter->badge, {0, 0}, 56, "<color=#d6336cff>+1</color> tap!");
+    Label(e, {.name = "Text", .parent = counter->badge, .text = "<color=#d6336cff>+1</color> tap!",
+              .fontSize = kBadgeFont, .size = LineSize(kBadgeFont)});
     counter->badge->SetActive(false);
 
     counterObject->SetActive(true);

@@ -4,6 +4,7 @@
 
 #include "audio/EffectMouse.h"
 #include "audio/Music.h"
+#include "characters/ClaimedLook.h"
 #include "core/GameManager.h"
 #include "core/PopupManager.h"
 #include "platform/Engine.h"
@@ -37,6 +38,7 @@ void BuildGamePlayScene(Engine& e, bool testMode) {
     SceneObject* managerObject = e.CreateObject("GameManager", nullptr, false);
     auto* game = managerObject->AddComponent<GameManager>();
     game->testMode = testMode;
+    game->claimedLooks = &ClaimedLook::Shared();
     game->audioMusic = BuildMusic(e);
     gameplay::BuildActors(e, *game);
     gameplay::BuildCurtain(e, *game);
@@ -46,13 +48,13 @@ void BuildGamePlayScene(Engine& e, bool testMode) {
     gameplay::BuildPlayRoots(e, screens, *game);
 
     SceneObject* popups = CanvasRoot(e, "PopupCanvas", 10);
-    Stretched(e, "PopupManager", popups)->AddComponent<PopupManager>();
+    Group(e, {.name = "PopupManager", .parent = popups, .stretch = true})->AddComponent<PopupManager>();
 
     SceneObject* overlays = CanvasRoot(e, "OverlayCanvas", 20);
     gameplay::BuildOverlays(e, overlays, *game);
 
     SceneObject* touches = CanvasRoot(e, "TouchCanvas", 30);
-    Stretched(e, "EffectMouse", touches)->AddComponent<EffectMouse>();
+    Group(e, {.name = "EffectMouse", .parent = touches, .stretch = true})->AddComponent<EffectMouse>();
 
     for (const std::string& field : FieldList::Missing(*game)) Log::Error("GamePlay: GameManager.{} is not set", field);
     managerObject->SetActive(true);

@@ -9,26 +9,44 @@
 #include "scenes/SceneWidgets.h"
 
 namespace stylora::gameplay {
+namespace {
+
+constexpr Color kBackground = Color::Rgba(0xffd6e8ff);
+constexpr Vec2 kLogoAt{0, 560}, kLogoSize{760, 420};
+constexpr Vec2 kTitleAt{0, 250}, kTitleSize{900, 150};
+constexpr Vec2 kSubtitleAt{0, 140}, kSubtitleSize{900, 80};
+constexpr float kTitleFont = 110, kSubtitleFont = 52;
+constexpr Vec2 kGirlAt{0, -900};
+constexpr float kGirlScale = 75;
+constexpr Vec2 kSettingsAt{-400, 820}, kShareAt{400, 820};
+constexpr Vec2 kRoundButtonSize{150, 150}, kIconSize{90, 90};
+
+}  // namespace
 
 // The home screen's place: its title, the settings button and the share
 // button, until the full home screen lives here.
 SceneObject* BuildHomeRoot(Engine& e, SceneObject* canvas) {
     using namespace widgets;
-    SceneObject* root = Stretched(e, "UIHome", canvas, false);
-    Picture(e, "Background", root, "bg/0", Color::Rgba(0xffd6e8ff), {0, 0}, {0, 0})->object()->StretchToParent();
-    Picture(e, "Logo", root, "logo", kPink, {0, 560}, {760, 420})->preserveAspect = true;
-    Label(e, "Title", root, "Stylora", 110, kDeepPink, {0, 250}, {900, 150})->bold = true;
-    Label(e, "Subtitle", root, "Dress up. Duel. Shine.", 52, kCream, {0, 140}, {900, 80});
-    actors::BuildPlayerHome(e, root, {0, -900}, 75);
+    SceneObject* root = Group(e, {.name = "UIHome", .parent = canvas, .stretch = true, .active = false});
+    Picture(e, {.name = "Background", .parent = root, .sprite = "bg/0", .color = kBackground, .stretch = true});
+    Picture(e, {.name = "Logo", .parent = root, .sprite = "logo", .color = kPink, .at = kLogoAt, .size = kLogoSize,
+                .preserveAspect = true});
+    Label(e, {.name = "Title", .parent = root, .text = "Stylora", .fontSize = kTitleFont, .color = kDeepPink,
+              .at = kTitleAt, .size = kTitleSize, .bold = true});
+    Label(e, {.name = "Subtitle", .parent = root, .text = "Dress up. Duel. Shine.", .fontSize = kSubtitleFont,
+              .color = kCream, .at = kSubtitleAt, .size = kSubtitleSize});
+    actors::BuildPlayerHome(e, root, kGirlAt, kGirlScale);
 
-    ButtonClick* settings = PressButton(e, "BtnSetting", root, "ui/button_round", kPink, {-400, 820}, {150, 150});
-    Picture(e, "Icon", settings->object(), "ui/icon_settings", Color::White(), {0, 0}, {90, 90});
+    ButtonClick* settings = PressButton(e, {.name = "BtnSetting", .parent = root, .sprite = "ui/button_round",
+                                            .color = kPink, .at = kSettingsAt, .size = kRoundButtonSize});
+    Picture(e, {.name = "Icon", .parent = settings->object(), .sprite = "ui/icon_settings", .size = kIconSize});
     OnPress(settings, [] {
         if (GameManager* game = GameManager::Instance()) game->PopupSetting();
     });
 
-    ButtonClick* share = PressButton(e, "BtnShare", root, "ui/button_round", kPink, {400, 820}, {150, 150});
-    Picture(e, "Icon", share->object(), "ui/icon_share", Color::White(), {0, 0}, {90, 90});
+    ButtonClick* share = PressButton(e, {.name = "BtnShare", .parent = root, .sprite = "ui/button_round",
+                                         .color = kPink, .at = kShareAt, .size = kRoundButtonSize});
+    Picture(e, {.name = "Icon", .parent = share->object(), .sprite = "ui/icon_share", .size = kIconSize});
     share->object()->AddComponent<ShareButton>()->shareButton = share->object()->GetComponent<Button>();
     return root;
 }

@@ -13,6 +13,11 @@
 namespace stylora {
 namespace {
 
+constexpr Color kBackground = Color::Rgba(0xffd6e8ff);
+constexpr Vec2 kLogoAt{0, 300}, kLogoSize{760, 420};
+constexpr Vec2 kLoadingAt{0, -500}, kLoadingSize{800, 90};
+constexpr float kLoadingFont = 56;
+
 void BuildDataManager(Engine& e) {
     SceneObject* o = e.CreateObject("DataManager", nullptr, false);
     auto* data = o->AddComponent<DataManager>();
@@ -48,10 +53,11 @@ void BuildLoadingScreen(Engine& e) {
     using namespace widgets;
     SceneObject* canvas = CanvasRoot(e, "LoadingCanvas", 0);
     canvas->SetActive(false);
-    Image* background = Picture(e, "Background", canvas, "bg/0", Color::Rgba(0xffd6e8ff), {0, 0}, {0, 0});
-    background->object()->StretchToParent();
-    Picture(e, "Logo", canvas, "logo", kPink, {0, 300}, {760, 420})->preserveAspect = true;
-    Label(e, "Loading", canvas, "Loading...", 56, Color::White(), {0, -500}, {800, 90});
+    Picture(e, {.name = "Background", .parent = canvas, .sprite = "bg/0", .color = kBackground, .stretch = true});
+    Picture(e, {.name = "Logo", .parent = canvas, .sprite = "logo", .color = kPink, .at = kLogoAt, .size = kLogoSize,
+                .preserveAspect = true});
+    Label(e, {.name = "Loading", .parent = canvas, .text = "Loading...", .fontSize = kLoadingFont, .at = kLoadingAt,
+              .size = kLoadingSize});
     BuildLoadingServices(e, canvas);
     canvas->SetActive(true);
 }

@@ -15,6 +15,10 @@ namespace {
 
 constexpr float kBarWidth = 640;
 constexpr float kBarStartFill = 0.05f;
+constexpr Vec2 kBarAt{0, -380};
+constexpr Vec2 kBarBackSize{kBarWidth + 40, 64}, kBarFillSize{kBarWidth, 40};
+constexpr Vec2 kPenAt{-UILoading::kPenTargetX, 50}, kPenSize{90, 90};
+constexpr Color kBarBack = Color::Rgba(0xf3c6d8ff);
 
 void BuildManagers(Engine& e) {
     SceneObject* remote = e.CreateObject("RemoteConfigManager");
@@ -29,12 +33,14 @@ void BuildManagers(Engine& e) {
 
 void BuildBar(Engine& e, SceneObject* canvas) {
     using namespace widgets;
-    Image* back = Picture(e, "LoadingBar", canvas, "ui/loading_bar_back", Color::Rgba(0xf3c6d8ff), {0, -380},
-                          {kBarWidth + 40, 64});
-    Image* fill = Picture(e, "Foreground", back->object(), "ui/loading_bar_fill", kPink, {0, 0}, {kBarWidth, 40});
+    Image* back = Picture(e, {.name = "LoadingBar", .parent = canvas, .sprite = "ui/loading_bar_back",
+                              .color = kBarBack, .at = kBarAt, .size = kBarBackSize});
+    Image* fill = Picture(e, {.name = "Foreground", .parent = back->object(), .sprite = "ui/loading_bar_fill",
+                              .color = kPink, .size = kBarFillSize});
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillAmount = kBarStartFill;
-    Image* pen = Picture(e, "Pen", back->object(), "ui/pen", kDeepPink, {-UILoading::kPenTargetX, 50}, {90, 90});
+    Image* pen = Picture(e, {.name = "Pen", .parent = back->object(), .sprite = "ui/pen", .color = kDeepPink,
+                             .at = kPenAt, .size = kPenSize});
 
     auto* loading = canvas->AddComponent<UILoading>();
     loading->foreground = fill;

@@ -11,41 +11,44 @@
 namespace stylora::gameplay {
 namespace {
 
+using namespace widgets;
+
+constexpr Vec2 kCoverTextSize{900, 100};
+constexpr float kCoverFont = 60;
+constexpr Vec2 kToastAt{0, -620}, kToastSize{820, 150}, kToastTextSize{780, 120};
+constexpr float kToastFont = 46;
+constexpr Vec2 kGlowAt{0, -200}, kGlowSize{700, 700};
+constexpr Color kGlow = Color::Rgba(0xfff2a8cc);
+
 SceneObject* NoClick(Engine& e, SceneObject* canvas) {
-    SceneObject* blocker = widgets::Stretched(e, "NoClick", canvas, false);
+    SceneObject* blocker = Group(e, {.name = "NoClick", .parent = canvas, .stretch = true, .active = false});
     blocker->AddComponent<InputBlocker>();
     return blocker;
 }
 
 SceneObject* LoadingCover(Engine& e, SceneObject* canvas) {
-    using namespace widgets;
-    SceneObject* cover = Stretched(e, "LoadingAds", canvas, false);
-    cover->AddComponent<InputBlocker>();
-    cover->AddComponent<Image>()->color = kShade;
-    Label(e, "Text", cover, "Loading ad...", 60, Color::White(), {0, 0}, {900, 100});
+    SceneObject* cover = Panel(e, {.name = "LoadingAds", .parent = canvas, .color = kShade, .active = false})->object();
+    Label(e, {.name = "Text", .parent = cover, .text = "Loading ad...", .fontSize = kCoverFont, .size = kCoverTextSize});
     return cover;
 }
 
 SceneObject* ToastObject(Engine& e, SceneObject* canvas) {
-    using namespace widgets;
-    SceneObject* toast = e.CreateObject("Toast", canvas, false);
-    toast->sizeDelta = {820, 150};
-    toast->SetAnchoredPosition({0, -620});
-    SceneObject* notif = Stretched(e, "Notif", toast);
+    SceneObject* toast = Group(e, {.name = "Toast", .parent = canvas, .at = kToastAt, .size = kToastSize, .active = false});
+    SceneObject* notif = Group(e, {.name = "Notif", .parent = toast, .stretch = true});
     auto* group = notif->AddComponent<AlphaGroup>();
     group->alpha = 0;
     group->blocksRaycasts = false;
-    Picture(e, "Panel", notif, "ui/toast", kShade, {0, 0}, {0, 0})->object()->StretchToParent();
-    Label(e, "Text", notif, "No video available right now", 46, Color::White(), {0, 0}, {780, 120});
+    Picture(e, {.name = "Panel", .parent = notif, .sprite = "ui/toast", .color = kShade, .stretch = true});
+    Label(e, {.name = "Text", .parent = notif, .text = "No video available right now", .fontSize = kToastFont,
+              .size = kToastTextSize});
     toast->AddComponent<Toast>()->notif = group;
     return toast;
 }
 
 SceneObject* EffectChar(Engine& e, SceneObject* canvas) {
-    Image* glow = widgets::Picture(e, "EffectChar", canvas, "fx/sparkle", Color::Rgba(0xfff2a8cc), {0, -200},
-                                   {700, 700});
-    glow->object()->SetActive(false);
-    return glow->object();
+    return Picture(e, {.name = "EffectChar", .parent = canvas, .sprite = "fx/sparkle", .color = kGlow, .at = kGlowAt,
+                       .size = kGlowSize, .active = false})
+        ->object();
 }
 
 }  // namespace

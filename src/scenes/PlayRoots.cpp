@@ -12,25 +12,39 @@
 namespace stylora::gameplay {
 namespace {
 
+using namespace widgets;
+
+constexpr Vec2 kTitleAt{0, 640}, kTitleSize{900, 90};
+constexpr float kTitleFont = 56;
+constexpr Vec2 kExitAt{-400, 820}, kSettingsAt{400, 820};
+constexpr Vec2 kRoundButtonSize{150, 150}, kIconSize{90, 90};
+constexpr Vec2 kRewardSymbolsAt{0, 500};
+
+SceneObject* Root(Engine& e, SceneObject* canvas, UIScreen screen) {
+    return Group(e, {.name = std::string(UIScreenName(screen)), .parent = canvas, .stretch = true, .active = false});
+}
+
 SceneObject* EmptyRoot(Engine& e, SceneObject* canvas, UIScreen screen) {
-    using namespace widgets;
-    SceneObject* root = Stretched(e, std::string(UIScreenName(screen)), canvas, false);
-    Label(e, "Title", root, std::string(UIScreenName(screen)), 56, kInk, {0, 640}, {900, 90});
+    SceneObject* root = Root(e, canvas, screen);
+    Label(e, {.name = "Title", .parent = root, .text = std::string(UIScreenName(screen)), .fontSize = kTitleFont,
+              .color = kInk, .at = kTitleAt, .size = kTitleSize});
     return root;
+}
+
+ButtonClick* RoundButton(Engine& e, SceneObject* root, const char* name, Vec2 at, const char* icon) {
+    ButtonClick* button = PressButton(
+        e, {.name = name, .parent = root, .sprite = "ui/button_round", .color = kPink, .at = at, .size = kRoundButtonSize});
+    Picture(e, {.name = "Icon", .parent = button->object(), .sprite = icon, .size = kIconSize});
+    return button;
 }
 
 // The dress-up stages can be left for home through the exit popup, and the
 // settings are at hand there too.
 void AddStageButtons(Engine& e, SceneObject* root) {
-    using namespace widgets;
-    ButtonClick* exit = PressButton(e, "BtnExit", root, "ui/button_round", kPink, {-400, 820}, {150, 150});
-    Picture(e, "Icon", exit->object(), "ui/icon_exit", Color::White(), {0, 0}, {90, 90});
-    OnPress(exit, [] {
+    OnPress(RoundButton(e, root, "BtnExit", kExitAt, "ui/icon_exit"), [] {
         if (GameManager* game = GameManager::Instance()) game->PopupExit();
     });
-    ButtonClick* settings = PressButton(e, "BtnSetting", root, "ui/button_round", kPink, {400, 820}, {150, 150});
-    Picture(e, "Icon", settings->object(), "ui/icon_settings", Color::White(), {0, 0}, {90, 90});
-    OnPress(settings, [] {
+    OnPress(RoundButton(e, root, "BtnSetting", kSettingsAt, "ui/icon_settings"), [] {
         if (GameManager* game = GameManager::Instance()) game->PopupSetting();
     });
 }
@@ -39,16 +53,16 @@ void AddStageButtons(Engine& e, SceneObject* root) {
 
 void BuildPlayRoots(Engine& e, SceneObject* canvas, GameManager& game) {
     game.UIPK = EmptyRoot(e, canvas, UIScreen::UIPK);
-    game.UIWearClothesMain = widgets::Stretched(e, "UIWearClothesMain", canvas, false);
+    game.UIWearClothesMain = Root(e, canvas, UIScreen::UIWearClothesMain);
     BuildStageMain(e, game.UIWearClothesMain, game.playerA, game.playerB);
     AddStageButtons(e, game.UIWearClothesMain);
-    game.UIWearClothes = widgets::Stretched(e, "UIWearClothes", canvas, false);
+    game.UIWearClothes = Root(e, canvas, UIScreen::UIWearClothes);
     BuildStageLive(e, game.UIWearClothes, game.playerA, game.playerB);
     AddStageButtons(e, game.UIWearClothes);
     game.UIPKLiveMain = EmptyRoot(e, canvas, UIScreen::UIPKLiveMain);
     game.UIPKLive = EmptyRoot(e, canvas, UIScreen::UIPKLive);
     game.UIWinReward = EmptyRoot(e, canvas, UIScreen::UIWinReward);
-    actors::BuildSlotSymbols(e, game.UIWinReward, {0, 500}, true);
+    actors::BuildSlotSymbols(e, game.UIWinReward, kRewardSymbolsAt, true);
 }
 
 }  // namespace stylora::gameplay

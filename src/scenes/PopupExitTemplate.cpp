@@ -12,21 +12,29 @@
 namespace stylora::gameplay {
 namespace {
 
+using namespace widgets;
+
+constexpr Vec2 kPanelSize{860, 640};
+constexpr Vec2 kTitleAt{0, 190}, kTitleSize{780, 110};
+constexpr Vec2 kTextAt{0, 70}, kTextSize{780, 80};
+constexpr float kTitleFont = 70, kTextFont = 46, kCaptionFont = 56;
+constexpr Vec2 kYesAt{-190, -170}, kNoAt{190, -170}, kButtonSize{320, 140};
+
 SceneObject* Build(Engine& e, SceneObject* parent) {
-    using namespace widgets;
-    PopupInit* init = PopupFrame(e, parent, "PopupExit", {860, 640});
+    PopupInit* init = PopupFrame(e, parent, "PopupExit", kPanelSize);
     SceneObject* panel = init->root;
     auto* exit = init->object()->AddComponent<PopupExit>();
-    Label(e, "Title", panel, "Leave this game?", 70, kDeepPink, {0, 190}, {780, 110})->bold = true;
-    Label(e, "Text", panel, "Your outfit so far will be lost.", 46, kInk, {0, 70}, {780, 80});
+    Label(e, {.name = "Title", .parent = panel, .text = "Leave this game?", .fontSize = kTitleFont, .color = kDeepPink,
+              .at = kTitleAt, .size = kTitleSize, .bold = true});
+    Label(e, {.name = "Text", .parent = panel, .text = "Your outfit so far will be lost.", .fontSize = kTextFont,
+              .color = kInk, .at = kTextAt, .size = kTextSize});
 
-    ButtonClick* yes = PressButton(e, "BtnYes", panel, "ui/button", kPink, {-190, -170}, {320, 140});
-    Caption(e, yes->object(), "Leave", 56);
-    OnPress(yes, [exit] { exit->Exit(); });
-    ButtonClick* no = PressButton(e, "BtnNo", panel, "ui/button_green", Color::Rgba(0x5ccf8aff), {190, -170},
-                                  {320, 140});
-    Caption(e, no->object(), "Stay", 56);
-    OnPress(no, [init] { init->ExitDialog(); });
+    PressButton(e, {.name = "BtnYes", .parent = panel, .sprite = "ui/button", .color = kPink, .at = kYesAt,
+                    .size = kButtonSize, .caption = "Leave", .captionSize = kCaptionFont,
+                    .onPress = [exit] { exit->Exit(); }});
+    PressButton(e, {.name = "BtnNo", .parent = panel, .sprite = "ui/button_green", .color = kGreen, .at = kNoAt,
+                    .size = kButtonSize, .caption = "Stay", .captionSize = kCaptionFont,
+                    .onPress = [init] { init->ExitDialog(); }});
     return init->object();
 }
 

@@ -20,47 +20,70 @@ struct Switch {
     SceneObject* off;
 };
 
+using namespace widgets;
+
+constexpr Vec2 kPanelSize{860, 980};
+constexpr Vec2 kTitleAt{0, 370}, kTitleSize{700, 120};
+constexpr float kTitleFont = 80;
+// A row's parts, left to right, at the row's height.
+constexpr float kIconX = -300, kNameX = -40, kSwitchX = 260;
+constexpr Vec2 kIconSize{110, 110}, kNameSize{360, 90}, kSwitchSize{220, 110};
+constexpr float kNameFont = 54;
+constexpr float kMusicY = 180, kSoundY = 20, kVibrationY = -140;
+constexpr Color kSwitchOff = Color::Rgba(0xb9a9b2ff);
+constexpr Vec2 kCloseAt{360, 420}, kCloseSize{110, 110};
+constexpr Vec2 kOkAt{0, -360}, kOkSize{420, 140};
+constexpr float kOkFont = 60;
+
 // A row: icon, name and an on/off switch whose two pictures the owner shows.
 Switch SwitchRow(Engine& e, SceneObject* panel, const char* name, const char* icon, const char* title, float y) {
-    using namespace widgets;
-    Picture(e, std::string(name) + "Icon", panel, icon, kPink, {-300, y}, {110, 110});
-    Label(e, std::string(name) + "Label", panel, title, 54, kInk, {-40, y}, {360, 90})->align = Text::Align::Left;
-    Image* toggle = Picture(e, name, panel, "", Color::Clear(), {260, y}, {220, 110});
-    toggle->object()->AddComponent<Button>();
-    Image* on = Picture(e, "On", toggle->object(), "ui/toggle_on", Color::Rgba(0x5ccf8aff), {0, 0}, {220, 110});
-    Image* off = Picture(e, "Off", toggle->object(), "ui/toggle_off", Color::Rgba(0xb9a9b2ff), {0, 0}, {220, 110});
-    return {toggle->object(), on->object(), off->object()};
+    Picture(e, {.name = std::string(name) + "Icon", .parent = panel, .sprite = icon, .color = kPink, .at = {kIconX, y},
+                .size = kIconSize});
+    Label(e, {.name = std::string(name) + "Label", .parent = panel, .text = title, .fontSize = kNameFont, .color = kInk,
+              .at = {kNameX, y}, .size = kNameSize, .align = Text::Align::Left});
+    SceneObject* toggle = Picture(e, {.name = name, .parent = panel, .color = Color::Clear(), .at = {kSwitchX, y},
+                                      .size = kSwitchSize})
+                              ->object();
+    toggle->AddComponent<Button>();
+    SceneObject* on = Picture(e, {.name = "On", .parent = toggle, .sprite = "ui/toggle_on", .color = kGreen,
+                                  .size = kSwitchSize})
+                          ->object();
+    SceneObject* off = Picture(e, {.name = "Off", .parent = toggle, .sprite = "ui/toggle_off", .color = kSwitchOff,
+                                   .size = kSwitchSize})
+                           ->object();
+    return {toggle, on, off};
 }
 
 SceneObject* Build(Engine& e, SceneObject* parent) {
-    using namespace widgets;
-    PopupInit* init = PopupFrame(e, parent, "PopupSetting", {860, 980});
+    PopupInit* init = PopupFrame(e, parent, "PopupSetting", kPanelSize);
     SceneObject* panel = init->root;
-    Label(e, "Title", panel, "Settings", 80, kDeepPink, {0, 370}, {700, 120})->bold = true;
+    Label(e, {.name = "Title", .parent = panel, .text = "Settings", .fontSize = kTitleFont, .color = kDeepPink,
+              .at = kTitleAt, .size = kTitleSize, .bold = true});
 
-    Switch music = SwitchRow(e, panel, "Music", "ui/icon_music", "Music", 180);
+    Switch music = SwitchRow(e, panel, "Music", "ui/icon_music", "Music", kMusicY);
     auto* musicSwitch = music.object->AddComponent<ButtonMusic>();
     musicSwitch->typeMusic = ButtonMusic::TypeMusic::Music;
     musicSwitch->On = music.on;
     musicSwitch->Off = music.off;
 
-    Switch sound = SwitchRow(e, panel, "Sound", "ui/icon_sound", "Sound", 20);
+    Switch sound = SwitchRow(e, panel, "Sound", "ui/icon_sound", "Sound", kSoundY);
     auto* soundSwitch = sound.object->AddComponent<ButtonMusic>();
     soundSwitch->typeMusic = ButtonMusic::TypeMusic::Sound;
     soundSwitch->On = sound.on;
     soundSwitch->Off = sound.off;
 
     auto* setting = init->object()->AddComponent<PopupSetting>();
-    Switch vibration = SwitchRow(e, panel, "Vibration", "ui/icon_vibration", "Vibration", -140);
+    Switch vibration = SwitchRow(e, panel, "Vibration", "ui/icon_vibration", "Vibration", kVibrationY);
     setting->On = vibration.on;
     setting->Off = vibration.off;
     vibration.object->GetComponent<Button>()->AddListener([setting] { setting->VibraClick(); });
 
-    setting->btnX = PressButton(e, "BtnX", panel, "ui/close", kDeepPink, {360, 420}, {110, 110});
+    setting->btnX = PressButton(e, {.name = "BtnX", .parent = panel, .sprite = "ui/close", .color = kDeepPink,
+                                    .at = kCloseAt, .size = kCloseSize});
     setting->btnX->object()->GetComponent<Button>()->AddListener([setting] { setting->ExitDialog(); });
-    ButtonClick* ok = PressButton(e, "BtnOk", panel, "ui/button_green", Color::Rgba(0x5ccf8aff), {0, -360}, {420, 140});
-    Caption(e, ok->object(), "OK", 60);
-    OnPress(ok, [init] { init->ExitDialog(); });
+    PressButton(e, {.name = "BtnOk", .parent = panel, .sprite = "ui/button_green", .color = kGreen, .at = kOkAt,
+                    .size = kOkSize, .caption = "OK", .captionSize = kOkFont,
+                    .onPress = [init] { init->ExitDialog(); }});
     return init->object();
 }
 

@@ -7,9 +7,80 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/InputBlocker.h"
 
 namespace stylora::widgets {
+namespace {
+
+SceneObject* Placed(Engine& e, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, bool stretch) {
+    SceneObject* o = e.CreateObject(name, parent, false);
+    if (stretch) {
+        o->StretchToParent();
+    } else {
+        o->sizeDelta = size;
+        o->SetAnchoredPosition(at);
+    }
+    return o;
+}
+
+}  // namespace
+
+Image* Picture(Engine& e, const PictureSpec& spec) {
+    SceneObject* o = Placed(e, spec.name, spec.parent, spec.at, spec.size, spec.stretch);
+    auto* image = o->AddComponent<Image>();
+    image->sprite = spec.sprite.empty() ? nullptr : e.sprites().Find(spec.sprite);
+    image->color = image->sprite ? spec.tint : spec.color;
+    image->preserveAspect = spec.preserveAspect;
+    image->raycastTarget = spec.raycastTarget;
+    o->SetActive(spec.active);
+    return image;
+}
+
+Text* Label(Engine& e, const LabelSpec& spec) {
+    SceneObject* o = Placed(e, spec.name, spec.parent, spec.at, spec.size, false);
+    auto* label = o->AddComponent<Text>();
+    label->text = spec.text;
+    label->fontSize = spec.fontSize;
+    label->color = spec.color;
+    label->bold = spec.bold;
+    label->outline = spec.outline;
+    label->align = spec.align;
+    o->SetActive(spec.active);
+    return label;
+}
+
+ButtonClick* PressButton(Engine& e, ButtonSpec spec) {
+    SceneObject* o = Placed(e, spec.name, spec.parent, spec.at, spec.size, false);
+    auto* image = o->AddComponent<Image>();
+    image->sprite = e.sprites().Find(spec.sprite);
+    image->color = image->sprite ? Color::White() : spec.color;
+    o->AddComponent<Button>();
+    auto* pressAnimation = o->AddComponent<Animator>();
+    pressAnimation->clip = "press";
+    pressAnimation->SetEnabled(false);
+    auto* press = o->AddComponent<ButtonClick>();
+    o->SetActive(true);
+    if (!spec.caption.empty())
+        Label(e, {.name = "Caption", .parent = o, .text = std::move(spec.caption), .fontSize = spec.captionSize,
+                  .size = spec.size, .bold = true, .outline = kDeepPink});
+    if (spec.onPress) OnPress(press, std::move(spec.onPress));
+    return press;
+}
+
+Image* Panel(Engine& e, const PanelSpec& spec) {
+    SceneObject* o = Placed(e, spec.name, spec.parent, {}, {}, true);
+    auto* image = o->AddComponent<Image>();
+    image->color = spec.color;
+    o->AddComponent<InputBlocker>();
+    o->SetActive(spec.active);
+    return image;
+}
+
+SceneObject* Group(Engine& e, const GroupSpec& spec) {
+    SceneObject* o = Placed(e, spec.name, spec.parent, spec.at, spec.size, spec.stretch);
+    o->SetActive(spec.active);
+    return o;
+}
 
 SceneObject* CanvasRoot(Engine& e, std::string name, int sortingOrder) {
     SceneObject* o = e.CreateObject(std::move(name));
@@ -18,56 +89,10 @@ SceneObject* CanvasRoot(Engine& e, std::string name, int sortingOrder) {
     return o;
 }
 
-SceneObject* Stretched(Engine& e, std::string name, SceneObject* parent, bool active) {
-    SceneObject* o = e.CreateObject(std::move(name), parent, active);
-    o->StretchToParent();
-    return o;
-}
-
-Image* Picture(Engine& e, std::string name, SceneObject* parent, std::string_view sprite, Color color, Vec2 at,
-               Vec2 size) {
-    SceneObject* o = e.CreateObject(std::move(name), parent);
-    o->sizeDelta = size;
-    o->SetAnchoredPosition(at);
-    auto* image = o->AddComponent<Image>();
-    image->sprite = e.sprites().Find(sprite);
-    image->color = image->sprite ? Color::White() : color;
-    return image;
-}
-
-Text* Label(Engine& e, std::string name, SceneObject* parent, std::string text, float fontSize, Color color, Vec2 at,
-            Vec2 size) {
-    SceneObject* o = e.CreateObject(std::move(name), parent);
-    o->sizeDelta = size;
-    o->SetAnchoredPosition(at);
-    auto* label = o->AddComponent<Text>();
-    label->text = std::move(text);
-    label->fontSize = fontSize;
-    label->color = color;
-    return label;
-}
-
-ButtonClick* PressButton(Engine& e, std::string name, SceneObject* parent, std::string_view sprite, Color color,
-                         Vec2 at, Vec2 size) {
-    Image* image = Picture(e, std::move(name), parent, sprite, color, at, size);
-    SceneObject* o = image->object();
-    o->AddComponent<Button>();
-    auto* press = o->AddComponent<Animator>();
-    press->clip = "press";
-    press->SetEnabled(false);
-    return o->AddComponent<ButtonClick>();
-}
-
 void OnPress(ButtonClick* press, std::function<void()> action) {
     // The listener lives on the same object as the press, so it cannot outlive it.
-    press->object()->GetComponent<Button>()->AddListener([press, action = std::move(action)] { press->OnClick(action); });
-}
-
-Text* Caption(Engine& e, SceneObject* button, std::string text, float fontSize) {
-    Text* label = Label(e, "Caption", button, std::move(text), fontSize, Color::White(), {0, 0}, button->sizeDelta);
-    label->bold = true;
-    label->outline = kDeepPink;
-    return label;
+    press->object()->GetComponent<Button>()->AddListener(
+        [press, action = std::move(action)] { press->OnClick(action); });
 }
 
 }  // namespace stylora::widgets

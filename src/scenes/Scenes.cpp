@@ -9,6 +9,24 @@
 #include "scenes/StageBuilders.h"
 
 namespace stylora {
+namespace {
+
+constexpr StartScene kStartScenes[] = {
+    {"Loading", "the start-up scene: services, consent, the loading bar (the default)"},
+    {"GamePlay", "home and the duel; starts through Loading, which makes its managers", true},
+    {"Demo", "a tap counter that shows the engine's widgets"},
+    {"Characters", "every skeleton, dancing"},
+};
+
+}  // namespace
+
+std::span<const StartScene> StartScenes() { return kStartScenes; }
+
+const StartScene* FindStartScene(std::string_view name) {
+    for (const StartScene& scene : kStartScenes)
+        if (scene.name == name) return &scene;
+    return nullptr;
+}
 
 void RegisterScenes(Engine& engine, const SceneOptions& options) {
     engine.RegisterScene("Demo", BuildDemoScene);

@@ -8,24 +8,27 @@
 #include "platform/Engine.h"
 #include "platform/Sprite.h"
 #include "platform/ui/Image.h"
+#include "scenes/SceneWidgets.h"
 
 namespace stylora::actors {
 namespace {
 
+using widgets::Picture;
+
 constexpr float kSpacing = 150;
 constexpr float kSymbolSize = 130;
-
-Image* Picture(Engine& e, const std::string& name, SceneObject* parent, const char* sprite, Color fallback, Vec2 at,
-               Vec2 size, bool active) {
-    SceneObject* o = e.CreateObject(name, parent, false);
-    o->localPosition = at;
-    o->sizeDelta = size;
-    auto* image = o->AddComponent<Image>();
-    image->sprite = sprite ? e.sprites().Find(sprite) : nullptr;
-    image->color = image->sprite ? Color::White() : fallback;
-    o->SetActive(active);
-    return image;
-}
+constexpr Vec2 kIconSize{100, 100};
+constexpr float kIconScale = 0.8f;
+constexpr float kFaintIcon = 0.45f;  // a stage symbol shows its slot faintly until filled
+constexpr Vec2 kCheckAt{40, -40}, kCheckSize{56, 56};
+constexpr Vec2 kSparkleSize{200, 200};
+constexpr Vec2 kFlyingIconSize{160, 160};
+constexpr Color kSymbolBack = Color::Rgba(0xffe3f1ff);
+constexpr Color kIcon = Color::Rgba(0xd98cb3ff);
+constexpr Color kShadeTint = Color::Rgba(0x00000022);  // a light tint of the rounded panel
+constexpr Color kCheck = Color::Rgba(0x3cc873ff);
+constexpr Color kSparkle = Color::Rgba(0xfff7b0c0);
+constexpr Color kFlyingIcon = Color::Rgba(0xff8cc6ff);
 
 }  // namespace
 
@@ -45,15 +48,20 @@ std::vector<EffectIconSkin*> BuildSlotSymbols(Engine& e, SceneObject* parent, Ve
         symbol->sprCur = e.sprites().Find("ui/button_green");
         symbol->sprPassed = e.sprites().Find("ui/button");
         symbol->imgBg->sprite = e.sprites().Find("ui/panel");
-        symbol->imgBg->color = symbol->imgBg->sprite ? Color::White() : Color::Rgba(0xffe3f1ff);
-        symbol->icon = Picture(e, "Icon", o, nullptr, Color::Rgba(0xd98cb3ff), {0, 0}, {100, 100}, true);
-        symbol->icon->color.a = isReward ? 1 : 0.45f;  // a stage symbol shows its slot faintly until filled
-        symbol->icon->object()->localScale = {0.8f, 0.8f};
-        Image* shade = Picture(e, "Shade", o, "ui/panel", Color::Rgba(0x00000022), {0, 0}, {kSymbolSize, kSymbolSize}, false);
-        shade->color = Color::Rgba(0x00000022);  // a light tint of the rounded panel
-        symbol->shadown = shade->object();
-        symbol->check = Picture(e, "Check", o, "ui/star", Color::Rgba(0x3cc873ff), {40, -40}, {56, 56}, false)->object();
-        symbol->effect = Picture(e, "Sparkle", o, "fx/sparkle", Color::Rgba(0xfff7b0c0), {0, 0}, {200, 200}, false)->object();
+        symbol->imgBg->color = symbol->imgBg->sprite ? Color::White() : kSymbolBack;
+        Color icon = kIcon;
+        icon.a = isReward ? 1 : kFaintIcon;
+        symbol->icon = Picture(e, {.name = "Icon", .parent = o, .color = icon, .size = kIconSize});
+        symbol->icon->object()->localScale = {kIconScale, kIconScale};
+        symbol->shadown = Picture(e, {.name = "Shade", .parent = o, .sprite = "ui/panel", .color = kShadeTint,
+                                      .tint = kShadeTint, .size = {kSymbolSize, kSymbolSize}, .active = false})
+                              ->object();
+        symbol->check = Picture(e, {.name = "Check", .parent = o, .sprite = "ui/star", .color = kCheck, .at = kCheckAt,
+                                    .size = kCheckSize, .active = false})
+                            ->object();
+        symbol->effect = Picture(e, {.name = "Sparkle", .parent = o, .sprite = "fx/sparkle", .color = kSparkle,
+                                     .size = kSparkleSize, .active = false})
+                             ->object();
         o->SetActive(true);
         symbols.push_back(symbol);
     }
@@ -61,7 +69,8 @@ std::vector<EffectIconSkin*> BuildSlotSymbols(Engine& e, SceneObject* parent, Ve
 }
 
 IconEffectMove* BuildFlyingIcon(Engine& e, SceneObject* parent, Vec2 at, const std::vector<EffectIconSkin*>& row) {
-    Image* image = Picture(e, "FlyingIcon", parent, nullptr, Color::Rgba(0xff8cc6ff), at, {160, 160}, false);
+    Image* image = Picture(e, {.name = "FlyingIcon", .parent = parent, .color = kFlyingIcon, .at = at,
+                               .size = kFlyingIconSize, .active = false});
     auto* move = image->object()->AddComponent<IconEffectMove>();
     SceneObject** slots[] = {&move->posHair, &move->posShirt, &move->posSkirt,
                              &move->posShoe, &move->posHat,   &move->posEyes};

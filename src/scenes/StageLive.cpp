@@ -6,6 +6,11 @@
 #include "scenes/StageParts.h"
 
 namespace stylora {
+namespace {
+
+constexpr float kItemButtonScale = 1.2f;  // the items sit straight on the buttons, larger
+
+}  // namespace
 
 UIPKCloseStage* BuildStageLive(Engine& e, SceneObject* root, SceneObject* playerA, SceneObject* playerB) {
     auto* stage = root->AddComponent<UIPKCloseStage>();
@@ -13,8 +18,8 @@ UIPKCloseStage* BuildStageLive(Engine& e, SceneObject* root, SceneObject* player
     stage->playerA = playerA;
     stage->playerB = playerB;
     stage_parts::BuildCommon(e, root, *stage);
-    stage->btnLeft->localScale = {1.2f, 1.2f};
-    stage->btnRight->localScale = {1.2f, 1.2f};
+    stage->btnLeft->localScale = {kItemButtonScale, kItemButtonScale};
+    stage->btnRight->localScale = {kItemButtonScale, kItemButtonScale};
     return stage;
 }
 

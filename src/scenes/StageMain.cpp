@@ -12,6 +12,15 @@
 namespace stylora {
 namespace {
 
+// The stage world, in world units from the centre: the hosts at the edges,
+// the presented items where the buttons then bring them in.
+constexpr Vec2 kCatAt{-4.0f, -3.4f}, kHostGirlAt{4.3f, -3.4f};
+constexpr float kCatScale = 0.6f, kHostGirlScale = 0.42f;
+constexpr Vec2 kPresentedLeftAt{-2.5f, -5.2f}, kPresentedRightAt{2.5f, -5.2f};
+constexpr int kHostsOrder = 5, kPresentedOrder = 10;  // in front of the actors
+// The pet picker, in canvas units.
+constexpr Vec2 kPetPickerAt{-420, 430}, kPetChosenAt{-330, 80};
+
 SceneObject* HostRoot(Engine& e, const char* name, SceneObject* world, Vec2 at, float scale) {
     SceneObject* host = e.CreateObject(name, world, false);
     host->localPosition = at;
@@ -24,7 +33,7 @@ SkeletonAnimation* Cat(Engine& e, SceneObject* world, Vec2 at, float scale) {
     auto* skeleton = cat->AddComponent<SkeletonAnimation>();
     skeleton->data = &SkeletonLibrary::Get(e).cat();
     skeleton->startingAnimation = "Idle";
-    skeleton->sortingOrder = 5;
+    skeleton->sortingOrder = kHostsOrder;
     cat->SetActive(true);
     return skeleton;
 }
@@ -33,7 +42,7 @@ SkeletonAnimation* HostGirl(Engine& e, SceneObject* world, Vec2 at, float scale)
     SceneObject* girl = HostRoot(e, "HostGirl", world, at, scale);
     actors::AddGirl(e, girl, true, actors::DefaultLook("Festival1"));
     auto* skeleton = girl->GetComponent<SkeletonAnimation>();
-    skeleton->sortingOrder = 5;
+    skeleton->sortingOrder = kHostsOrder;
     girl->SetActive(true);
     return skeleton;
 }
@@ -43,7 +52,7 @@ SpriteRenderer* Presented(Engine& e, const char* name, SceneObject* world, Vec2 
     o->localPosition = at;
     o->localScale = {0, 0};
     auto* sprite = o->AddComponent<SpriteRenderer>();
-    sprite->sortingOrder = 10;
+    sprite->sortingOrder = kPresentedOrder;
     return sprite;
 }
 
@@ -62,11 +71,11 @@ UIPKCloseStage* BuildStageMain(Engine& e, SceneObject* root, SceneObject* player
 
     // The hosts stand at the edges of the stage, in front of the actors, and
     // present the items where the buttons then bring them in.
-    stage->catAnim = Cat(e, stage->stageWorld, {-4.0f, -3.4f}, 0.6f);
-    stage->girlAnim = HostGirl(e, stage->stageWorld, {4.3f, -3.4f}, 0.42f);
-    stage->sprSkinL = Presented(e, "SprSkinL", stage->stageWorld, {-2.5f, -5.2f});
-    stage->sprSkinR = Presented(e, "SprSkinR", stage->stageWorld, {2.5f, -5.2f});
-    stage->pet = actors::BuildPetPicker(e, root, {-420, 430}, {-330, 80});
+    stage->catAnim = Cat(e, stage->stageWorld, kCatAt, kCatScale);
+    stage->girlAnim = HostGirl(e, stage->stageWorld, kHostGirlAt, kHostGirlScale);
+    stage->sprSkinL = Presented(e, "SprSkinL", stage->stageWorld, kPresentedLeftAt);
+    stage->sprSkinR = Presented(e, "SprSkinR", stage->stageWorld, kPresentedRightAt);
+    stage->pet = actors::BuildPetPicker(e, root, kPetPickerAt, kPetChosenAt);
     return stage;
 }
 

@@ -19,37 +19,49 @@
 namespace stylora::stage_parts {
 namespace {
 
-using widgets::Caption;
-using widgets::Label;
-using widgets::OnPress;
-using widgets::Picture;
-using widgets::PressButton;
+using namespace widgets;
 
-using widgets::kCream;
-using widgets::kInk;
-using widgets::kPink;
 constexpr float kViewHeight = 19.2f;  // world units the camera shows top to bottom
 constexpr float kSymbolY = 690;  // above the girls' hats, below the top bar
 constexpr float kButtonsY = -520;  // clear of the banner at the bottom
 constexpr float kButtonX = 250;
+constexpr Vec2 kItemSize{420, 420}, kItemIconSize{256, 256}, kBurstSize{520, 520};
+constexpr Vec2 kVideoBadgeAt{150, 150}, kVideoBadgeSize{120, 120};
+constexpr Vec2 kTopicAt{0, 830}, kTopicSize{620, 120}, kTopicTextSize{600, 100};
+constexpr Vec2 kTemplateAt{0, 730}, kTemplateSize{360, 80}, kTemplateTextSize{340, 70};
+constexpr float kTopicFont = 64, kTemplateFont = 44;
+constexpr Vec2 kFinishSize{520, 170};
+constexpr float kFinishFont = 72;
+constexpr Vec2 kBundleAt{420, 430}, kBundleSize{170, 170};
+constexpr Vec2 kStarAt{0, 10}, kStarSize{90, 90}, kBundleTextAt{0, -70}, kBundleTextSize{200, 50};
+constexpr float kBundleFont = 34;
+constexpr Vec2 kCommentAt{250, 250}, kCommentSize{460, 200}, kCommentTextAt{0, 10}, kCommentTextSize{420, 80};
+constexpr float kCommentFont = 40;
+constexpr Vec2 kHeartAt{400, -120}, kHeartSize{140, 140};
+constexpr Color kBurst = Color::Rgba(0xfff59dc0), kVideoBadge = Color::Rgba(0xff5252ff);
+constexpr Color kTopic = Color::Rgba(0xffffffe0), kTemplate = Color::Rgba(0xffc94dff);
+constexpr Color kFinish = Color::Rgba(0x66bb6aff), kBundle = Color::Rgba(0xffd54fff), kStar = Color::Rgba(0xff9800ff);
+constexpr Color kHeart = Color::Rgba(0xff4f8bff);
 
 // An item button with its picture and video badge, and the burst shown after a pick.
 SceneObject* ItemButton(Engine& e, std::string_view name, SceneObject* parent, float x, Image*& icon,
                         SceneObject*& badge, SceneObject*& burst, UIPKCloseStage& stage, int side) {
     // The burst is the button's sibling: it shows while the button is faded out.
-    burst = Picture(e, std::string(name) + "Burst", parent, "fx/sparkle", Color::Rgba(0xfff59dc0), {x, 0}, {520, 520})->object();
+    burst = Picture(e, {.name = std::string(name) + "Burst", .parent = parent, .sprite = "fx/sparkle", .color = kBurst,
+                        .at = {x, 0}, .size = kBurstSize, .active = false})
+                ->object();
     burst->AddComponent<AlphaGroup>();
-    burst->SetActive(false);
-    Image* face = Picture(e, std::string(name), parent, "ui/button_round", kCream, {x, 0}, {420, 420});
-    face->raycastTarget = true;
-    SceneObject* o = face->object();
+    SceneObject* o = Picture(e, {.name = std::string(name), .parent = parent, .sprite = "ui/button_round",
+                                 .color = kCream, .at = {x, 0}, .size = kItemSize, .raycastTarget = true})
+                         ->object();
     o->AddComponent<AlphaGroup>();
     o->AddComponent<Button>()->AddListener([s = Handle<UIPKCloseStage>(&stage), side] {
         if (auto* st = s.Get()) st->OnClickChooseSkin(side);
     });
-    icon = Picture(e, "Icon", o, "", kPink, {0, 0}, {256, 256});
-    badge = Picture(e, "Video", o, "ui/video", Color::Rgba(0xff5252ff), {150, 150}, {120, 120})->object();
-    badge->SetActive(false);
+    icon = Picture(e, {.name = "Icon", .parent = o, .color = kPink, .size = kItemIconSize});
+    badge = Picture(e, {.name = "Video", .parent = o, .sprite = "ui/video", .color = kVideoBadge, .at = kVideoBadgeAt,
+                        .size = kVideoBadgeSize, .active = false})
+                ->object();
     return o;
 }
 
@@ -78,16 +90,20 @@ void BuildCommon(Engine& e, SceneObject* root, UIPKCloseStage& stage) {
         stage.Backgrounds.push_back(bg);
     }
 
-    stage.topic = Picture(e, "Topic", root, "ui/panel", Color::Rgba(0xffffffe0), {0, 830}, {620, 120})->object();
-    stage.txtNameTopic = Label(e, "TxtNameTopic", stage.topic, "", 64, kInk, {0, 0}, {600, 100});
-    stage.imgTemplate = Picture(e, "Template", root, "ui/badge", Color::Rgba(0xffc94dff), {0, 730}, {360, 80})->object();
-    Label(e, "Text", stage.imgTemplate, "Special look", 44, kInk, {0, 0}, {340, 70});
-    stage.imgTemplate->SetActive(false);
+    stage.topic = Picture(e, {.name = "Topic", .parent = root, .sprite = "ui/panel", .color = kTopic, .at = kTopicAt,
+                              .size = kTopicSize})
+                      ->object();
+    stage.txtNameTopic = Label(e, {.name = "TxtNameTopic", .parent = stage.topic, .fontSize = kTopicFont,
+                                   .color = kInk, .size = kTopicTextSize});
+    stage.imgTemplate = Picture(e, {.name = "Template", .parent = root, .sprite = "ui/badge", .color = kTemplate,
+                                    .at = kTemplateAt, .size = kTemplateSize, .active = false})
+                            ->object();
+    Label(e, {.name = "Text", .parent = stage.imgTemplate, .text = "Special look", .fontSize = kTemplateFont,
+              .color = kInk, .size = kTemplateTextSize});
 
     stage.skinSymsbols = actors::BuildSlotSymbols(e, root, {0, kSymbolY}, false);
 
-    SceneObject* panel = e.CreateObject("Skins", root);
-    panel->SetAnchoredPosition({0, kButtonsY});
+    SceneObject* panel = Group(e, {.name = "Skins", .parent = root, .at = {0, kButtonsY}});
     stage.skins = panel->AddComponent<AlphaGroup>();
     stage.btnLeft = ItemButton(e, "BtnLeft", panel, -kButtonX, stage.imgIconLeft, stage.videoLeft, stage.parBtnLeft,
                                stage, 0);
@@ -96,29 +112,35 @@ void BuildCommon(Engine& e, SceneObject* root, UIPKCloseStage& stage) {
     stage.iconEffectLeft = FlyingCopy(e, "IconEffectLeft", root, -kButtonX, stage.skinSymsbols);
     stage.iconEffectRight = FlyingCopy(e, "IconEffectRight", root, kButtonX, stage.skinSymsbols);
 
-    stage.btnStart = PressButton(e, "BtnFinish", root, "ui/button_green", Color::Rgba(0x66bb6aff), {0, kButtonsY},
-                                 {520, 170});
+    // The finish button's own press runs inside OnClickBtn.
+    stage.btnStart = PressButton(e, {.name = "BtnFinish", .parent = root, .sprite = "ui/button_green", .color = kFinish,
+                                     .at = {0, kButtonsY}, .size = kFinishSize, .caption = "Finish",
+                                     .captionSize = kFinishFont});
     stage.btnFinish = stage.btnStart->object();
     stage.btnFinish->GetComponent<Button>()->AddListener([s = Handle<UIPKCloseStage>(&stage)] {
         if (auto* st = s.Get()) st->OnClickBtn();
     });
-    Caption(e, stage.btnFinish, "Finish", 72);
     stage.btnFinish->localScale = {0, 0};
 
-    ButtonClick* bundle = PressButton(e, "ViewBundle", root, "ui/button_round", Color::Rgba(0xffd54fff), {420, 430},
-                                      {170, 170});
-    stage.viewBundle = bundle->object();
-    OnPress(bundle, [s = Handle<UIPKCloseStage>(&stage)] {
-        if (auto* st = s.Get()) st->ViewBundleOnClick();
-    });
-    Picture(e, "Star", stage.viewBundle, "ui/star", Color::Rgba(0xff9800ff), {0, 10}, {90, 90});
-    Label(e, "Text", stage.viewBundle, "Bundle", 34, Color::White(), {0, -70}, {200, 50});
+    stage.viewBundle = PressButton(e, {.name = "ViewBundle", .parent = root, .sprite = "ui/button_round",
+                                       .color = kBundle, .at = kBundleAt, .size = kBundleSize,
+                                       .onPress = [s = Handle<UIPKCloseStage>(&stage)] {
+                                           if (auto* st = s.Get()) st->ViewBundleOnClick();
+                                       }})
+                           ->object();
+    Picture(e, {.name = "Star", .parent = stage.viewBundle, .sprite = "ui/star", .color = kStar, .at = kStarAt,
+                .size = kStarSize});
+    Label(e, {.name = "Text", .parent = stage.viewBundle, .text = "Bundle", .fontSize = kBundleFont,
+              .at = kBundleTextAt, .size = kBundleTextSize});
 
-    stage.comment = Picture(e, "Comment", root, "bubble", Color::White(), {250, 250}, {460, 200})->object();
-    Label(e, "Text", stage.comment, "Cute look! Keep going!", 40, kInk, {0, 10}, {420, 80});
-    stage.comment->SetActive(false);
-    stage.fxHeart = Picture(e, "FxHeart", root, "ui/heart", Color::Rgba(0xff4f8bff), {400, -120}, {140, 140})->object();
-    stage.fxHeart->SetActive(false);
+    stage.comment = Picture(e, {.name = "Comment", .parent = root, .sprite = "bubble", .at = kCommentAt,
+                                .size = kCommentSize, .active = false})
+                        ->object();
+    Label(e, {.name = "Text", .parent = stage.comment, .text = "Cute look! Keep going!", .fontSize = kCommentFont,
+              .color = kInk, .at = kCommentTextAt, .size = kCommentTextSize});
+    stage.fxHeart = Picture(e, {.name = "FxHeart", .parent = root, .sprite = "ui/heart", .color = kHeart,
+                                .at = kHeartAt, .size = kHeartSize, .active = false})
+                        ->object();
 }
 
 }  // namespace stylora::stage_parts

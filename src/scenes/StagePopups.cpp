@@ -4,40 +4,59 @@
 
 #include "audio/ButtonClick.h"
 #include "core/PopupInit.h"
+#include "duel/PopupSkinSuggest.h"
 #include "home/PopupCharReward.h"
-#include "home/PopupSkinSuggest.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/StageBuilders.h"
 #include "scenes/PopupFrame.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/StageBuilders.h"
 
 namespace stylora {
 namespace {
 
-using widgets::Caption;
-using widgets::kInk;
-using widgets::kPink;
-using widgets::Label;
-using widgets::Picture;
-using widgets::PressButton;
+using namespace widgets;
+
+// The look-set suggestion.
+constexpr Vec2 kSuggestPanelSize{900, 1000};
+constexpr Vec2 kBgTopicAt{0, 300}, kBgTopicSize{760, 300};
+constexpr Vec2 kTxtTopicAt{0, 420}, kTxtTopicSize{760, 90};
+constexpr Vec2 kTxtSuggestAt{0, 80}, kTxtSuggestSize{820, 70};
+constexpr float kTopicFont = 64, kSuggestFont = 44;
+constexpr float kSuggestIconsY = -160, kSuggestIconSpacing = 260;
+constexpr Vec2 kSuggestIconSize{200, 200};
+constexpr Vec2 kPlayAt{0, -400}, kPlaySize{460, 150};
+constexpr float kPlayFont = 56;
+constexpr Color kBgTopic = Color::Rgba(0xffc1dcff), kPlay = Color::Rgba(0x66bb6aff);
+// The special bundle: two rows of three pieces.
+constexpr Vec2 kRewardPanelSize{920, 1100};
+constexpr Vec2 kRewardTitleAt{0, 450}, kRewardTitleSize{760, 100};
+constexpr Vec2 kTxtNameAt{0, 340}, kTxtNameSize{760, 80};
+constexpr float kRewardTitleFont = 72, kNameFont = 56;
+constexpr float kRewardIconSpacing = 270, kRewardTopRowY = 130;
+constexpr Vec2 kRewardIconSize{220, 220};
+constexpr Vec2 kCloseAt{380, 480}, kCloseSize{110, 110};
 
 SceneObject* BuildSkinSuggest(Engine& e, SceneObject* parent) {
-    PopupInit* init = gameplay::PopupFrame(e, parent, "PopupSkinSuggest", {900, 1000});
+    PopupInit* init = gameplay::PopupFrame(e, parent, "PopupSkinSuggest", kSuggestPanelSize);
     SceneObject* panel = init->root;
     auto* popup = init->object()->AddComponent<PopupSkinSuggest>();
-    popup->imgBgTopic = Picture(e, "BgTopic", panel, "", Color::Rgba(0xffc1dcff), {0, 300}, {760, 300});
-    popup->txtTopic = Label(e, "TxtTopic", panel, "", 64, kInk, {0, 420}, {760, 90});
-    popup->txtSuggest = Label(e, "TxtSuggest", panel, "", 44, kInk, {0, 80}, {820, 70});
+    popup->imgBgTopic = Picture(e, {.name = "BgTopic", .parent = panel, .color = kBgTopic, .at = kBgTopicAt,
+                                    .size = kBgTopicSize});
+    popup->txtTopic = Label(e, {.name = "TxtTopic", .parent = panel, .fontSize = kTopicFont, .color = kInk,
+                                .at = kTxtTopicAt, .size = kTxtTopicSize});
+    popup->txtSuggest = Label(e, {.name = "TxtSuggest", .parent = panel, .fontSize = kSuggestFont, .color = kInk,
+                                  .at = kTxtSuggestAt, .size = kTxtSuggestSize});
     Image** icons[] = {&popup->iconSkin1, &popup->iconSkin2, &popup->iconSkin3};
     for (int i = 0; i < 3; ++i)
-        *icons[i] = Picture(e, "IconSkin" + std::to_string(i + 1), panel, "", kPink,
-                            {-260.f + 260.f * static_cast<float>(i), -160}, {200, 200});
-    popup->btnPlay = PressButton(e, "BtnPlay", panel, "ui/button_green", Color::Rgba(0x66bb6aff), {0, -400}, {460, 150});
-    Caption(e, popup->btnPlay->object(), "Play", 56);
+        *icons[i] = Picture(e, {.name = "IconSkin" + std::to_string(i + 1), .parent = panel, .color = kPink,
+                                .at = {kSuggestIconSpacing * static_cast<float>(i - 1), kSuggestIconsY},
+                                .size = kSuggestIconSize});
+    popup->btnPlay = PressButton(e, {.name = "BtnPlay", .parent = panel, .sprite = "ui/button_green", .color = kPlay,
+                                     .at = kPlayAt, .size = kPlaySize, .caption = "Play", .captionSize = kPlayFont});
     // The play button's own press runs inside ExitDialog.
     popup->btnPlay->object()->GetComponent<Button>()->AddListener([p = Handle<PopupSkinSuggest>(popup)] {
         if (auto* target = p.Get()) target->ExitDialog();
@@ -50,17 +69,21 @@ SceneObject* BuildSkinSuggest(Engine& e, SceneObject* parent) {
 }
 
 SceneObject* BuildCharReward(Engine& e, SceneObject* parent) {
-    PopupInit* init = gameplay::PopupFrame(e, parent, "PopupCharReward", {920, 1100});
+    PopupInit* init = gameplay::PopupFrame(e, parent, "PopupCharReward", kRewardPanelSize);
     SceneObject* panel = init->root;
     auto* popup = init->object()->AddComponent<PopupCharReward>();
-    Label(e, "Title", panel, "Special Bundle", 72, kInk, {0, 450}, {760, 100});
-    popup->txtName = Label(e, "TxtName", panel, "", 56, kInk, {0, 340}, {760, 80});
+    Label(e, {.name = "Title", .parent = panel, .text = "Special Bundle", .fontSize = kRewardTitleFont, .color = kInk,
+              .at = kRewardTitleAt, .size = kRewardTitleSize});
+    popup->txtName = Label(e, {.name = "TxtName", .parent = panel, .fontSize = kNameFont, .color = kInk,
+                               .at = kTxtNameAt, .size = kTxtNameSize});
     for (int i = 0; i < 6; ++i) {
-        const float x = -270.f + 270.f * static_cast<float>(i % 3);
-        const float y = i < 3 ? 130.f : -130.f;
-        popup->icons.push_back(Picture(e, "Icon" + std::to_string(i), panel, "", kPink, {x, y}, {220, 220}));
+        const float x = kRewardIconSpacing * static_cast<float>(i % 3 - 1);
+        const float y = i < 3 ? kRewardTopRowY : -kRewardTopRowY;
+        popup->icons.push_back(Picture(e, {.name = "Icon" + std::to_string(i), .parent = panel, .color = kPink,
+                                           .at = {x, y}, .size = kRewardIconSize}));
     }
-    popup->btnClose = PressButton(e, "BtnClose", panel, "ui/close", widgets::kDeepPink, {380, 480}, {110, 110});
+    popup->btnClose = PressButton(e, {.name = "BtnClose", .parent = panel, .sprite = "ui/close", .color = kDeepPink,
+                                      .at = kCloseAt, .size = kCloseSize});
     popup->btnClose->object()->GetComponent<Button>()->AddListener([p = Handle<PopupCharReward>(popup)] {
         if (auto* target = p.Get()) target->ExitDialog();
     });

@@ -7,13 +7,20 @@
 #include "scenes/SceneWidgets.h"
 
 namespace stylora::gameplay {
+namespace {
+
+constexpr Vec2 kTouchSize{120, 120};
+constexpr Color kTouchFallback = Color::Rgba(0xffffffaa);
+
+}  // namespace
 
 void RegisterTouchFx(Engine& e) {
     e.resources().RegisterTemplate(EffectMouse::kPool, [&e](SceneObject* parent) {
-        Image* fx = widgets::Picture(e, "FxTouch", parent, "fx/touch", Color::Rgba(0xffffffaa), {0, 0}, {120, 120});
-        fx->object()->SetActive(false);
-        fx->object()->AddComponent<DespawnObject>();
-        return fx->object();
+        SceneObject* fx = widgets::Picture(e, {.name = "FxTouch", .parent = parent, .sprite = "fx/touch",
+                                               .color = kTouchFallback, .size = kTouchSize, .active = false})
+                              ->object();
+        fx->AddComponent<DespawnObject>();
+        return fx;
     });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 #include <cstddef>
-#include <ranges>
+#include <iterator>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "util/NotSupportedError.h"
@@ -38,8 +39,10 @@ public:
     const mapped_type& operator[](const key_type& key) const { return _dictionary->at(key); }
 
     // Views over the wrapped map, not copies.
-    auto Keys() const { return std::views::keys(*_dictionary); }
-    auto Values() const { return std::views::values(*_dictionary); }
+    template <bool kKeys>
+    class EntryView;
+    EntryView<true> Keys() const { return EntryView<true>(*_dictionary); }
+    EntryView<false> Values() const { return EntryView<false>(*_dictionary); }
 
     // True when the key is present with an equal value.
     bool Contains(const value_type& item) const {
@@ -72,6 +75,52 @@ private:
     [[noreturn]] static void Refuse() { throw NotSupportedError(kReadOnlyMessage); }
 
     const Map* _dictionary;
+};
+
+// The keys (kKeys) or the values of each entry, in the map's order. Written
+// out rather than std::views::keys, which clang 14 cannot compile with the
+// GCC 12 standard library.
+template <typename Map>
+template <bool kKeys>
+class ReadOnlyDictionary<Map>::EntryView {
+public:
+    class iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using difference_type = std::ptrdiff_t;
+        using value_type = std::conditional_t<kKeys, key_type, mapped_type>;
+        using reference = const value_type&;
+        using pointer = const value_type*;
+
+        iterator() = default;
+        explicit iterator(const_iterator at) : at_(at) {}
+        reference operator*() const {
+            if constexpr (kKeys) return at_->first;
+            else return at_->second;
+        }
+        pointer operator->() const { return &**this; }
+        iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator before = *this;
+            ++at_;
+            return before;
+        }
+        bool operator==(const iterator&) const = default;
+
+    private:
+        const_iterator at_{};
+    };
+
+    explicit EntryView(const Map& map) : map_(&map) {}
+    iterator begin() const { return iterator(map_->begin()); }
+    iterator end() const { return iterator(map_->end()); }
+    std::size_t size() const { return map_->size(); }
+
+private:
+    const Map* map_;
 };
 
 }  // namespace stylora

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Engine.h"
+#include "platform/RunState.h"
 
 namespace stylora {
 
@@ -9,12 +10,12 @@ namespace stylora {
 template <typename T>
 class Singleton : public Component {
 public:
-    static T* Instance() { return instance_.Get(); }
+    static T* Instance() { return instance_->Get(); }
     static void SetInstance(T* instance) { instance_ = instance; }
 
 protected:
     void OnCreate() override {
-        T* live = instance_.Get();
+        T* live = instance_->Get();
         if (live && live != this) {
             engine().Destroy(this);
             return;
@@ -26,7 +27,7 @@ protected:
     virtual void OnSingletonCreate() {}
 
 private:
-    static inline Handle<T> instance_;
+    static inline RunState<Handle<T>> instance_;
 };
 
 }  // namespace stylora

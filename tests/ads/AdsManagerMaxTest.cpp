@@ -132,6 +132,37 @@ TEST_F(AdsManagerMaxTest, DisplayFailureEndsAnInterstitialButGrantsNoReward) {
     EXPECT_EQ(fakes.mediation->loads[F::Rewarded], 3);
 }
 
+// Every rewarded caller learns of a video that was accepted and then failed
+// to show through its failure callback (once), never through a grant.
+TEST_F(AdsManagerMaxTest, ARewardedDisplayFailureReachesTheCallerAsNotAvailable) {
+    StartWithAds();
+    int done = 0, failed = 0, shown = 0;
+    max->ShowRewardedAd([&] { ++done; }, [&] { ++failed; }, [&] { ++shown; });
+    ASSERT_EQ(shown, 1);
+    EXPECT_EQ(failed, 0) << "accepted: nothing has failed yet";
+    fakes.mediation->FailDisplay(F::Rewarded);
+    h.Frames(1);
+    EXPECT_EQ(failed, 1);
+    fakes.mediation->FailDisplay(F::Rewarded);
+    fakes.mediation->Reward(F::Rewarded);
+    fakes.mediation->Close(F::Rewarded);
+    h.Frames(2);
+    EXPECT_EQ(failed, 1) << "once only";
+    EXPECT_EQ(done, 0);
+
+    // A video that showed and granted never reports a failure afterwards.
+    int laterDone = 0, laterFailed = 0;
+    fakes.mediation->Fill(F::Rewarded);
+    h.Frames(1);
+    max->ShowRewardedAd([&] { ++laterDone; }, [&] { ++laterFailed; }, [] {});
+    fakes.mediation->Reward(F::Rewarded);
+    fakes.mediation->Close(F::Rewarded);
+    fakes.mediation->FailDisplay(F::Rewarded);
+    h.Frames(2);
+    EXPECT_EQ(laterDone, 1);
+    EXPECT_EQ(laterFailed, 0);
+}
+
 TEST(AdsManagerMaxRetries, LoadFailuresRetryThreeTimesThenWaitForTheNextClose) {
     struct Case {
         F format;

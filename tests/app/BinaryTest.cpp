@@ -63,4 +63,31 @@ TEST_F(BinaryTest, SettingsFromTheCommandLineAndAnUnusableDataFolder) {
     EXPECT_EQ(Run(Common() + " --set-int DemoTaps=many"), 2);
 }
 
+// --scene: the help lists every scene; an unknown one is refused in one line;
+// "GamePlay" starts through the start-up scene, which makes its managers.
+TEST_F(BinaryTest, StartScenesAreListedCheckedAndGamePlayGetsItsManagers) {
+    ASSERT_EQ(Run("--help"), 0);
+    for (const char* line : {"\n  Loading ", "\n  GamePlay ", "\n  Demo ", "\n  Characters "})
+        EXPECT_NE(Read("out.txt").find(line), std::string::npos) << line << " in\n" << Read("out.txt");
+
+    EXPECT_EQ(Run("--headless " + DataDir() + " --scene Nope"), 2);
+    EXPECT_EQ(Read("err.txt").substr(0, Read("err.txt").find('\n')),
+              "--scene: no scene named \"Nope\" (Loading, GamePlay, Demo, Characters)");
+
+    ASSERT_EQ(Run("--headless --seed 1 " + DataDir() + " --scene GamePlay --max-seconds 9 --trace " +
+                  (dir_ / "trace.jsonl").string()),
+              0)
+        << Read("err.txt");
+    std::vector<std::string> scenes, screens;
+    for (auto& r : Trace()) {
+        if (r["kind"] == "scene") scenes.push_back(r["name"]);
+        if (r["kind"] == "screen") screens.push_back(r["screen"]);
+        if (r["kind"] == "log") {
+            EXPECT_NE(r["level"], "error") << r.dump();
+        }
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Loading", "GamePlay"}));
+    EXPECT_EQ(screens, (std::vector<std::string>{"UIWearClothesMain"})) << "a fresh install's first duel";
+}
+
 }  // namespace

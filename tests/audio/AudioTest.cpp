@@ -21,7 +21,6 @@ namespace {
 class AudioTest : public ::testing::Test {
 protected:
     AudioTest() {
-        DelegateManager::ResetForTests();
         SceneObject* o = h.engine().CreateObject("AudioManager", nullptr, false);
         audio = o->AddComponent<AudioManager>();
         audio->audioSource = o->AddComponent<AudioSource>();

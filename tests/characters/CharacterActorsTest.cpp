@@ -82,7 +82,7 @@ TEST_F(CharacterActors, RivalClothesGoThroughDlgSkinBOnlyForSlotsOneToSix) {
         std::vector<Raise>* out;
         void On(int order, const std::string& name) { out->push_back({order, name}); }
     } listener{&raised};
-    DelegateManager::dlgSkinB.Add(&listener, &Listener::On);
+    Subscription listenerToken = DelegateManager::dlgSkinB.Add(&listener, &Listener::On);
 
     rival->SetClothes("Party6", 0);
     rival->SetClothes("Party6", 7);
@@ -106,15 +106,17 @@ TEST_F(CharacterActors, RivalClothesGoThroughDlgSkinBOnlyForSlotsOneToSix) {
         EXPECT_EQ(r.order, slot);
         std::string topic = slot % 2 ? "Beach" : "Festival";
         EXPECT_EQ(r.name.rfind(topic, 0), 0u) << r.name;
-        EXPECT_TRUE(r.name.ends_with("/" + std::string(SkinName(static_cast<Skin>(slot))))) << r.name;
+        std::string piece = "/";  // appended, not prepended: GCC 12 warns falsely on "/" + name
+        piece += SkinName(static_cast<Skin>(slot));
+        EXPECT_TRUE(r.name.ends_with(piece)) << r.name;
     }
     stage.h.Seconds(0.3f);
     EXPECT_EQ(test::CharacterStage::Worn(SkeletonOf(rivalActor), "hat"), raised[4].name) << "the rival wears them";
 
     rival->SetSkinPlayerB();
-    ASSERT_EQ(DataManager::skinsPlayerB.size(), 6u);
-    EXPECT_EQ(DataManager::skinsPlayerB[0], raised[0].name);
-    DelegateManager::dlgSkinB.Remove(&listener, &Listener::On);
+    ASSERT_EQ(DataManager::skinsPlayerB->size(), 6u);
+    EXPECT_EQ(DataManager::skinsPlayerB->at(0), raised[0].name);
+    listenerToken.Reset();
     e.Destroy(stageObject);
     stage.h.Frames(1);
     EXPECT_EQ(DressUpStage::Current(), nullptr) << "the link dies with its stage";

@@ -26,7 +26,6 @@ protected:
         h.engine().CreateObject("RemoteConfigManager")->AddComponent<RemoteConfigManager>();
         h.engine().CreateObject("AdsManagerMax")->AddComponent<AdsManagerMax>();
         h.Frames(8);
-        AdsManagerMax::type_reward.clear();
         for (int id = 0; id < Pet::kPets; ++id) {
             Sprite s;
             s.name = "test/pet" + std::to_string(id);

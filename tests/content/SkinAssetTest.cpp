@@ -2,6 +2,7 @@
 #include <utility>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "content/SkinAsset.h"
 #include "platform/Resources.h"

@@ -15,8 +15,6 @@ namespace {
 
 class DataManagerTest : public ::testing::Test {
 protected:
-    DataManagerTest() { DataManager::ResetStatics(); }
-
     // A data manager as the loading scene makes it: six empty look entries.
     DataManager* Start() {
         SceneObject* o = h.engine().CreateObject("DataManager", nullptr, false);
@@ -82,6 +80,56 @@ TEST_F(DataManagerTest, WrongTypedKeyIsWarnedAndTheRestLoads) {
     EXPECT_TRUE(h.errors().empty());
     ASSERT_EQ(h.warnings().size(), 1u);
     EXPECT_NE(h.warnings()[0].find("\"level\""), std::string::npos);
+}
+
+TEST_F(DataManagerTest, RecordThatLoadedWithReplacedValuesKeepsItsTextAsBackup) {
+    size_t warned = 0;
+    for (const char* text : {R"({"level":"12","fillNewMode":2})", R"({"level":18446744073709551615,"fillNewMode":2})"}) {
+        SCOPED_TRACE(text);
+        prefs().SetString(PlayerPrefManager::PlayerData, text);
+        DataManager* dm = Start();
+        EXPECT_EQ(dm->playerData.level, 1);
+        EXPECT_EQ(dm->playerData.fillNewMode, 2);
+        EXPECT_EQ(prefs().GetString(PlayerPrefManager::PlayerDataBackup), text);
+        ASSERT_EQ(h.warnings().size(), ++warned);
+        EXPECT_NE(h.warnings().back().find("PlayerDataBackup"), std::string::npos);
+        h.engine().Destroy(dm->object());
+        h.Frames(1);
+    }
+}
+
+TEST_F(DataManagerTest, CleanRecordWritesNoBackup) {
+    prefs().SetString(PlayerPrefManager::PlayerData, R"({"level":4,"ListSkinOrders":[{"idTopic":1,"idSkin":2}]})");
+    DataManager* dm = Start();
+    EXPECT_EQ(dm->playerData.level, 4);
+    EXPECT_FALSE(prefs().HasKey(PlayerPrefManager::PlayerDataBackup));
+    EXPECT_TRUE(h.warnings().empty());
+}
+
+TEST_F(DataManagerTest, ProgressOutsideTheCatalogueIsMendedAtLoad) {
+    const std::string text =
+        R"({"ListSkinOrders":[{"idTopic":1,"idSkin":-1},{"idTopic":9,"idSkin":2},{"idTopic":-1,"idSkin":1},)"
+        R"({"idTopic":2,"idSkin":1000},{"idTopic":3,"idSkin":0},{"idTopic":4,"idSkin":2}]})";
+    prefs().SetString(PlayerPrefManager::PlayerData, text);
+    DataManager* dm = Start();
+    const int lookSets = static_cast<int>(dm->skinAssets.topics.at(2).Skins.size());
+    EXPECT_EQ(dm->playerData.ListSkinOrders,
+              (std::vector<SkinOrders>{{1, 1}, {2, lookSets}, {3, 1}, {4, 2}}));
+    EXPECT_EQ(prefs().GetString(PlayerPrefManager::PlayerDataBackup), text);
+    ASSERT_EQ(h.warnings().size(), 1u);
+    EXPECT_NE(h.warnings()[0].find("ListSkinOrders[0]"), std::string::npos);
+    EXPECT_NE(h.warnings()[0].find("and 2 more"), std::string::npos);
+}
+
+TEST_F(DataManagerTest, ManyWrongTypedItemsGiveOneSummarisedWarning) {
+    std::string text = R"({"skins":[)";
+    for (int i = 0; i < 300000; ++i) text += i ? ",7" : "7";
+    text += "]}";
+    prefs().SetString(PlayerPrefManager::PlayerData, text);
+    Start();
+    ASSERT_EQ(h.warnings().size(), 1u);
+    EXPECT_NE(h.warnings()[0].find(R"("skins[0]", "skins[1]", "skins[2]" and 299997 more)"), std::string::npos)
+        << h.warnings()[0];
 }
 
 TEST_F(DataManagerTest, MigrationUnlocksOldTopicsOnce) {

@@ -7,6 +7,7 @@
 
 #include "core/DelegateManager.h"
 #include "platform/Log.h"
+#include "support/Harness.h"
 
 namespace stylora {
 namespace {
@@ -67,24 +68,25 @@ struct Thrower {
     void OnDanceOddly(int) { throw 42; }
 };
 
+// A fresh engine per test holds the hub's lists; each test's subscriptions end
+// with it, even when an assertion stops the test early.
 class DelegateManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DelegateManager::ResetForTests();
-        listenerId_ = Log::AddListener([this](LogLevel level, std::string_view text) {
+        listener_ = Log::AddListener([this](LogLevel level, std::string_view text) {
             logged.push_back({level, std::string(text)});
         });
     }
-    void TearDown() override {
-        Log::RemoveListener(listenerId_);
-        DelegateManager::ResetForTests();
-    }
+    // Subscriptions that last for the whole test.
+    void Keep(Subscription s) { kept_.push_back(std::move(s)); }
 
+    test::Harness h;
     std::vector<std::string> calls;
     std::vector<LoggedLine> logged;
 
 private:
-    int listenerId_ = 0;
+    Subscription listener_;
+    std::vector<Subscription> kept_;
 };
 
 TEST_F(DelegateManagerTest, RaisingWithNoSubscribersDoesNothing) {
@@ -108,15 +110,15 @@ TEST_F(DelegateManagerTest, MusicSwitchWithoutMusicListeningIsWarned) {
 
 TEST_F(DelegateManagerTest, EachRaiseReachesOnlyItsOwnEvent) {
     Probe probe{&calls};
-    DelegateManager::dlgUIScreen.Add(&probe, &Probe::OnScreen);
-    DelegateManager::dlgSkin.Add(&probe, &Probe::OnSkin);
-    DelegateManager::dlgSkinB.Add(&probe, &Probe::OnSkinB);
-    DelegateManager::OnStateMusic.Add(&probe, &Probe::OnMusicState);
-    DelegateManager::OnStateSound.Add(&probe, &Probe::OnSoundState);
-    DelegateManager::dlgDance.Add(&probe, &Probe::OnDance);
-    DelegateManager::dlgAnimWinLose.Add(&probe, &Probe::OnWinLose);
-    DelegateManager::dlgMusic.Add(&probe, &Probe::OnMusic);
-    DelegateManager::dlgAnimRightWrong.Add(&probe, &Probe::OnRightWrong);
+    Keep(DelegateManager::dlgUIScreen.Add(&probe, &Probe::OnScreen));
+    Keep(DelegateManager::dlgSkin.Add(&probe, &Probe::OnSkin));
+    Keep(DelegateManager::dlgSkinB.Add(&probe, &Probe::OnSkinB));
+    Keep(DelegateManager::OnStateMusic.Add(&probe, &Probe::OnMusicState));
+    Keep(DelegateManager::OnStateSound.Add(&probe, &Probe::OnSoundState));
+    Keep(DelegateManager::dlgDance.Add(&probe, &Probe::OnDance));
+    Keep(DelegateManager::dlgAnimWinLose.Add(&probe, &Probe::OnWinLose));
+    Keep(DelegateManager::dlgMusic.Add(&probe, &Probe::OnMusic));
+    Keep(DelegateManager::dlgAnimRightWrong.Add(&probe, &Probe::OnRightWrong));
 
     struct Case {
         std::function<void()> raise;
@@ -144,9 +146,9 @@ TEST_F(DelegateManagerTest, EachRaiseReachesOnlyItsOwnEvent) {
 
 TEST_F(DelegateManagerTest, SubscribersAreCalledInSubscriptionOrderWithTheSameArguments) {
     Recorder player{"player", &calls}, extra{"extra", &calls}, second{"second", &calls};
-    DelegateManager::dlgSkin.Add(&second, &Recorder::OnSkin);
-    DelegateManager::dlgSkin.Add(&player, &Recorder::OnSkin);
-    DelegateManager::dlgSkin.Add(&extra, &Recorder::OnSkin);
+    Keep(DelegateManager::dlgSkin.Add(&second, &Recorder::OnSkin));
+    Keep(DelegateManager::dlgSkin.Add(&player, &Recorder::OnSkin));
+    Keep(DelegateManager::dlgSkin.Add(&extra, &Recorder::OnSkin));
 
     DelegateManager::DlgSkin(3, "Party6/Skirts");
 
@@ -154,70 +156,96 @@ TEST_F(DelegateManagerTest, SubscribersAreCalledInSubscriptionOrderWithTheSameAr
                                                "extra 3 Party6/Skirts"}));
 }
 
-TEST_F(DelegateManagerTest, SamePairTwiceIsCalledTwiceAndOneRemoveLeavesOne) {
+TEST_F(DelegateManagerTest, SamePairTwiceIsCalledTwiceAndOneTokenLeavesOne) {
     Recorder actor{"actor", &calls};
-    DelegateManager::dlgDance.Add(&actor, &Recorder::OnDance);
-    DelegateManager::dlgDance.Add(&actor, &Recorder::OnDance);
+    Subscription first = DelegateManager::dlgDance.Add(&actor, &Recorder::OnDance);
+    Subscription second = DelegateManager::dlgDance.Add(&actor, &Recorder::OnDance);
 
     DelegateManager::DlgDance(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"actor 2", "actor 2"}));
 
-    EXPECT_TRUE(DelegateManager::dlgDance.Remove(&actor, &Recorder::OnDance));
+    second.Reset();
     calls.clear();
     DelegateManager::DlgDance(4);
     EXPECT_EQ(calls, std::vector<std::string>{"actor 4"});
 }
 
-TEST_F(DelegateManagerTest, RemoveTakesTheMostRecentRegistration) {
+TEST_F(DelegateManagerTest, ATokenRemovesItsOwnRegistrationAndNoOther) {
     Recorder a{"a", &calls}, b{"b", &calls};
-    DelegateManager::dlgDance.Add(&a, &Recorder::OnDance);
-    DelegateManager::dlgDance.Add(&b, &Recorder::OnDance);
-    DelegateManager::dlgDance.Add(&a, &Recorder::OnDance);
+    Subscription firstA = DelegateManager::dlgDance.Add(&a, &Recorder::OnDance);
+    Subscription onlyB = DelegateManager::dlgDance.Add(&b, &Recorder::OnDance);
+    Subscription laterA = DelegateManager::dlgDance.Add(&a, &Recorder::OnDance);
 
-    ASSERT_TRUE(DelegateManager::dlgDance.Remove(&a, &Recorder::OnDance));
+    firstA.Reset();
     DelegateManager::DlgDance(1);
+    // Removing the latest registration of the pair instead would leave "a 1", "b 1".
+    EXPECT_EQ(calls, (std::vector<std::string>{"b 1", "a 1"}));
 
-    // Removing the first registration instead would leave "b 1", "a 1".
-    EXPECT_EQ(calls, (std::vector<std::string>{"a 1", "b 1"}));
+    calls.clear();
+    firstA.Reset();  // a second reset removes nothing more
+    laterA.Reset();
+    DelegateManager::DlgDance(2);
+    EXPECT_EQ(calls, std::vector<std::string>{"b 2"});
 }
 
-TEST_F(DelegateManagerTest, RemoveNeedsTheSameObjectAndOperation) {
+TEST_F(DelegateManagerTest, ResettingOneTokenLeavesTheOtherSubscribers) {
     Recorder subscribed{"subscribed", &calls}, stranger{"stranger", &calls};
     struct Case {
         const char* what;
-        Recorder* owner;
-        void (Recorder::*op)(int);
-        bool removed;
+        size_t reset;  // which of the three below goes
+        std::vector<std::string> left;
     };
     const Case cases[] = {
-        {"another object, same operation", &stranger, &Recorder::OnDance, false},
-        {"same object, another operation", &subscribed, &Recorder::OnOtherDance, false},
-        {"same object and operation", &subscribed, &Recorder::OnDance, true},
+        {"the object and operation", 0, {"stranger 1", "subscribed other 1"}},
+        {"another object, same operation", 1, {"subscribed 1", "subscribed other 1"}},
+        {"same object, another operation", 2, {"subscribed 1", "stranger 1"}},
     };
     for (const Case& c : cases) {
-        DelegateManager::dlgDance.Clear();
-        DelegateManager::dlgDance.Add(&subscribed, &Recorder::OnDance);
-        EXPECT_EQ(DelegateManager::dlgDance.Remove(c.owner, c.op), c.removed) << c.what;
-        EXPECT_EQ(DelegateManager::dlgDance.Count(), c.removed ? 0u : 1u) << c.what;
+        Subscription tokens[] = {DelegateManager::dlgDance.Add(&subscribed, &Recorder::OnDance),
+                                 DelegateManager::dlgDance.Add(&stranger, &Recorder::OnDance),
+                                 DelegateManager::dlgDance.Add(&subscribed, &Recorder::OnOtherDance)};
+        tokens[c.reset].Reset();
+        EXPECT_EQ(DelegateManager::dlgDance.Count(), 2u) << c.what;
+        calls.clear();
+        DelegateManager::DlgDance(1);
+        EXPECT_EQ(calls, c.left) << c.what;
     }
+    EXPECT_EQ(DelegateManager::dlgDance.Count(), 0u) << "tokens that go take their subscriptions with them";
 }
 
 TEST_F(DelegateManagerTest, HiddenSubscriberReceivesNothing) {
     Recorder player{"player", &calls}, rival{"rival", &calls};
-    DelegateManager::dlgAnimWinLose.Add(&player, &Recorder::OnDance);
-    DelegateManager::dlgAnimWinLose.Add(&rival, &Recorder::OnDance);
-    DelegateManager::dlgAnimWinLose.Remove(&rival, &Recorder::OnDance);
+    Keep(DelegateManager::dlgAnimWinLose.Add(&player, &Recorder::OnDance));
+    Subscription rivalToken = DelegateManager::dlgAnimWinLose.Add(&rival, &Recorder::OnDance);
+    rivalToken.Reset();
 
     DelegateManager::DlgAnimWinLose(0);
 
     EXPECT_EQ(calls, std::vector<std::string>{"player 0"});
 }
 
+TEST_F(DelegateManagerTest, AMovedTokenKeepsTheSubscriptionAndAReplacedOneEndsIt) {
+    Recorder first{"first", &calls}, second{"second", &calls};
+    Subscription held;
+    {
+        Subscription made = DelegateManager::dlgDance.Add(&first, &Recorder::OnDance);
+        held = std::move(made);
+    }
+    DelegateManager::DlgDance(1);
+    EXPECT_EQ(calls, std::vector<std::string>{"first 1"}) << "the moved-from token removed nothing";
+
+    held = DelegateManager::dlgDance.Add(&second, &Recorder::OnDance);
+    calls.clear();
+    DelegateManager::DlgDance(2);
+    EXPECT_EQ(calls, std::vector<std::string>{"second 2"}) << "assigning over a token ends its subscription";
+}
+
 TEST_F(DelegateManagerTest, UnsubscribingDuringARaiseIsStillCalledInThatRaise) {
     Recorder later{"later", &calls};
-    Hook hider{[&] { DelegateManager::dlgDance.Remove(&later, &Recorder::OnDance); }};
-    DelegateManager::dlgDance.Add(&hider, &Hook::OnDance);
-    DelegateManager::dlgDance.Add(&later, &Recorder::OnDance);
+    Subscription laterToken;
+    Hook hider{[&] { laterToken.Reset(); }};
+    Keep(DelegateManager::dlgDance.Add(&hider, &Hook::OnDance));
+    laterToken = DelegateManager::dlgDance.Add(&later, &Recorder::OnDance);
 
     DelegateManager::DlgDance(1);
     EXPECT_EQ(calls, std::vector<std::string>{"later 1"});
@@ -229,13 +257,12 @@ TEST_F(DelegateManagerTest, UnsubscribingDuringARaiseIsStillCalledInThatRaise) {
 
 TEST_F(DelegateManagerTest, SubscribingDuringARaiseIsCalledFromTheNextRaise) {
     Recorder newcomer{"newcomer", &calls};
-    bool added = false;
+    Subscription newcomerToken;
     Hook shower{[&] {
-        if (added) return;
-        added = true;
-        DelegateManager::dlgDance.Add(&newcomer, &Recorder::OnDance);
+        if (newcomerToken.active()) return;
+        newcomerToken = DelegateManager::dlgDance.Add(&newcomer, &Recorder::OnDance);
     }};
-    DelegateManager::dlgDance.Add(&shower, &Hook::OnDance);
+    Keep(DelegateManager::dlgDance.Add(&shower, &Hook::OnDance));
 
     DelegateManager::DlgDance(1);
     EXPECT_TRUE(calls.empty());
@@ -247,10 +274,10 @@ TEST_F(DelegateManagerTest, SubscribingDuringARaiseIsCalledFromTheNextRaise) {
 TEST_F(DelegateManagerTest, FailingSubscriberIsLoggedByNameAndTheRaiseGoesOn) {
     Thrower broken;
     Recorder after{"after", &calls};
-    DelegateManager::dlgDance.Add(&broken, &Thrower::OnDance, "ChangeAnim on playerA");
-    DelegateManager::dlgDance.Add(&after, &Recorder::OnDance);
-    DelegateManager::dlgDance.Add(&broken, &Thrower::OnDanceOddly, "ChangeAnim on playerB");
-    DelegateManager::dlgDance.Add(&after, &Recorder::OnOtherDance);
+    Keep(DelegateManager::dlgDance.Add(&broken, &Thrower::OnDance, "ChangeAnim on playerA"));
+    Keep(DelegateManager::dlgDance.Add(&after, &Recorder::OnDance));
+    Keep(DelegateManager::dlgDance.Add(&broken, &Thrower::OnDanceOddly, "ChangeAnim on playerB"));
+    Keep(DelegateManager::dlgDance.Add(&after, &Recorder::OnOtherDance));
 
     DelegateManager::DlgDance(7);
 
@@ -267,7 +294,7 @@ TEST_F(DelegateManagerTest, FailingSubscriberIsLoggedByNameAndTheRaiseGoesOn) {
 
 TEST_F(DelegateManagerTest, UnnamedSubscriberIsLoggedByItsType) {
     Thrower broken;
-    DelegateManager::dlgMusic.Add(&broken, &Thrower::OnDance);
+    Keep(DelegateManager::dlgMusic.Add(&broken, &Thrower::OnDance));
 
     DelegateManager::DlgMusic(1);
 

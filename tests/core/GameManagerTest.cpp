@@ -2,7 +2,7 @@
 
 #include "ads/AdsManagerMax.h"
 #include "core/PlayerPrefManager.h"
-#include "core/UIScreenBase.h"
+#include "duel/UIScreenBase.h"
 #include "platform/ui/Button.h"
 #include "support/GameHarness.h"
 
@@ -19,12 +19,12 @@ TEST(GameManagerTest, PlacementNameFollowsTheMode) {
         {ModePlay::MainMode, "main"}, {ModePlay::LiveMode, "live"}, {ModePlay::NewMode, "new"}};
     for (auto [mode, expected] : cases) {
         game.modeCur = mode;
-        game.SetEvent3Mode("main", "live", "new");
+        AdsManagerMax::SetEvent3Mode(game.modeCur, "main", "live", "new");
         EXPECT_EQ(AdsManagerMax::type_inter, expected);
     }
     AdsManagerMax::type_inter = "kept";
     game.modeCur = static_cast<ModePlay>(9);
-    game.SetEvent3Mode("main", "live", "new");
+    AdsManagerMax::SetEvent3Mode(game.modeCur, "main", "live", "new");
     EXPECT_EQ(AdsManagerMax::type_inter, "kept");
 }
 

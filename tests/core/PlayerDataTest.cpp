@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "core/PlayerData.h"
 
 namespace stylora {
@@ -93,6 +98,45 @@ TEST(PlayerDataJson, TextThatIsNoRecordLeavesTheRecordAlone) {
         EXPECT_FALSE(data.FromJson(text).parsed);
         EXPECT_EQ(data.level, 8);
     }
+}
+
+TEST(PlayerDataJson, TheStoredKeysAreTheDescribedMembersInTheirOrder) {
+    std::vector<std::string> described;
+    ForEachMember<PlayerData>([&](auto member) { described.emplace_back(member.name); });
+    std::vector<std::string> stored;
+    const auto doc = nlohmann::ordered_json::parse(PlayerData().ToJson());
+    for (auto& [key, value] : doc.items()) stored.push_back(key);
+    EXPECT_EQ(stored, described);
+    EXPECT_EQ(described.size(), 14u);
+}
+
+TEST(PlayerDataJson, NumbersThatDoNotFitAnIntKeepTheDefault) {
+    for (const char* number : {"18446744073709551615", "9223372036854775808", "2147483648", "-2147483649",
+                               "-9223372036854775808"}) {
+        SCOPED_TRACE(number);
+        PlayerData data;
+        auto read = data.FromJson(std::string(R"({"level":)") + number + R"(,"fillNewMode":2})");
+        EXPECT_EQ(read.wrongTyped, std::vector<std::string>{"level"});
+        EXPECT_EQ(read.wrongTypedCount, 1u);
+        EXPECT_EQ(data.level, 1);
+        EXPECT_EQ(data.fillNewMode, 2);
+    }
+    for (int edge : {2147483647, -2147483647 - 1}) {
+        PlayerData data;
+        EXPECT_EQ(data.FromJson(R"({"level":)" + std::to_string(edge) + "}").wrongTypedCount, 0u);
+        EXPECT_EQ(data.level, edge);
+    }
+}
+
+TEST(PlayerDataJson, ManyWrongTypedItemsAreCountedAndOnlyTheFirstNamed) {
+    std::string text = R"({"danceId":[)";
+    for (int i = 0; i < 300000; ++i) text += i ? ",\"x\"" : "\"x\"";
+    text += "]}";
+    PlayerData data;
+    auto read = data.FromJson(text);
+    EXPECT_EQ(read.wrongTypedCount, 300000u);
+    EXPECT_EQ(read.wrongTyped, (std::vector<std::string>{"danceId[0]", "danceId[1]", "danceId[2]"}));
+    EXPECT_EQ(data.danceId.size(), 300000u);
 }
 
 }  // namespace

@@ -110,5 +110,15 @@ TEST_F(PopupFrameworkTest, TypeWithoutTemplateShowsNothing) {
     EXPECT_EQ(manager->statePP, 0);
 }
 
+TEST_F(PopupFrameworkTest, TemplateWithoutPopupInitIsAFailedLookupAndLeavesNothing) {
+    Engine& e = h.engine();
+    e.resources().RegisterTemplate("Popups/PopupShopChar",
+                                   [&e](SceneObject* parent) { return e.CreateObject("Bare", parent, false); });
+    EXPECT_THROW(manager->SpawnPopup(PopupType::PopupShopChar), LookupError);
+    EXPECT_TRUE(manager->ListPopup.empty());
+    h.Frames(1);
+    EXPECT_EQ(manager->object()->childCount(), 0) << "the half-made popup is destroyed";
+}
+
 }  // namespace
 }  // namespace stylora

@@ -30,10 +30,10 @@ TEST_F(StageFinish, TheSixthPieceFinishesOnceAndHandsOverToTheMainShow) {
         int* n;
         void Wear(int, const std::string&) { ++*n; }
     } rival{&rivalDressings};
-    DelegateManager::dlgSkinB.Add(&rival, &Rival::Wear);
+    Subscription rivalToken = DelegateManager::dlgSkinB.Add(&rival, &Rival::Wear);
     PlaySixTurns();
     ASSERT_TRUE(h.StepUntil([&] { return LiveShowOpened(); }, 10));
-    DelegateManager::dlgSkinB.Remove(&rival, &Rival::Wear);
+    rivalToken.Reset();
     h.Seconds(3);
 
     EXPECT_EQ(Count("complete_fullskin"), 1);
@@ -143,10 +143,10 @@ TEST_F(StageFinish, TheLiveModeOpensItsShowWithoutRedressingTheRival) {
         int* n;
         void Wear(int, const std::string&) { ++*n; }
     } rival{&rivalDressings};
-    DelegateManager::dlgSkinB.Add(&rival, &Rival::Wear);
+    Subscription rivalToken = DelegateManager::dlgSkinB.Add(&rival, &Rival::Wear);
     for (int turn = 0; turn < 6; ++turn) Pick(true);
     ASSERT_TRUE(h.StepUntil([&] { return h.game().UIPKLive->activeSelf(); }, 10));
-    DelegateManager::dlgSkinB.Remove(&rival, &Rival::Wear);
+    rivalToken.Reset();
     EXPECT_EQ(rivalDressings, 0);
     EXPECT_EQ(Screens("UIPKLive"), 1);
     EXPECT_EQ(Count("complete_fullskin"), 0);

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "home/PopupSkinSuggest.h"
+#include "duel/PopupSkinSuggest.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/StageFixture.h"
@@ -21,11 +21,11 @@ TEST_F(StageTurns, FirstGamePlaysSixTurnsOnBeachAndCountsOnlyRightPicks) {
         std::vector<std::pair<int, std::string>>* out;
         void Wear(int order, const std::string& name) { out->emplace_back(order, name); }
     } wearer{&worn};
-    DelegateManager::dlgSkin.Add(&wearer, &Wearer::Wear);
+    Subscription wearerToken = DelegateManager::dlgSkin.Add(&wearer, &Wearer::Wear);
 
     const std::vector<bool> picks = {true, false, true, true, false, true};
     for (bool right : picks) Pick(right);
-    DelegateManager::dlgSkin.Remove(&wearer, &Wearer::Wear);
+    wearerToken.Reset();
 
     EXPECT_EQ(h.game().idTopic, 1);
     EXPECT_EQ(h.game().nameTopic, "Beach");
@@ -67,7 +67,7 @@ TEST_F(StageTurns, WrongPicksCountNothingButLookAndSoundTheSame) {
         std::vector<std::pair<bool, int>>* out;
         void React(bool state, int id) { out->emplace_back(state, id); }
     } watcher{&reactions};
-    DelegateManager::dlgAnimRightWrong.Add(&watcher, &Watcher::React);
+    Subscription watcherToken = DelegateManager::dlgAnimRightWrong.Add(&watcher, &Watcher::React);
     std::vector<int> buzzes;
     for (bool right : {true, false}) {
         WaitForButtons();
@@ -75,7 +75,7 @@ TEST_F(StageTurns, WrongPicksCountNothingButLookAndSoundTheSame) {
         Tap(right ? stage().ran : 1 - stage().ran);
         buzzes.push_back(fakes.phone->vibrations - before);
     }
-    DelegateManager::dlgAnimRightWrong.Remove(&watcher, &Watcher::React);
+    watcherToken.Reset();
 
     ASSERT_EQ(reactions.size(), 2u);
     for (auto [state, id] : reactions) {

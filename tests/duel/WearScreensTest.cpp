@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "content/SkeletonLibrary.h"
+#include "duel/PopupSkinSuggest.h"
 #include "duel/UIWearClothes.h"
 #include "duel/UIWearFinish.h"
 #include "home/PopupCharReward.h"
-#include "home/PopupSkinSuggest.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -39,10 +39,10 @@ protected:
             int* n;
             void Wear(int, const std::string&) { ++*n; }
         } rival{&n};
-        DelegateManager::dlgSkinB.Add(&rival, &Rival::Wear);
+        Subscription rivalToken = DelegateManager::dlgSkinB.Add(&rival, &Rival::Wear);
         act();
         h.Seconds(seconds);
-        DelegateManager::dlgSkinB.Remove(&rival, &Rival::Wear);
+        rivalToken.Reset();
         return n;
     }
 };

@@ -14,14 +14,13 @@ namespace {
 
 class Screen : public Component {
     STYLORA_COMPONENT(Screen)
+    STYLORA_FIELDS(Screen)
 public:
-    SceneObject* btnLeft = nullptr;
-    SceneObject* btnRight = nullptr;
-    void Fields(FieldList& f) override {
-        f.Object("btnLeft", btnLeft);
-        f.Object("btnRight", btnRight);
-    }
+    STYLORA_FIELD(SceneObject*, btnLeft) = nullptr;
+    STYLORA_FIELD(SceneObject*, btnRight) = nullptr;
 };
+
+STYLORA_FIELD_TABLE(Screen)
 
 struct Ui {
     SceneObject* canvas;

@@ -13,11 +13,14 @@ class Recorder : public Component {
     STYLORA_COMPONENT(Recorder)
 public:
     Recorder(Steps* steps, std::string tag) : steps_(steps), tag_(std::move(tag)) {}
-    std::function<void()> onEnable;
+    std::function<void()> onCreate, onEnable;
     int updates = 0;
 
 protected:
-    void OnCreate() override { steps_->push_back(tag_ + ":create"); }
+    void OnCreate() override {
+        steps_->push_back(tag_ + ":create");
+        if (onCreate) onCreate();
+    }
     void OnEnable() override {
         steps_->push_back(tag_ + ":enable");
         if (onEnable) onEnable();
@@ -86,6 +89,26 @@ TEST(Lifecycle, HidingItselfWhileEnablingStopsTheWalk) {
     o->SetActive(true);
     EXPECT_EQ(steps, (Steps{"screen:create", "screen:enable", "screen:disable"}));
     EXPECT_FALSE(child->activeInHierarchy());
+}
+
+TEST(Lifecycle, ACreationStepThatHidesItsObjectEnablesNothingUntilItIsShownAgain) {
+    Steps steps;  // outlives the engine, whose teardown still reports steps
+    test::Harness h;
+    SceneObject* o = h.engine().CreateObject("Popup", nullptr, false);
+    auto* first = o->AddComponent<Recorder>(&steps, "first");
+    first->onCreate = [o] { o->SetActive(false); };
+    o->AddComponent<Recorder>(&steps, "second");
+    SceneObject* child = h.engine().CreateObject("Child", o);
+    child->AddComponent<Recorder>(&steps, "child");
+
+    o->SetActive(true);
+    EXPECT_EQ(steps, Steps{"first:create"}) << "no enable step on a hidden object, no later component created";
+    EXPECT_FALSE(o->activeInHierarchy());
+    EXPECT_FALSE(child->activeInHierarchy());
+
+    steps.clear();
+    o->SetActive(true);
+    EXPECT_EQ(steps, (Steps{"first:enable", "second:create", "second:enable", "child:create", "child:enable"}));
 }
 
 class Faulty : public Component {

@@ -1,6 +1,7 @@
 #include "platform/Prefs.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -75,18 +76,15 @@ class LoggedErrors {
 public:
     LoggedErrors() {
         Log::SetConsole(false);
-        id_ = Log::AddListener([this](LogLevel level, std::string_view text) {
+        listener_ = Log::AddListener([this](LogLevel level, std::string_view text) {
             if (level == LogLevel::Error) texts.emplace_back(text);
         });
     }
-    ~LoggedErrors() {
-        Log::RemoveListener(id_);
-        Log::SetConsole(true);
-    }
+    ~LoggedErrors() { Log::SetConsole(true); }
     std::vector<std::string> texts;
 
 private:
-    int id_ = 0;
+    Subscription listener_;
 };
 
 // Runs `body` in a child process and returns its wait status.

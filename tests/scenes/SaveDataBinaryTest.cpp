@@ -39,4 +39,30 @@ TEST_F(SaveDataBinaryTest, CorruptStoredRecordIsKeptAsideAndTheGameStarts) {
     EXPECT_FALSE(prefs.contains("PlayerData"));
 }
 
+TEST_F(SaveDataBinaryTest, RecordMendedAtLoadKeepsItsTextAsBackupAndTheFirstDuelPlays) {
+    // A look-set progress below the first look set once left the stage without buttons on every start.
+    const std::string texts[] = {R"({"ListSkinOrders":[{"idTopic":1,"idSkin":-1}]})", R"({"level":"12"})",
+                                 R"({"level":18446744073709551615})"};
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        SCOPED_TRACE(texts[i]);
+        const std::string data = "--data-dir " + (dir_ / ("data" + std::to_string(i))).string();
+        stylora::SqlitePrefsBackend::Open(dir_ / ("data" + std::to_string(i)))->Set("PlayerData", texts[i]);
+        const std::string trace = "trace" + std::to_string(i) + ".jsonl";
+        ASSERT_EQ(Run("--headless " + data + " --script " + STYLORA_SOURCE_DIR + "/tests/flows/first_game.script --trace " +
+                      (dir_ / trace).string()),
+                  0)
+            << Read("err.txt");
+        int picks = 0, warnings = 0;
+        for (const auto& r : ReadTrace(trace)) {
+            picks += r["kind"] == "stage" && r["op"] == "pick";
+            warnings += r["kind"] == "log" && r["level"] == "warning" &&
+                        r["text"].get<std::string>().rfind("stored PlayerData", 0) == 0;
+        }
+        EXPECT_EQ(picks, 6);
+        EXPECT_EQ(warnings, 1);
+        ASSERT_EQ(Run("prefs dump " + data), 0) << Read("err.txt");
+        EXPECT_EQ(nlohmann::json::parse(Read("out.txt")).value("PlayerDataBackup", ""), texts[i]);
+    }
+}
+
 }  // namespace

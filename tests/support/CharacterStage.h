@@ -3,24 +3,21 @@
 #include <vector>
 
 #include "characters/CombinedSkinCustom.h"
+#include "characters/DressUpStage.h"
 #include "characters/Pet.h"
 #include "content/SkinAsset.h"
 #include "core/DataManager.h"
 #include "core/DelegateManager.h"
-#include "duel/DressUpStage.h"
 #include "platform/skeleton/SkeletonRenderer.h"
 #include "support/Harness.h"
 
 namespace stylora::test {
 
-// A harness with the player's data, the catalogue and a clean hub, for
-// tests of the dressed characters.
+// A harness with the player's data and the catalogue, for tests of the
+// dressed characters.
 class CharacterStage {
 public:
     CharacterStage() {
-        DelegateManager::ResetForTests();
-        DataManager::ResetStatics();
-        Pet::petIdUnlock = -1;
         SceneObject* o = h.engine().CreateObject("DataManager", nullptr, false);
         data = o->AddComponent<DataManager>();
         data->skinAssets = SkinAsset::Load(h.engine().resources());
@@ -28,7 +25,6 @@ public:
         o->SetActive(true);
         h.Frames(1);
     }
-    ~CharacterStage() { DelegateManager::ResetForTests(); }
 
     // The slot skin name the attachment of a slot of the girl comes from ("Party6/Hair"),
     // read back from the sprite it draws; "" when the slot shows nothing.

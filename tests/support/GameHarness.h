@@ -12,15 +12,12 @@
 
 namespace stylora::test {
 
-// The real game on a fresh engine: scenes registered, a recording phone, the
-// statics of an earlier run cleared. Start() loads "Loading" as a normal
+// The real game on a fresh engine (whose statics start clean): scenes
+// registered, a recording phone. Start() loads "Loading" as a normal
 // start does and steps until "GamePlay" has picked its first screen.
 class GameHarness : public Harness {
 public:
     GameHarness() {
-        DelegateManager::ResetForTests();
-        DataManager::ResetStatics();
-        GameManager::isWin = false;
         auto device = std::make_unique<RecordingDevice>();
         phone = device.get();
         engine().SetDevice(std::move(device));

@@ -18,8 +18,7 @@ Harness::Harness(uint32_t seed) {
 }
 
 Harness::~Harness() {
-    engine_.reset();
-    Log::RemoveListener(logListener_);
+    engine_.reset();  // its teardown may still log
 }
 
 void Harness::Frames(int n) {

@@ -38,7 +38,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::vector<Trace::Record> records_;
     std::vector<std::string> errors_, warnings_;
-    int logListener_ = 0;
+    Subscription logListener_;  // last: goes first, after the engine
 };
 
 }  // namespace stylora::test

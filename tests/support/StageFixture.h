@@ -25,8 +25,6 @@ protected:
     FakeServices fakes{h.engine()};
 
     StageFixture() {
-        AdsManagerMax::type_inter.clear();
-        AdsManagerMax::type_reward.clear();
         h.engine().prefs().SetInt(PlayerPrefManager::CMPConsent, 1);
         h.engine().prefs().SetInt(PlayerPrefManager::TimeInterval, 1);
     }

@@ -11,16 +11,11 @@
 namespace stylora::sdl {
 namespace {
 
-std::string FieldText(const FieldList::Field& field) {
+std::string FieldText(Component& component, const FieldInfo& field) {
     switch (field.kind) {
-        case FieldList::Kind::Object:
-        case FieldList::Kind::Component: {
-            SceneObject* o = FieldList::ObjectOf(field);
-            return o ? o->Path() : "(none)";
-        }
-        case FieldList::Kind::ObjectList:
-        case FieldList::Kind::ComponentList: return std::to_string(field.count(field.ref)) + " entries";
-        default: return FieldList::ValueText(field);
+        case FieldKind::ObjectList:
+        case FieldKind::ComponentList: return std::to_string(FieldList::Count(component, field)) + " entries";
+        default: return FieldList::ValueText(component, field);
     }
 }
 
@@ -48,9 +43,8 @@ void Inspector::Refresh() {
     lines_.push_back("Object: " + hovered->Path());
     for (const auto& component : hovered->components()) {
         lines_.push_back(std::string("  ") + std::string(component->TypeName()) + (component->enabled() ? "" : " (off)"));
-        FieldList fields;
-        component->Fields(fields);
-        for (const auto& field : fields.fields()) lines_.push_back("    " + std::string(field.name) + ": " + FieldText(field));
+        for (const FieldInfo& field : component->fieldTable())
+            lines_.push_back("    " + std::string(field.name) + ": " + FieldText(*component, field));
     }
 }
 

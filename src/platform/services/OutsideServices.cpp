@@ -5,7 +5,10 @@
 namespace stylora {
 
 OutsideServices::OutsideServices()
-    : epochAtStart(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count()),
+    // Whole seconds: the ad pacing compares differences of these times, and
+    // with a fraction the rounding of those differences would vary by run.
+    : epochAtStart(static_cast<double>(
+          std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()).time_since_epoch().count())),
       mediation_(std::make_unique<MediationAds>()),
       admob_(std::make_unique<AdmobAds>()),
       consent_(std::make_unique<ConsentService>()),

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/Engine.h"
-#include "platform/FieldList.h"
 #include "platform/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -68,10 +67,7 @@ SimAdPanel* SimAdPanel::Open(Engine& e, const std::string& title, float seconds,
     return panel;
 }
 
-void SimAdPanel::Fields(FieldList& f) {
-    f.Component("countdown", countdown);
-    f.Object("closeButton", closeButton);
-}
+STYLORA_FIELD_TABLE(SimAdPanel)
 
 void SimAdPanel::OnUpdate(float) {
     if (closed_ || watched_) return;

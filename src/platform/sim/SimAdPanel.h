@@ -14,6 +14,7 @@ class Text;
 // top canvas and survives scene loads, as a real ad covers the whole app.
 class SimAdPanel : public Component {
     STYLORA_COMPONENT(SimAdPanel)
+    STYLORA_FIELDS(SimAdPanel)
 public:
     static constexpr int kSortingOrder = 30000;
 
@@ -22,9 +23,8 @@ public:
     // Closes now (the close button; a skipped ad counts as not watched).
     void Close();
 
-    Text* countdown = nullptr;
-    SceneObject* closeButton = nullptr;
-    void Fields(FieldList& f) override;
+    STYLORA_FIELD(Text*, countdown) = nullptr;
+    STYLORA_FIELD(SceneObject*, closeButton) = nullptr;
 
 protected:
     void OnUpdate(float dt) override;

@@ -1,7 +1,6 @@
 #include "platform/sim/SimConsentDialog.h"
 
 #include "platform/Engine.h"
-#include "platform/FieldList.h"
 #include "platform/Sprite.h"
 #include "platform/sim/SimAdPanel.h"
 #include "platform/ui/Button.h"
@@ -69,10 +68,7 @@ SimConsentDialog* SimConsentDialog::Open(Engine& e, std::function<void(bool)> an
     return dialog;
 }
 
-void SimConsentDialog::Fields(FieldList& f) {
-    f.Object("btnAgree", btnAgree);
-    f.Object("btnDisagree", btnDisagree);
-}
+STYLORA_FIELD_TABLE(SimConsentDialog)
 
 void SimConsentDialog::Answer(bool agreed) {
     if (!answered_) return;

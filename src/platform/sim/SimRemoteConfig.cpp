@@ -128,6 +128,7 @@ void SimRemoteConfig::Fetch(double, std::function<void()> done) {
             if (!alive.expired()) Finish(ok, std::move(values), err, std::move(done));
         });
     });
+    if (waitForDownloads) worker_.join();
 }
 
 void SimRemoteConfig::Activate(std::function<void()> done) {

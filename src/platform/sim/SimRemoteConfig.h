@@ -16,6 +16,9 @@ class Engine;
 class SimRemoteConfig : public RemoteConfig {
 public:
     static constexpr long kTimeoutSeconds = 10;
+    // Headless runs wait for a download (game time stands still meanwhile),
+    // so its answer lands on the same frame in every run, as a file's does.
+    bool waitForDownloads = false;
 
     SimRemoteConfig(Engine& engine, std::string source);
     ~SimRemoteConfig() override;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/RunState.h"
 
 namespace stylora {
 namespace {
@@ -15,6 +16,9 @@ constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 
 // A sine wave of that period in seconds, -1..1.
 float Wave(float t, float period) { return std::sin(kTwoPi * t / period); }
+
+// Clip names already warned about in this run: once each is enough.
+RunState<std::set<std::string>> reportedClips;
 
 }  // namespace
 
@@ -41,8 +45,7 @@ AnimatorPose PoseOf(const Animator& animator) {
     } else if (clip == "blink") {
         pose.alpha = 0.7f + 0.3f * Wave(t, 0.8f);
     } else {
-        static std::set<std::string> reported;
-        if (reported.insert(clip).second) Log::Warn("animator on {}: no clip named \"{}\"", animator.name(), clip);
+        if (reportedClips->insert(clip).second) Log::Warn("animator on {}: no clip named \"{}\"", animator.name(), clip);
     }
     return pose;
 }

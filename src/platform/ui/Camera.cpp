@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "platform/RunState.h"
+
 namespace stylora {
 namespace {
-std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
+// The enabled cameras of this run, the last enabled one the main camera.
+RunState<std::vector<Camera*>> enabledCameras;
+std::vector<Camera*>& Enabled() { return enabledCameras.get(); }
 }  // namespace
 
 Camera* Camera::main() { return Enabled().empty() ? nullptr : Enabled().back(); }

@@ -1,25 +1,16 @@
-#include "home/PopupSkinSuggest.h"
+#include "duel/PopupSkinSuggest.h"
 
 #include "audio/ButtonClick.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/PopupInit.h"
-#include "platform/FieldList.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace stylora {
 
-void PopupSkinSuggest::Fields(FieldList& f) {
-    f.Component("imgBgTopic", imgBgTopic);
-    f.Component("txtTopic", txtTopic);
-    f.Component("txtSuggest", txtSuggest);
-    f.Component("iconSkin1", iconSkin1);
-    f.Component("iconSkin2", iconSkin2);
-    f.Component("iconSkin3", iconSkin3);
-    f.Component("btnPlay", btnPlay);
-}
+STYLORA_FIELD_TABLE(PopupSkinSuggest)
 
 void PopupSkinSuggest::SetData(int skin) {
     const int t = RequireGame().idTopic;

@@ -4,24 +4,18 @@
 #include "audio/ButtonClick.h"
 #include "core/GameTypes.h"
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 
 namespace stylora {
 
 // Base of the full-screen views: the per-topic background, the optional
 // native ad slot and the default action of the main button.
 class UIScreenBase : public Component {
+    STYLORA_FIELDS(UIScreenBase)
 public:
     UIScreen uiScreen = UIScreen::None;  // the screen this view works with
-    std::vector<SceneObject*> Backgrounds;  // one per topic
-    ButtonClick* btnStart = nullptr;
-    SceneObject* nativeAds = nullptr;
-
-    void Fields(FieldList& f) override {
-        f.Objects("Backgrounds", Backgrounds);
-        f.Component("btnStart", btnStart);
-        f.Object("nativeAds", nativeAds, true);
-    }
+    STYLORA_FIELD(std::vector<SceneObject*>, Backgrounds);  // one per topic
+    STYLORA_FIELD(ButtonClick*, btnStart) = nullptr;
+    STYLORA_FIELD(SceneObject*, nativeAds, OptionalField) = nullptr;
 
     // The main button: its press, then LoadScene.
     void OnClickBtn();

@@ -1,4 +1,4 @@
-#include "core/UIScreenBase.h"
+#include "duel/UIScreenBase.h"
 
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
@@ -6,6 +6,8 @@
 #include "platform/Engine.h"
 
 namespace stylora {
+
+STYLORA_FIELD_TABLE(UIScreenBase)
 
 void UIScreenBase::OnCreate() {
     if (nativeAds) nativeAds->SetActive(engine().prefs().GetInt(PlayerPrefManager::NativeOnOff) != 0);

@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/RunState.h"
 
 namespace stylora {
 
@@ -15,19 +16,18 @@ class Text;
 // stage spawns it and passes the look set right after (SetData).
 class PopupSkinSuggest : public Component {
     STYLORA_COMPONENT(PopupSkinSuggest)
+    STYLORA_FIELDS(PopupSkinSuggest)
 public:
-    Image* imgBgTopic = nullptr;
-    Text* txtTopic = nullptr;
-    Text* txtSuggest = nullptr;
-    Image* iconSkin1 = nullptr;
-    Image* iconSkin2 = nullptr;
-    Image* iconSkin3 = nullptr;
-    ButtonClick* btnPlay = nullptr;
+    STYLORA_FIELD(Image*, imgBgTopic) = nullptr;
+    STYLORA_FIELD(Text*, txtTopic) = nullptr;
+    STYLORA_FIELD(Text*, txtSuggest) = nullptr;
+    STYLORA_FIELD(Image*, iconSkin1) = nullptr;
+    STYLORA_FIELD(Image*, iconSkin2) = nullptr;
+    STYLORA_FIELD(Image*, iconSkin3) = nullptr;
+    STYLORA_FIELD(ButtonClick*, btnPlay) = nullptr;
     std::vector<std::string> contentTopics;  // one suggestion text per topic index
 
-    static PopupSkinSuggest* Instance() { return instance_.Get(); }
-
-    void Fields(FieldList& f) override;
+    static PopupSkinSuggest* Instance() { return instance_->Get(); }
     // Shows look set `skin` of the current topic.
     void SetData(int skin);
     // The play button: the press, then the popup closes.
@@ -37,7 +37,7 @@ protected:
     void OnCreate() override { instance_ = this; }
 
 private:
-    static inline Handle<PopupSkinSuggest> instance_;
+    static inline RunState<Handle<PopupSkinSuggest>> instance_;
 };
 
 }  // namespace stylora

@@ -1,0 +1,7 @@
+#include "core/SpineAction.h"
+
+namespace stylora {
+
+STYLORA_FIELD_TABLE(SpineAction)
+
+}  // namespace stylora
