@@ -2,11 +2,14 @@
 // the first duel's stage waiting for a pick, and the home screen. Each
 // iteration steps the engine one frame (updates, routines, tweens, delayed
 // calls), with argument 1 also drawing it at the window's size. The counter
-// "allocs_per_frame" is the number to read: the game's own step must stay at 0.
+// "allocs_per_frame" is the number to read: it must stay at 0, drawn or not;
+// "copies_MB" is what the renderer keeps of sized pictures.
 //
 //   build/default/SteadyFrameBench
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -20,6 +23,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/Sprite.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "scenes/Scenes.h"
 
@@ -27,10 +31,11 @@ namespace stylora {
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
-constexpr float kSettleSeconds = 30;
+constexpr float kSettleSeconds = 45;
 
-// The game as the headless runner starts it, settings in memory, played up to
-// `settleSeconds` so that the screen is waiting for the player.
+// The game as the headless runner starts it, settings in memory, played for
+// kSettleSeconds so that the screen is waiting for the player and the home
+// girl has been through her idles (each new pose needs its sized copies once).
 void SettledScreen(benchmark::State& state, bool returningPlayer, bool draw) {
     Log::SetConsole(false);
     const auto dataDir = std::filesystem::temp_directory_path() / ("stylora-bench-" + std::to_string(::getpid()));
@@ -51,6 +56,12 @@ void SettledScreen(benchmark::State& state, bool returningPlayer, bool draw) {
         if (draw) engine.SetRenderer(&renderer);
         engine.LoadSceneNow(std::string(kFirstScene));
         for (float t = 0; t < kSettleSeconds; t += kFrame) engine.Step(kFrame);
+        // Headless frames outrun the worker that paints the screens' fixed
+        // pictures during the loading bar; in the game it is done long before.
+        while (engine.sprites().preparing()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine.Step(kFrame);
+        }
 
         long long frames = 0;
         const long long before = g_allocations.load();
@@ -60,6 +71,7 @@ void SettledScreen(benchmark::State& state, bool returningPlayer, bool draw) {
         }
         state.counters["allocs_per_frame"] =
             static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames ? frames : 1);
+        if (draw) state.counters["copies_MB"] = static_cast<double>(renderer.copiesBytes()) / (1 << 20);
     }
     std::filesystem::remove_all(dataDir);
 }

@@ -8,11 +8,13 @@
 namespace stylora {
 
 const std::vector<uint32_t>& Sprite::Pixels() const {
-    if (library) {
-        lastRead = library->now_;
-        if (pixels.empty()) library->Paint(*this);
-    }
+    Touch();
+    if (library && pixels.empty()) library->Paint(*this);
     return pixels;
+}
+
+void Sprite::Touch() const {
+    if (library) lastRead = library->now_;
 }
 
 SpriteLibrary::~SpriteLibrary() {

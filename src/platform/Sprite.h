@@ -31,10 +31,13 @@ struct Sprite {
     int revision = 0;
     // The library that paints this sprite on demand; null for ready-made ones.
     const SpriteLibrary* library = nullptr;
-    mutable double lastRead = 0;  // the library's clock when Pixels() was last called
+    mutable double lastRead = 0;  // the library's clock when the pixels were last read or drawn
 
     // The pixels, painted (or read from the disk cache) first when need be. Main thread.
     const std::vector<uint32_t>& Pixels() const;
+    // Marks the pixels as in use without reading them: a drawn copy of a
+    // picture on screen keeps its pixels, so a new size of it is never a repaint.
+    void Touch() const;
     bool painted() const { return !pixels.empty(); }
 };
 
@@ -42,7 +45,7 @@ struct Sprite {
 // With a generator set, asking for a name only plans the sprite (its size is
 // known at once); its pixels are painted when something first reads them,
 // kept in the disk cache when there is one, and let go again once nobody has
-// read them for a while, so a run only holds the pictures it shows.
+// read or drawn them for a while, so a run only holds the pictures it shows.
 class SpriteLibrary {
 public:
     // How a named sprite is made: everything but the pixels, the key of what
@@ -57,7 +60,7 @@ public:
     };
     // Fills `out` for a name it knows and returns true; false for any other name.
     using Generator = std::function<bool(std::string_view name, Plan& out)>;
-    static constexpr double kKeepSeconds = 3;  // unread pixels are let go after this
+    static constexpr double kKeepSeconds = 3;  // pixels neither read nor drawn are let go after this
 
     SpriteLibrary() = default;
     ~SpriteLibrary();

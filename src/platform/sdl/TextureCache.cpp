@@ -15,6 +15,7 @@ TextureCache::~TextureCache() {
 
 SDL_Texture* TextureCache::Get(const Sprite& sprite) {
     if (sprite.width <= 0 || sprite.height <= 0) return nullptr;
+    sprite.Touch();
     if (auto it = entries_.find(&sprite); it != entries_.end()) {
         Entry& known = it->second;
         if (known.width == sprite.width && known.height == sprite.height && known.revision == sprite.revision) return known.texture;

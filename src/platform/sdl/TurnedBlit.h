@@ -20,8 +20,9 @@ class TurnedBlit {
 public:
     // `spriteToSurface` maps sprite pixels (origin top-left, y down) to surface pixels.
     void Draw(SDL_Surface* target, const Sprite& sprite, const Affine2& spriteToSurface, Color color);
-    // Frees the copies that were not drawn for a while.
+    // Frees the copies that were not drawn for a while, once together they pass a budget.
     void EndFrame();
+    size_t bytes() const { return bytes_; }
 
 private:
     // The sprite premultiplied, at about the size it is shown (so the samples
@@ -44,6 +45,7 @@ private:
     const Copy& CopyOf(const Sprite& sprite, int width, int height);
     std::unordered_map<Key, Copy, KeyHash> copies_;
     long long frame_ = 0;
+    size_t bytes_ = 0;
 };
 
 }  // namespace stylora::sdl
