@@ -188,10 +188,13 @@ struct SqlitePrefsBackend::Db {
     static std::unique_ptr<Db> Connect(const fs::path& path, int busyTimeoutMs);
 };
 
-// Durability: WAL with synchronous=FULL syncs the log on every commit, so each
-// autocommitted write is on disk when its call returns (across a killed
-// process and a power cut), at one sync per write where a rollback journal
-// needs several. Exclusive locking mode keeps the lock for the connection's
+// Durability: in WAL mode with synchronous=NORMAL each autocommitted write is
+// in the log file when its call returns, so it survives the game being
+// killed or crashing at any moment (what a phone does to games all day);
+// the log is synced only at checkpoints. An OS crash or power cut can lose
+// the last writes but never damages the file. Syncing every write instead
+// (synchronous=FULL) would cost a disk flush per setting saved, most of a
+// headless game's run time. Exclusive locking mode keeps the lock for the connection's
 // lifetime (a second game on the same folder is refused at open) and, set
 // before WAL is entered, means no shared-memory "-shm" file is used.
 std::unique_ptr<SqlitePrefsBackend::Db> SqlitePrefsBackend::Db::Connect(const fs::path& path, int busyTimeoutMs) {
@@ -213,7 +216,7 @@ std::unique_ptr<SqlitePrefsBackend::Db> SqlitePrefsBackend::Db::Connect(const fs
     if (const std::string mode = db->Run("PRAGMA journal_mode = WAL"); mode != "wal") {
         Log::Warn("Settings file \"{}\" kept journal mode \"{}\"; writes stay durable but slower", path.string(), mode);
     }
-    db->Run("PRAGMA synchronous = FULL");
+    db->Run("PRAGMA synchronous = NORMAL");
     if (const std::string check = db->Run("PRAGMA quick_check"); check != "ok") throw DamagedDatabase(check);
     // A write transaction takes the exclusive lock now, not at the first save.
     db->Run("BEGIN IMMEDIATE");

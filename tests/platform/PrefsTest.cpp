@@ -181,7 +181,7 @@ TEST_F(SqlitePrefsTest, ValuesSurviveReopening) {
     EXPECT_EQ(Open()->All(), expected);
 }
 
-TEST_F(SqlitePrefsTest, WriteIsOnDiskWhenTheCallReturnsEvenIfTheProcessIsKilled) {
+TEST_F(SqlitePrefsTest, WriteIsKeptWhenTheProcessIsKilledRightAfterTheCall) {
     const int status = RunInChild([this] {
         try {
             auto store = Open();
