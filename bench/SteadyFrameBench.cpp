@@ -1,5 +1,7 @@
 // Heap allocations per frame of the real game once a screen has settled:
-// the first duel's stage waiting for a pick, and the home screen. Each
+// the first duel's stage waiting for a pick, the home screen, and the live
+// show's busiest second (a scoring round with both count-ups and bars, the
+// comment rows moving, the counters, two dancers and the hearts). Each
 // iteration steps the engine one frame (updates, routines, tweens, delayed
 // calls), with argument 1 also drawing it at the window's size. The counter
 // "allocs_per_frame" is the number to read: it must stay at 0, drawn or not;
@@ -19,6 +21,8 @@
 #include "app/Options.h"
 #include "app/Services.h"
 #include "art/Art.h"
+#include "core/DelegateManager.h"
+#include "core/GameManager.h"
 #include "core/PlayerPrefManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -36,7 +40,14 @@ constexpr float kSettleSeconds = 45;
 // The game as the headless runner starts it, settings in memory, played for
 // kSettleSeconds so that the screen is waiting for the player and the home
 // girl has been through her idles (each new pose needs its sized copies once).
-void SettledScreen(benchmark::State& state, bool returningPlayer, bool draw) {
+enum class Screen { Stage, Home, LiveShow };
+// The show's second round begins 9 s in, a frame before the comment rows take
+// their third step: the second that follows has both count-ups, both bars, the
+// rows' moves, the counters and the dancers at once.
+constexpr float kShowBusySeconds = 9.05f;
+
+void SettledScreen(benchmark::State& state, Screen screen, bool draw) {
+    const bool returningPlayer = screen != Screen::Stage;
     Log::SetConsole(false);
     const auto dataDir = std::filesystem::temp_directory_path() / ("stylora-bench-" + std::to_string(::getpid()));
     EngineOptions options;
@@ -62,6 +73,15 @@ void SettledScreen(benchmark::State& state, bool returningPlayer, bool draw) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             engine.Step(kFrame);
         }
+        if (screen == Screen::LiveShow) {
+            // From home into a main duel's show, with the stage the show takes its look from.
+            GameManager::Instance()->modeCur = ModePlay::MainMode;
+            GameManager::Instance()->amountRight = 4;
+            DelegateManager::DlgUIScreen(UIScreen::UIWearClothesMain);
+            engine.Step(kFrame);
+            DelegateManager::DlgUIScreen(UIScreen::UIPKLiveMain);
+            for (float t = 0; t < kShowBusySeconds; t += kFrame) engine.Step(kFrame);
+        }
 
         long long frames = 0;
         const long long before = g_allocations.load();
@@ -77,10 +97,12 @@ void SettledScreen(benchmark::State& state, bool returningPlayer, bool draw) {
 }
 
 // range(0): 1 draws every frame at the window's size, 0 only steps the game.
-void StageWaitingForAPick(benchmark::State& state) { SettledScreen(state, false, state.range(0) != 0); }
-void HomeScreen(benchmark::State& state) { SettledScreen(state, true, state.range(0) != 0); }
+void StageWaitingForAPick(benchmark::State& state) { SettledScreen(state, Screen::Stage, state.range(0) != 0); }
+void HomeScreen(benchmark::State& state) { SettledScreen(state, Screen::Home, state.range(0) != 0); }
+void LiveShowBusiestSecond(benchmark::State& state) { SettledScreen(state, Screen::LiveShow, state.range(0) != 0); }
 BENCHMARK(StageWaitingForAPick)->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(HomeScreen)->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(LiveShowBusiestSecond)->Arg(0)->Arg(1)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace stylora

@@ -52,7 +52,11 @@ bool SimulatedServices::Install(Engine& engine, const RunOptions& o, bool intera
         }
     }
     phone->internetReachable = !o.offline;
-    if (interactive) phone->onShared = [](const Device::ShareIntent& intent) { sdl::CopyToClipboard(intent.text); };
+    // The desktop has no share sheet: a shared photo's path, or else the text, goes to the clipboard.
+    if (interactive)
+        phone->onShared = [](const Device::ShareIntent& intent) {
+            sdl::CopyToClipboard(intent.stream.empty() ? intent.text : intent.stream);
+        };
     engine.SetDevice(std::move(phone));
 
     auto log = std::make_shared<SimServiceLog>(engine, engine.dataDir());

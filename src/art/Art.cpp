@@ -21,7 +21,9 @@ std::optional<Recipe> FindRecipe(std::string_view name) {
     std::optional<Recipe> recipe = UiRecipe(name);
     if (!recipe) recipe = SceneryRecipe(name);
     if (!recipe) recipe = PeopleRecipe(name);
+    if (!recipe) recipe = TopicRecipe(name);
     if (!recipe) recipe = WardrobeRecipe(name);
+    if (!recipe) recipe = LiveRecipe(name);
     return recipe;
 }
 
@@ -75,18 +77,19 @@ bool PlanSprite(std::string_view name, SpriteLibrary::Plan& out) {
     return true;
 }
 
-
 std::vector<std::string> FixedSpriteNames() {
     std::vector<std::string> names = UiSpriteNames();
     for (int i = 0; i < kTopicCount; ++i) {
         names.push_back("topic/" + std::to_string(i));
         names.push_back("bg/" + std::to_string(i));
+        names.push_back("topic_bubble/" + std::to_string(i));
     }
-    for (int i = 0; i < 8; ++i) {
-        names.push_back("avatar/" + std::to_string(i));
-        names.push_back("emoji/" + std::to_string(i));
-    }
+    for (int i = 0; i < kAvatars; ++i) names.push_back("avatar/" + std::to_string(i));
+    for (int i = 0; i < kEmoji; ++i) names.push_back("emoji/" + std::to_string(i));
+    for (const std::string& name : LiveSpriteNames()) names.push_back(name);
     names.push_back("curtain/drape");
+    names.push_back("fx/bubble_glow");
+    names.push_back("topic_box");
     return names;
 }
 

@@ -15,6 +15,10 @@ namespace stylora::art {
 
 struct Figure;
 
+// How many fan portraits ("avatar/<i>") and reaction faces ("emoji/<i>") there are.
+inline constexpr int kAvatars = 24;
+inline constexpr int kEmoji = 16;
+
 // Plans the sprite of that name (size, border, cache key and painter) without
 // painting it; false when no recipe draws it.
 bool PlanSprite(std::string_view name, SpriteLibrary::Plan& out);

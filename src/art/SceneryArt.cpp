@@ -15,7 +15,8 @@ Vec2 Scatter(int i, float w, float h) {
     return {std::fabs(u) * w, std::fabs(v) * h};
 }
 
-// The emblem of a topic, drawn around `c` at scale `k` (1 = a 100-unit badge).
+}  // namespace
+
 void Emblem(Figure& f, int topic, Vec2 c, float k) {
     const Palette& p = TopicPalette(topic);
     auto at = [&](float x, float y) { return Vec2{c.x + x * k, c.y + y * k}; };
@@ -64,6 +65,8 @@ void Emblem(Figure& f, int topic, Vec2 c, float k) {
             break;
     }
 }
+
+namespace {
 
 Recipe TopicCard(int topic) {
     const Palette& p = TopicPalette(topic);
@@ -158,8 +161,15 @@ Recipe Drape() {
 bool IndexAfter(std::string_view name, std::string_view prefix, int count, int& out) {
     if (!name.starts_with(prefix)) return false;
     std::string_view rest = name.substr(prefix.size());
-    if (rest.size() != 1 || rest[0] < '0' || rest[0] - '0' >= count) return false;
-    out = rest[0] - '0';
+    // Plain decimal without leading zeros ("07" names nothing).
+    if (rest.empty() || rest.size() > 3 || (rest.size() > 1 && rest[0] == '0')) return false;
+    int n = 0;
+    for (char c : rest) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (c - '0');
+    }
+    if (n >= count) return false;
+    out = n;
     return true;
 }
 

@@ -21,6 +21,9 @@ inline Color Shadow() { return Hex(0x3a1030, 0.28f); }
 
 }  // namespace style
 
+// The emblem of a topic (cocktail, sun and wave, balloons, book, crown,
+// lantern, mask), drawn around `c` at scale `k` (1 = a 100-unit badge).
+void Emblem(Figure& figure, int topic, Vec2 c, float k);
 // A copy of the last shape, moved down and blurred as its shadow, put behind it.
 void DropShadow(Figure& figure, float offset, float blur);
 // A white streak over the upper part of a shape's box: the "shine" of glossy art.

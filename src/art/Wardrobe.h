@@ -10,6 +10,11 @@ namespace stylora::art {
 // The six wearable slots, in the catalogue's order.
 inline constexpr std::string_view kSlots[] = {"Hair", "Shirt", "Skirts", "Shoes", "Hat", "Face"};
 
+// The look a fresh girl wears before any look is stored: a plain white top,
+// a denim skirt, sneakers and her own brown hair, of no topic, with no hat or
+// face accessory (those two pieces are empty pictures).
+inline constexpr std::string_view kPlainLook = "Plain";
+
 // The drawing of one piece of a look set: the same figure makes its button
 // icon ("icon/<look set>/<slot>") and its skeleton attachment
 // ("att/<look set>/<slot>"), so a piece looks alike on both. Colours come

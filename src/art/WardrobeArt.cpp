@@ -26,6 +26,15 @@ struct Look {
 };
 
 Look LookOf(std::string_view lookSet) {
+    if (lookSet == kPlainLook) {
+        Look plain;
+        plain.cloth = Hex(0xf8f9fa);
+        plain.trim = Hex(0x5c7cfa);
+        plain.hair = Hex(0x6b4226);
+        plain.line = Hex(0xadb5bd);
+        plain.variant = 1;  // smooth fabric, a ponytail, a plain cut
+        return plain;
+    }
     int topic = std::max(0, TopicOfLookSet(lookSet));
     int n = std::max(1, LookSetNumber(lookSet));
     const Palette& p = TopicPalette(topic);
@@ -230,6 +239,15 @@ void Face(Figure& f, const Look& l) {
 Figure PieceFigure(std::string_view lookSet, std::string_view slot) {
     Figure f;
     const Look look = LookOf(lookSet);
+    const bool plain = lookSet == kPlainLook;
+    if (plain && (slot == "Hat" || slot == "Face")) return f;  // nothing on her head or face
+    if (plain && slot == "Skirts") {
+        Look denim = look;
+        denim.cloth = Hex(0x5c7cfa);
+        denim.line = Line(denim.cloth);
+        Skirt(f, denim);
+        return f;
+    }
     if (slot == "Hair") Hair(f, look);
     else if (slot == "Shirt") Shirt(f, look);
     else if (slot == "Skirts") Skirt(f, look);

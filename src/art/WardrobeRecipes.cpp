@@ -18,7 +18,7 @@ std::optional<Recipe> Piece(std::string_view rest, int pixels) {
     size_t slash = rest.find('/');
     if (slash == std::string_view::npos) return std::nullopt;
     std::string_view lookSet = rest.substr(0, slash), slot = rest.substr(slash + 1);
-    if (TopicOfLookSet(lookSet) < 0 || !IsSlot(slot)) return std::nullopt;
+    if ((TopicOfLookSet(lookSet) < 0 && lookSet != kPlainLook) || !IsSlot(slot)) return std::nullopt;
     Recipe r;
     r.figure = PieceFigure(lookSet, slot);
     r.width = r.height = pixels;

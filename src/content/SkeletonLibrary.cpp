@@ -57,13 +57,16 @@ std::unique_ptr<SkeletonData> SkeletonLibrary::ReadGirl(const Resources& resourc
     nlohmann::ordered_json doc = resources.LoadJson(FileOf(kGirl));
     auto girl = SkeletonJson::Read(std::string(kGirl), doc);
     const auto& slots = doc.at("lookSetSkins");
+    auto addLookSet = [&](const std::string& lookSet) {
+        for (const auto& [slot, attachments] : slots.items()) {
+            nlohmann::ordered_json filled = attachments;
+            FillLookSet(filled, lookSet);
+            SkeletonJson::ReadSkin(*girl, lookSet + "/" + slot, filled);
+        }
+    };
     for (const auto& topic : catalogue.topics)
-        for (const auto& lookSet : topic.Skins)
-            for (const auto& [slot, attachments] : slots.items()) {
-                nlohmann::ordered_json filled = attachments;
-                FillLookSet(filled, lookSet.nameTopic);
-                SkeletonJson::ReadSkin(*girl, lookSet.nameTopic + "/" + slot, filled);
-            }
+        for (const auto& lookSet : topic.Skins) addLookSet(lookSet.nameTopic);
+    addLookSet(std::string(kPlainLook));
     return girl;
 }
 

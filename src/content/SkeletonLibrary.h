@@ -25,6 +25,9 @@ public:
     // The two skins every look starts from (entries 0 and 1 of a combiner).
     static constexpr std::string_view kBodySkin = "body";
     static constexpr std::string_view kBaseSkin = "base";
+    // The plain outfit of no topic a fresh girl wears; its skins are made
+    // beside the catalogue's (art draws its pieces under the same name).
+    static constexpr std::string_view kPlainLook = "Plain";
 
     // The library of this engine, loaded on first use.
     static SkeletonLibrary& Get(Engine& engine);

@@ -67,10 +67,14 @@ public:
     STYLORA_FIELD(SceneObject*, effectChar) = nullptr;
     STYLORA_FIELD(SceneObject*, NoClick) = nullptr;
     STYLORA_FIELD(SceneObject*, toast) = nullptr;
+    STYLORA_FIELD(SceneObject*, toastSave) = nullptr;  // "progress could not be saved"
     STYLORA_FIELD(SceneObject*, playerA) = nullptr;  // child 0 carries the skin combiner
     STYLORA_FIELD(SceneObject*, playerB) = nullptr;
     STYLORA_FIELD(SceneObject*, loadingAds) = nullptr;
     std::vector<int> allTopics{0, 1, 2, 3, 4, 5, 6};
+    // The topic choice's carousel ids (UIPK.listIdTopic), kept here where the dress-up
+    // stage, a layer below the topic choice, can read them as its "ABTestTopic" 1 pool.
+    std::vector<int> listIdTopic;
     ClaimedLookOperations* claimedLooks = nullptr;  // handed over by the scene builder
 
     // Shows the root of that screen; None and unknown values do nothing.

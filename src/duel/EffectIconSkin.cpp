@@ -23,7 +23,7 @@ void EffectIconSkin::OnCreate() {
     const SkinPicture& piece = lookSet.sprSkins.at(static_cast<size_t>(id - 1));
     icon->sprite = piece.sprite ? piece.sprite
                                 : engine().sprites().Find(PieceSpriteName(lookSet.nameTopic, piece.name));
-    icon->color.a = 1;
+    icon->color.a = kNotCollectedAlpha;  // faint until collected
     icon->SetNativeSize();
     if (player.countSkinReward >= id) SetStatePassReward();
 }
@@ -38,6 +38,7 @@ void EffectIconSkin::SetStatePass() {
 
 void EffectIconSkin::SetStatePassReward() {
     icon->object()->localScale = {1, 1};
+    icon->color.a = 1;
     check->SetActive(false);
 }
 

@@ -15,6 +15,7 @@ class EffectIconSkin : public Component {
 public:
     static constexpr float kSparkleSeconds = 1;
     static constexpr float kBounceSeconds = 0.2f;
+    static constexpr float kNotCollectedAlpha = 0.35f;  // a reward piece not collected yet
 
     STYLORA_FIELD(int, id) = 1;  // slot 1 (hair) to 6 (face)
     STYLORA_FIELD(SceneObject*, effect) = nullptr;

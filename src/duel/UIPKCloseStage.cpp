@@ -94,10 +94,13 @@ void UIPKCloseStage::OnStart() {
         gm.LoadCurtain();
     }
     ranVideo = engine().random().Int(0, 4);
-    // After the very first game the wrong topics come from the whole catalogue
-    // (the "ABTestTopic" variant 1, drawing from the topic choice's list, keeps the scene's pool).
-    if (prefs.GetInt(PlayerPrefManager::First_Open) == 1 && prefs.GetInt(PlayerPrefManager::ABTestTopic) != 1)
-        topicFail = gm.allTopics;
+    // After the very first game the wrong topics come from the whole catalogue,
+    // or in the "ABTestTopic" variant 1 from the topic choice's carousel (the
+    // special mode keeps the scene's pool).
+    if (prefs.GetInt(PlayerPrefManager::First_Open) == 1) {
+        if (prefs.GetInt(PlayerPrefManager::ABTestTopic) != 1) topicFail = gm.allTopics;
+        else if (gm.modeCur != ModePlay::NewMode) topicFail = gm.listIdTopic;
+    }
     if (auto it = std::find(topicFail.begin(), topicFail.end(), gm.idTopic); it != topicFail.end()) topicFail.erase(it);
 
     txtNameTopic->text = gm.nameTopic;

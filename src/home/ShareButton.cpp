@@ -24,6 +24,10 @@ Routine ShareButton::Share() {
     intent.subject = kSubject;
     intent.text = ShareMessage();
     intent.chooserTitle = kChooserTitle;
+    if (!photoPath.empty()) {
+        intent.type = "image/png";
+        intent.stream = photoPath;
+    }
     engine().device().Share(intent);
     // The sheet takes the focus while it is open; the share is over when it comes back.
     co_await Until([this] { return isFocus; });

@@ -14,6 +14,7 @@ public:
     STYLORA_FIELD(Button*, shareButton) = nullptr;
     bool isFocus = true;        // the app has focus
     bool isProcessing = false;  // a share is under way
+    std::string photoPath;      // a photo shared with the text (the live mode's); empty: the text alone
 
     static constexpr const char* kSubject = "Stylora";
     static constexpr const char* kChooserTitle = "Share your high score";

@@ -2,12 +2,29 @@
 
 #include "platform/Engine.h"
 #include "platform/Tweens.h"
+#include "platform/ui/Text.h"
 
 namespace stylora {
 
 STYLORA_FIELD_TABLE(Toast)
 
-void Toast::OnCreate() { RegisterMethod("OffNotif", [this] { OffNotif(); }); }
+void Toast::OnCreate() {
+    RegisterMethod("OffNotif", [this] { OffNotif(); });
+    if (message) sceneText_ = message->text;
+}
+
+void Toast::OnDisable() {
+    if (message) message->text = sceneText_;
+}
+
+void Toast::ShowMessage(const std::string& text) {
+    if (!object()->activeSelf()) {
+        object()->SetActive(true);  // first, so the scene's text is known before it is replaced
+    } else {
+        ShowNotif();
+    }
+    if (message) message->text = text;
+}
 
 void Toast::ShowNotif() {
     CancelInvoke("OffNotif");

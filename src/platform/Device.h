@@ -32,6 +32,7 @@ public:
         std::string subject;
         std::string text;
         std::string chooserTitle;
+        std::string stream;  // a file shared with the text (a photo); empty: the text alone
     };
     virtual void Share(const ShareIntent& intent);
 

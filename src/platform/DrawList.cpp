@@ -7,6 +7,7 @@
 #include "platform/ui/AnimatorPose.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectMask.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/SpriteRenderer.h"
 
@@ -23,7 +24,7 @@ void DrawList::Build(const Engine& engine) {
     }
     auto visitRoots = [&](const std::vector<std::unique_ptr<SceneObject>>& roots) {
         for (auto& root : roots)
-            if (root->activeInHierarchy()) Visit(*root, worldToCanvas, 1, true, true, true, 0);
+            if (root->activeInHierarchy()) Visit(*root, worldToCanvas, 1, true, true, true, 0, {});
     };
     visitRoots(engine.persistentRoots());
     visitRoots(engine.sceneRoots());
@@ -35,7 +36,7 @@ void DrawList::Build(const Engine& engine) {
 }
 
 void DrawList::Visit(SceneObject& object, const Affine2& parentToCanvas, float alpha, bool world, bool raycastable,
-                     bool interactable, int order) {
+                     bool interactable, int order, Clip clip) {
     Affine2 toCanvas;
     const Canvas* canvas = object.GetComponent<Canvas>();
     if (canvas && canvas->enabled() && (world || canvas->overrideSorting)) {
@@ -64,10 +65,16 @@ void DrawList::Visit(SceneObject& object, const Affine2& parentToCanvas, float a
         raycastable = raycastable && group->blocksRaycasts;
         interactable = interactable && group->interactable;
     }
-    items_.push_back({&object, toCanvas, alpha, world, raycastable, interactable, world ? 0 : 1, order, sequence_++});
+    items_.push_back({&object, toCanvas, alpha, world, raycastable, interactable, world ? 0 : 1, order, sequence_++,
+                      clip.on, clip.rect});
+    if (auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
+        Rect own = CanvasBounds(items_.back());
+        if (clip.on) own = Intersect(own, clip.rect);
+        clip = {true, own};
+    }
     for (size_t i = 0; i < object.children().size(); ++i) {
         SceneObject& child = *object.children()[i];
-        if (child.activeInHierarchy()) Visit(child, toCanvas, alpha, world, raycastable, interactable, order);
+        if (child.activeInHierarchy()) Visit(child, toCanvas, alpha, world, raycastable, interactable, order, clip);
     }
 }
 

@@ -24,6 +24,8 @@ public:
         int layer;          // 0 world, 1 canvases
         int order;          // sorting order within the layer
         int sequence;       // hierarchy order
+        bool clipped;       // a RectMask above limits it to `clip`
+        Rect clip;          // canvas units
     };
     void Build(const Engine& engine);
     const std::vector<Item>& items() const { return items_; }
@@ -31,8 +33,12 @@ public:
     static Rect CanvasBounds(const Item& item);
 
 private:
+    struct Clip {
+        bool on = false;
+        Rect rect;
+    };
     void Visit(SceneObject& object, const Affine2& parentToCanvas, float alpha, bool world, bool raycastable,
-               bool interactable, int order);
+               bool interactable, int order, Clip clip);
     std::vector<Item> items_;
     int sequence_ = 0;
 };

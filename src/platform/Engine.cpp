@@ -19,6 +19,7 @@
 #include "platform/Sprite.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/services/OutsideServices.h"
 
 namespace stylora {
@@ -36,6 +37,7 @@ Engine::Engine(Options options)
     routines_ = std::make_unique<RoutineScheduler>();
     invoker_ = std::make_unique<Invoker>();
     tweens_ = std::make_unique<Tweens>();
+    physics_ = std::make_unique<Physics2D>();
     input_ = std::make_unique<Input>(*this);
     resources_ = std::make_unique<Resources>(assetsDir_);
     pools_ = std::make_unique<ObjectPools>(*resources_);
@@ -282,6 +284,7 @@ void Engine::Step(float realDt) {
         GuardFast(c->name(), [c, dt] { c->OnUpdate(dt); });
     }
 
+    physics_->Advance(time_.deltaTime);
     routines_->ResumeFrame();
     tweens_->Advance(time_.deltaTime, realDt);
     invoker_->Advance(time_.deltaTime);

@@ -25,6 +25,7 @@ class Input;
 class MainThreadQueue;
 class ObjectPools;
 class OutsideServices;
+class Physics2D;
 class Renderer;
 class Resources;
 class RoutineScheduler;
@@ -71,6 +72,8 @@ public:
     AudioClipLibrary& clips() { return *clips_; }
     RoutineScheduler& routines() { return *routines_; }
     Invoker& invoker() { return *invoker_; }
+    // Bodies and colliders (Box2D), stepped after the components' updates.
+    Physics2D& physics() { return *physics_; }
     // Ads, consent, analytics, remote values and the rest from outside.
     OutsideServices& services() { return *services_; }
     // What the game's statics hold in this run (see RunState).
@@ -151,6 +154,7 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<Invoker> invoker_;
     std::unique_ptr<Tweens> tweens_;
+    std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<ObjectPools> pools_;

@@ -24,6 +24,7 @@ bool CatchesTaps(const SceneObject& o) {
 }
 
 bool Inside(const DrawList::Item& item, Vec2 point) {
+    if (item.clipped && !item.clip.Contains(point)) return false;
     Affine2 inv;
     if (!item.toCanvas.Invert(inv)) return false;  // scaled to 0
     Vec2 local = inv.Apply(point);

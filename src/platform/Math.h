@@ -34,6 +34,12 @@ struct Rect {
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
     constexpr Vec2 Center() const { return {x + w / 2, y + h / 2}; }
 };
+// The part two rectangles share; empty (w or h 0) when they do not meet.
+constexpr Rect Intersect(Rect a, Rect b) {
+    const float x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
+    const float x1 = a.x + a.w < b.x + b.w ? a.x + a.w : b.x + b.w, y1 = a.y + a.h < b.y + b.h ? a.y + a.h : b.y + b.h;
+    return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+}
 
 constexpr float kCanvasWidth = 1080.f;
 constexpr float kCanvasHeight = 1920.f;

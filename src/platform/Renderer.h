@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace stylora {
 
@@ -13,6 +14,11 @@ public:
     // Copies what was last drawn inside a rectangle of canvas pixels (origin
     // bottom-left, y up) into a sprite, rows top first. False when it cannot.
     virtual bool ReadPixels(int x, int y, int width, int height, Sprite& out) = 0;
+    // The size of what is drawn in pixels (the window, or the offscreen surface).
+    virtual int screenWidth() const = 0;
+    virtual int screenHeight() const = 0;
+    // Writes a picture (rows top first) as a PNG file; false with the reason when it cannot.
+    virtual bool WritePng(const Sprite& picture, const std::string& path, std::string& error) = 0;
 };
 
 }  // namespace stylora

@@ -85,7 +85,7 @@ SceneObject* AddGirl(Engine& e, SceneObject* object, bool world, const std::arra
 void DressPlayerA(Engine& e, SceneObject* actor, bool world) {
     art::AddCharacterSprites(e.sprites());
     SceneObject* skin = ChildZero(e, actor, world);
-    AddGirl(e, skin, world, DefaultLook("Beach1"));
+    AddGirl(e, skin, world, DefaultLook(std::string(SkeletonLibrary::kPlainLook)));
     skin->AddComponent<MixSkin>();
     skin->AddComponent<ChangeAnim>()->idWin = 0;
     skin->AddComponent<AnimRightWrong>();
@@ -116,7 +116,7 @@ SceneObject* BuildPlayerHome(Engine& e, SceneObject* parent, Vec2 at, float scal
     home->localPosition = at;
     home->localScale = {scale, scale};
     SceneObject* skin = e.CreateObject("Skin", home);
-    AddGirl(e, skin, false, DefaultLook("Beach1"));
+    AddGirl(e, skin, false, DefaultLook(std::string(SkeletonLibrary::kPlainLook)));
     skin->GetComponent<CombinedSkinCustom>()->isPlayerHome = true;
     skin->AddComponent<DanceShow>();
     auto* player = home->AddComponent<PlayerHome>();

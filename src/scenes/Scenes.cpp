@@ -2,10 +2,12 @@
 
 #include "platform/Engine.h"
 #include "scenes/CharacterGallery.h"
+#include "scenes/CollectionBuilders.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GamePlayBuilders.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/NativeSampleScene.h"
 #include "scenes/StageBuilders.h"
 
 namespace stylora {
@@ -16,6 +18,7 @@ constexpr StartScene kStartScenes[] = {
     {"GamePlay", "home and the duel; starts through Loading, which makes its managers", true},
     {"Demo", "a tap counter that shows the engine's widgets"},
     {"Characters", "every skeleton, dancing"},
+    {"SampleScene", "the native-ads demonstration: two units and their show and hide buttons"},
 };
 
 }  // namespace
@@ -33,10 +36,15 @@ void RegisterScenes(Engine& engine, const SceneOptions& options) {
     engine.RegisterScene("Loading", BuildLoadingScene);
     engine.RegisterScene("GamePlay", [testMode = options.testMode](Engine& e) { BuildGamePlayScene(e, testMode); });
     engine.RegisterScene("Characters", BuildCharacterGallery);
+    engine.RegisterScene("SampleScene", BuildNativeSampleScene);
     gameplay::RegisterPopupSetting(engine);
     gameplay::RegisterPopupExit(engine);
+    gameplay::RegisterPopupNewMode(engine);
+    gameplay::RegisterPopupCharReward(engine);
     gameplay::RegisterTouchFx(engine);
+    gameplay::RegisterPopupTopic(engine);
     RegisterStagePopups(engine);
+    gameplay::RegisterCollectionTemplates(engine);
 }
 
 }  // namespace stylora

@@ -17,6 +17,9 @@ using widgets::Picture;
 
 constexpr float kSpacing = 150;
 constexpr float kSymbolSize = 130;
+// The reward row shows its pieces at their own size (160 px).
+constexpr float kRewardSpacing = 172;
+constexpr float kRewardSymbolSize = 164;
 constexpr Vec2 kIconSize{100, 100};
 constexpr float kIconScale = 0.8f;
 constexpr float kFaintIcon = 0.45f;  // a stage symbol shows its slot faintly until filled
@@ -39,8 +42,9 @@ std::vector<EffectIconSkin*> BuildSlotSymbols(Engine& e, SceneObject* parent, Ve
     for (int id = 1; id <= 6; ++id) {
         const std::string slot(SkinName(static_cast<Skin>(id)));
         SceneObject* o = e.CreateObject("Symbol" + slot, row, false);
-        o->localPosition = {(static_cast<float>(id) - 3.5f) * kSpacing, 0};
-        o->sizeDelta = {kSymbolSize, kSymbolSize};
+        const float size = isReward ? kRewardSymbolSize : kSymbolSize;
+        o->localPosition = {(static_cast<float>(id) - 3.5f) * (isReward ? kRewardSpacing : kSpacing), 0};
+        o->sizeDelta = {size, size};
         auto* symbol = o->AddComponent<EffectIconSkin>();
         symbol->id = id;
         symbol->isReward = isReward;
@@ -54,7 +58,7 @@ std::vector<EffectIconSkin*> BuildSlotSymbols(Engine& e, SceneObject* parent, Ve
         symbol->icon = Picture(e, {.name = "Icon", .parent = o, .color = icon, .size = kIconSize});
         symbol->icon->object()->localScale = {kIconScale, kIconScale};
         symbol->shadown = Picture(e, {.name = "Shade", .parent = o, .sprite = "ui/panel", .color = kShadeTint,
-                                      .tint = kShadeTint, .size = {kSymbolSize, kSymbolSize}, .active = false})
+                                      .tint = kShadeTint, .size = {size, size}, .active = false})
                               ->object();
         symbol->check = Picture(e, {.name = "Check", .parent = o, .sprite = "ui/star", .color = kCheck, .at = kCheckAt,
                                     .size = kCheckSize, .active = false})

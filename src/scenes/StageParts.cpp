@@ -74,11 +74,10 @@ SceneObject* FlyingCopy(Engine& e, const char* name, SceneObject* root, float x,
 
 }  // namespace
 
-void BuildCommon(Engine& e, SceneObject* root, UIPKCloseStage& stage) {
-    // The backgrounds stand in the world behind the actors, under the stage's world root.
-    stage.stageWorld = e.CreateObject(root->name() + "World", nullptr, false);
+std::vector<SceneObject*> WorldBackgrounds(Engine& e, SceneObject* world) {
+    std::vector<SceneObject*> backgrounds;
     for (int t = 0; t < 7; ++t) {
-        SceneObject* bg = e.CreateObject("Background" + std::to_string(t), stage.stageWorld, false);
+        SceneObject* bg = e.CreateObject("Background" + std::to_string(t), world, false);
         auto* picture = bg->AddComponent<SpriteRenderer>();
         picture->sortingOrder = -100;
         picture->sprite = e.sprites().Find("bg/" + std::to_string(t));
@@ -87,8 +86,15 @@ void BuildCommon(Engine& e, SceneObject* root, UIPKCloseStage& stage) {
             const float scale = kViewHeight * picture->sprite->pixelsPerUnit / static_cast<float>(picture->sprite->height);
             bg->localScale = {scale, scale};
         }
-        stage.Backgrounds.push_back(bg);
+        backgrounds.push_back(bg);
     }
+    return backgrounds;
+}
+
+void BuildCommon(Engine& e, SceneObject* root, UIPKCloseStage& stage) {
+    // The backgrounds stand in the world behind the actors, under the stage's world root.
+    stage.stageWorld = e.CreateObject(root->name() + "World", nullptr, false);
+    stage.Backgrounds = WorldBackgrounds(e, stage.stageWorld);
 
     stage.topic = Picture(e, {.name = "Topic", .parent = root, .sprite = "ui/panel", .color = kTopic, .at = kTopicAt,
                               .size = kTopicSize})

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 namespace stylora {
 
 class Engine;
@@ -12,6 +14,10 @@ namespace stage_parts {
 // topic title, slot symbols, item buttons with badges and bursts, flying
 // copies, finish and bundle buttons, comment bubble and hearts.
 void BuildCommon(Engine& e, SceneObject* root, UIPKCloseStage& stage);
+
+// The seven per-topic backgrounds in the world behind the actors, under world,
+// each covering the camera's view; hidden until a screen shows its topic's.
+std::vector<SceneObject*> WorldBackgrounds(Engine& e, SceneObject* world);
 
 }  // namespace stage_parts
 }  // namespace stylora

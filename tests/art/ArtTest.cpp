@@ -32,7 +32,8 @@ TEST_F(ArtTest, EveryFixedNameDrawsAVisiblePicture) {
                               "ui/lock", "ui/star", "ui/icon_music", "ui/icon_sound", "ui/icon_vibration",
                               "ui/icon_settings", "ui/icon_share", "ui/icon_exit", "ui/toast", "ui/loading_bar_back",
                               "ui/loading_bar_fill", "ui/pen", "fx/touch", "fx/sparkle", "curtain/drape", "bubble",
-                              "hand", "logo", "avatar/0", "avatar/7", "emoji/0", "emoji/7", "topic/0", "topic/6", "bg/0", "bg/6"};
+                              "hand", "logo", "avatar/0", "avatar/7", "avatar/23", "emoji/0", "emoji/7", "emoji/15",
+                              "live/pill", "live/banner_win", "reward/silhouette/2", "reward/fill/0", "topic/0", "topic/6", "bg/0", "bg/6"};
     auto fixed = art::FixedSpriteNames();
     for (const char* name : contract) EXPECT_NE(std::find(fixed.begin(), fixed.end(), name), fixed.end()) << name;
     for (const std::string& name : fixed) {
@@ -79,7 +80,7 @@ TEST_F(ArtTest, TopicsLookDifferent) {
 }
 
 TEST_F(ArtTest, UnknownNamesDrawNothing) {
-    for (const char* name : {"ui/nothing", "bg/7", "bg/", "topic/07", "avatar/8", "icon/Nope1/Hair", "icon/Bar1/Gloves",
+    for (const char* name : {"ui/nothing", "bg/7", "bg/", "topic/07", "avatar/24", "icon/Nope1/Hair", "icon/Bar1/Gloves",
                              "icon/Bar1", "att/body/Tail", "att/Bar1/Hat/x"})
         EXPECT_EQ(Find(name), nullptr) << name;
     EXPECT_THROW(art::PieceFigure("Bar1", "Gloves"), LookupError);

@@ -45,7 +45,7 @@ TEST_F(ShippedSkeletons, EveryLookSetHasItsSixSlotSkinsOnTheGirl) {
 }
 
 TEST_F(ShippedSkeletons, EveryAnimationTheGameNamesExists) {
-    std::vector<std::string> girl = {"Idle", "Idle2", "Idle3", "Win", "Lose", "Left", "Right"};
+    std::vector<std::string> girl = {"Idle", "Idle2", "Idle3", "Idle4", "Win", "Lose", "Left", "Right"};
     for (int i = 1; i <= 8; ++i) girl.push_back("Dance_" + std::to_string(i));
     for (int i = 1; i <= 3; ++i) girl.push_back("Right_" + std::to_string(i)), girl.push_back("Wrong_" + std::to_string(i));
     for (const auto& name : girl) {
@@ -60,7 +60,7 @@ TEST_F(ShippedSkeletons, EveryAnimationTheGameNamesExists) {
 TEST_F(ShippedSkeletons, IdlesAndDancesLoopWithoutAJumpAndDancesMoveHandsOrHead) {
     const SkeletonData& girl = library.girl();
     const int ends[] = {girl.FindBone("hand_l"), girl.FindBone("hand_r"), girl.FindBone("head")};
-    for (const char* idle : {"Idle", "Idle2", "Idle3"}) {
+    for (const char* idle : {"Idle", "Idle2", "Idle3", "Idle4"}) {
         const Animation& a = girl.GetAnimation(idle);
         for (int hand : ends)
             EXPECT_LT((BoneAt(girl, a, a.duration() - 1e-3f, hand) - BoneAt(girl, a, 0, hand)).Length(), 0.05f)

@@ -46,7 +46,7 @@ TEST_F(SlotSymbols, RewardSymbolsShowTheirPieceAndWhetherItIsCollected) {
         EffectIconSkin* third = Row(true)[2];
         EXPECT_EQ(third->icon->sprite, skirt);
         EXPECT_EQ(third->icon->object()->sizeDelta, (Vec2{90, 70})) << "at the picture's own size";
-        EXPECT_FLOAT_EQ(third->icon->color.a, 1);
+        EXPECT_FLOAT_EQ(third->icon->color.a, c.done ? 1 : EffectIconSkin::kNotCollectedAlpha) << "faint until collected";
         EXPECT_EQ(third->icon->object()->localScale, c.done ? Vec2(1, 1) : Vec2(0.8f, 0.8f)) << c.collected;
     }
     EffectIconSkin* stageSymbol = Row(false)[2];

@@ -73,7 +73,13 @@ TEST_P(WearFinishByMode, OpensTheLiveShowBehindItsCurtain) {
     EXPECT_EQ(view.curtain->state().currentName(), "Open_Idle");
     EXPECT_TRUE(h.game().UIPKLive->activeSelf());
     EXPECT_EQ(h.game().playerA->localScale, UIPKCloseStage::kShowScale);
-    EXPECT_EQ(h.game().playerB->localScale, UIPKCloseStage::kShowScale);
+    // In the duel the show keeps the rival off stage until its countdown ends.
+    const bool duel = GetParam().mode == ModePlay::MainMode;
+    EXPECT_EQ(h.game().playerB->localScale, duel ? Vec2(0, 0) : UIPKCloseStage::kShowScale);
+    if (duel) {
+        h.Seconds(4.1f);
+        EXPECT_EQ(h.game().playerB->localScale, UIPKCloseStage::kShowScale);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ByMode, WearFinishByMode,

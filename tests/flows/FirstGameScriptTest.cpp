@@ -16,9 +16,9 @@ using nlohmann::json;
 // binary headless; the trace tells the story.
 using FirstGameScript = stylora::test::BinaryFixture;
 
-TEST_F(FirstGameScript, PlaysTheStageIntoTheMainLiveShow) {
+TEST_F(FirstGameScript, PlaysTheFirstGameFromTheStageThroughTheShowAndTheRewardToHome) {
     ASSERT_EQ(Run("--headless " + DataDir() + " --script " + STYLORA_SOURCE_DIR +
-                  "/tests/flows/first_game.script --trace " + (dir_ / "trace.jsonl").string()),
+                  "/tests/flows/first_game.script --seed 7 --trace " + (dir_ / "trace.jsonl").string()),
               0)
         << Read("err.txt");
     const std::vector<json> records = ReadTrace("trace.jsonl");
@@ -53,6 +53,28 @@ TEST_F(FirstGameScript, PlaysTheStageIntoTheMainLiveShow) {
     const size_t live = find(std::max(complete, curtain),
                              [](const json& r) { return r["kind"] == "screen" && r["screen"] == "UIPKLiveMain"; });
     EXPECT_LT(live, records.size()) << "the finish, complete_fullskin and the curtain come before the live show";
+    // The show's verdict follows the right picks; leaving it opens the reward,
+    // which collects the first piece and reloads the game into home.
+    const size_t verdict = find(live, [](const json& r) { return r["kind"] == "live" && r["op"] == "verdict"; });
+    ASSERT_LT(verdict, records.size());
+    const int right = records[finish]["amountRight"];
+    const size_t result = find(live, event(right >= 3 ? "player_win" : "player_lose"));
+    EXPECT_LT(result, records.size());
+    const size_t level = find(verdict, event("level_1"));
+    const size_t home = find(level, event("back_home"));
+    const size_t reward = find(home, [](const json& r) { return r["kind"] == "screen" && r["screen"] == "UIWinReward"; });
+    const size_t piece = find(reward, [](const json& r) { return r["kind"] == "reward" && r["countSkinReward"] == 1; });
+    const size_t reload = find(piece, [](const json& r) { return r["kind"] == "scene" && r["name"] == "GamePlay"; });
+    const size_t homeScreen = find(reload, [](const json& r) { return r["kind"] == "screen" && r["screen"] == "UIHome"; });
+    EXPECT_LT(homeScreen, records.size()) << "level_1, back_home, the reward's first piece, the reload, then home";
+
+    ASSERT_EQ(Run("prefs dump " + DataDir()), 0) << Read("err.txt");
+    const json prefs = json::parse(Read("out.txt"));
+    EXPECT_EQ(prefs["First_Open"], 1);
+    const json player = json::parse(prefs["PlayerData"].get<std::string>());
+    EXPECT_EQ(player["level"], 2);
+    EXPECT_EQ(player["countSkinReward"], 1);
+    EXPECT_EQ(player["ListPlayerSkins"].size(), 1u);
     for (auto& r : records) {
         if (r["kind"] == "log") {
             EXPECT_NE(r["level"], "error") << r.dump();

@@ -10,6 +10,10 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "support/Harness.h"
@@ -270,6 +274,40 @@ TEST_F(RendererTest, WorldSpritesGoThroughTheCameraBelowCanvases) {
     const float unit = camera->CanvasUnitsPerWorldUnit();
     EXPECT_TRUE(Near(At(540 + 2 * unit, 960), 0xff8000));
     EXPECT_TRUE(Near(At(540, 960), 0x000080));
+}
+
+TEST_F(RendererTest, AMaskedListShowsAndTakesTapsOnlyInsideItsWindowAndScrollsBetweenItsEnds) {
+    // A 400-tall window over five 200-tall rows: the third row starts below the window.
+    Image* window = Box("Window", canvas, {0, 0}, {600, 400}, 0x00ff00);
+    window->object()->AddComponent<RectMask>();
+    auto* list = window->object()->AddComponent<ScrollView>();
+    list->content = h.engine().CreateObject("Content", window->object());
+    list->cellSize = {500, 180};
+    list->spacing = {0, 20};
+    list->padding = 10;
+    int taps[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        Image* row = Box(("Row" + std::to_string(i)).c_str(), list->content, {}, {500, 180}, 0xff0000);
+        row->object()->AddComponent<Button>()->AddListener([&taps, i] { ++taps[i]; });
+    }
+    list->Rebuild();
+    Draw();
+    EXPECT_TRUE(Near(At(540, 960 + 200 - 10 - 90), 0xff0000)) << "row 0 at the top";
+    EXPECT_TRUE(Near(At(540, 960 - 220), 0x202020)) << "row 2 is cut at the window's edge";
+    h.engine().input().Tap({540, 960 - 220});
+    EXPECT_EQ(taps[2], 0) << "a tap outside the window misses the row under it";
+    h.engine().input().Tap({540, 960 + 100});
+    EXPECT_EQ(taps[0], 1);
+
+    // Five rows are 2*10 + 5*180 + 4*20 = 1000 tall: 600 more than the window.
+    EXPECT_FLOAT_EQ(list->maxOffset(), 600);
+    list->ScrollTo(5000);
+    EXPECT_FLOAT_EQ(list->offset(), 600);
+    list->ScrollTo(-50);
+    EXPECT_FLOAT_EQ(list->offset(), 0);
+    list->OnDrag({}, {0, 200});
+    h.engine().input().Tap({540, 960 + 100});
+    EXPECT_EQ(taps[1], 1) << "dragged up by a row, row 1 sits where row 0 was";
 }
 
 TEST_F(RendererTest, ReadsPixelsAndWritesPng) {

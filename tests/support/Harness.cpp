@@ -6,10 +6,12 @@
 
 namespace stylora::test {
 
-Harness::Harness(uint32_t seed) {
+Harness::Harness(uint32_t seed, std::unique_ptr<PrefsBackend> prefs, std::filesystem::path dataDir) {
     Log::SetConsole(false);
     EngineOptions options;
     options.seed = seed;
+    options.prefs = std::move(prefs);
+    options.dataDir = std::move(dataDir);
     engine_ = std::make_unique<Engine>(std::move(options));
     engine_->trace().AddSink([this](const Trace::Record& r) { records_.push_back(r); });
     logListener_ = Log::AddListener([this](LogLevel level, std::string_view text) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,9 @@ namespace stylora::test {
 // hand at 60 Hz, the trace and every warning or error captured.
 class Harness {
 public:
-    explicit Harness(uint32_t seed = 1);
+    // `prefs` null: the settings in memory. dataDir: where files other than settings go (none by default).
+    explicit Harness(uint32_t seed = 1, std::unique_ptr<PrefsBackend> prefs = nullptr,
+                     std::filesystem::path dataDir = {});
     ~Harness();
 
     Engine& engine() { return *engine_; }

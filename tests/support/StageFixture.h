@@ -24,7 +24,8 @@ protected:
     GameHarness h;
     FakeServices fakes{h.engine()};
 
-    StageFixture() {
+    // `prefs` null: the settings in memory.
+    explicit StageFixture(std::unique_ptr<PrefsBackend> prefs = nullptr) : h(std::move(prefs)) {
         h.engine().prefs().SetInt(PlayerPrefManager::CMPConsent, 1);
         h.engine().prefs().SetInt(PlayerPrefManager::TimeInterval, 1);
     }
@@ -49,6 +50,7 @@ protected:
         game.modeCur = mode;
         game.idTopic = topic;
         game.nameTopic = DataManager::GetNameTopic(topic);
+        game.UIHome->SetActive(false);  // as the home screen's entries leave it
         DelegateManager::DlgUIScreen(mode == ModePlay::MainMode ? UIScreen::UIWearClothesMain : UIScreen::UIWearClothes);
         h.Frames(1);
         if (!closeSuggestion || mode == ModePlay::NewMode) return;

@@ -89,6 +89,7 @@ void SdlRenderer::Render(Engine& engine) {
     list_.Build(engine);
     for (const DrawList::Item& item : list_.items())
         if (item.alpha > 0) DrawItem(item);
+    if (clipOn_) ApplyClip({});
     if (overlay) overlay(*this);
     SDL_RenderFlush(renderer_);
     texts_->EndFrame();
@@ -96,7 +97,28 @@ void SdlRenderer::Render(Engine& engine) {
     turned_.EndFrame();
 }
 
+void SdlRenderer::ApplyClip(const DrawList::Item& item) {
+    if (item.clipped == clipOn_ && (!clipOn_ || (item.clip.x == clipCanvas_.x && item.clip.y == clipCanvas_.y &&
+                                                 item.clip.w == clipCanvas_.w && item.clip.h == clipCanvas_.h)))
+        return;
+    clipOn_ = item.clipped;
+    clipCanvas_ = item.clip;
+    clipPixels_ = nullptr;
+    if (clipOn_) {
+        const float sx = width_ / kCanvasWidth, sy = height_ / kCanvasHeight;
+        const int x0 = static_cast<int>(std::lround(clipCanvas_.x * sx));
+        const int x1 = static_cast<int>(std::lround((clipCanvas_.x + clipCanvas_.w) * sx));
+        const int y0 = static_cast<int>(std::lround((kCanvasHeight - clipCanvas_.y - clipCanvas_.h) * sy));
+        const int y1 = static_cast<int>(std::lround((kCanvasHeight - clipCanvas_.y) * sy));
+        clipRect_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        clipPixels_ = &clipRect_;
+    }
+    SDL_RenderSetClipRect(renderer_, clipPixels_);
+}
+
 void SdlRenderer::DrawItem(const DrawList::Item& item) {
+    ApplyClip(item);
+    if (clipPixels_ && (clipPixels_->w == 0 || clipPixels_->h == 0)) return;
     for (const auto& component : item.object->components()) {
         if (!component->enabled()) continue;
         const Component* c = component.get();
@@ -285,7 +307,7 @@ void SdlRenderer::DrawTurned(const Affine2& m, const Sprite& sprite, Rect rect, 
     // Sprite pixels (y down from the top-left) to the rectangle, then to the screen.
     const Affine2 spriteToObject{rect.w / sprite.width, 0, 0, -rect.h / sprite.height, rect.x, rect.y + rect.h};
     SDL_RenderFlush(renderer_);  // what is queued lands first, then this goes over it
-    turned_.Draw(surface_, sprite, m * spriteToObject, color);
+    turned_.Draw(surface_, sprite, m * spriteToObject, color, clipPixels_);
 }
 
 void SdlRenderer::DrawFan(const Affine2& m, SDL_Texture* texture, const std::vector<FanPoint>& fan, Color color) {
@@ -357,13 +379,40 @@ bool SdlRenderer::ReadPixels(int x, int y, int width, int height, Sprite& out) {
     return true;
 }
 
-bool SdlRenderer::SavePng(const std::string& path, std::string& error) {
-    if (stale_ && engine_) Render(*engine_);
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+namespace {
+
+bool SaveSurface(SDL_Surface* surface, const std::string& path, std::string& error) {
+    if (IMG_SavePNG(surface, path.c_str()) != 0) {
         error = "cannot write " + path + ": " + IMG_GetError();
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool SdlRenderer::SavePng(const std::string& path, std::string& error) {
+    if (stale_ && engine_) Render(*engine_);
+    return SaveSurface(surface_, path, error);
+}
+
+bool SdlRenderer::WritePng(const Sprite& picture, const std::string& path, std::string& error) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height) {
+        error = "cannot write " + path + ": the picture is empty";
+        return false;
+    }
+    // 0xRRGGBBAA words are SDL's packed RGBA8888.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(picture.pixels.data()), picture.width, picture.height, 32,
+        picture.width * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_RGBA8888);
+    if (!surface) {
+        error = "cannot write " + path + ": " + SDL_GetError();
+        return false;
+    }
+    const bool written = SaveSurface(surface, path, error);
+    SDL_FreeSurface(surface);
+    return written;
 }
 
 }  // namespace stylora::sdl

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL_rect.h>
+
 #include "platform/DrawList.h"
 #include "platform/Renderer.h"
 #include "platform/sdl/ImageGeometry.h"
@@ -11,7 +13,6 @@
 #include "platform/ui/SpriteParts.h"
 
 struct SDL_Color;
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -51,6 +52,9 @@ public:
     size_t copiesBytes() const;
     // Writes what is drawn as a PNG; false with the reason when it cannot.
     bool SavePng(const std::string& path, std::string& error);
+    bool WritePng(const Sprite& picture, const std::string& path, std::string& error) override;
+    int screenWidth() const override { return width_; }
+    int screenHeight() const override { return height_; }
     // Changes the surface's size (the window was resized); drops every texture.
     void Resize(int width, int height);
 
@@ -74,6 +78,8 @@ private:
     void Close();
     void Render(Engine& engine);
     void DrawItem(const DrawList::Item& item);
+    // Limits drawing to the item's clip (a RectMask above it), or lifts the limit.
+    void ApplyClip(const DrawList::Item& item);
     void DrawImage(const Image& image, const DrawList::Item& item);
     void DrawText(const Text& text, const DrawList::Item& item);
     void DrawWorldSprite(const SpriteRenderer& sprite, const DrawList::Item& item);
@@ -105,6 +111,10 @@ private:
     DrawList list_;
     ImageGeometry geometry_;
     TurnedBlit turned_;
+    bool clipOn_ = false;
+    Rect clipCanvas_;
+    SDL_Rect* clipPixels_ = nullptr;  // null: the whole surface, else &clipRect_
+    SDL_Rect clipRect_{};
     std::vector<SpriteParts::Part> parts_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -58,7 +58,8 @@ void TurnedBlit::EndFrame() {
     });
 }
 
-void TurnedBlit::Draw(SDL_Surface* target, const Sprite& sprite, const Affine2& spriteToSurface, Color color) {
+void TurnedBlit::Draw(SDL_Surface* target, const Sprite& sprite, const Affine2& spriteToSurface, Color color,
+                      const SDL_Rect* clip) {
     if (!target || sprite.width <= 0 || sprite.height <= 0) return;
     // Sample a copy at the sprite's size halved as often as it stays at least
     // the size shown: a picture that grows and shrinks (a dance, a bounce)
@@ -81,8 +82,11 @@ void TurnedBlit::Draw(SDL_Surface* target, const Sprite& sprite, const Affine2& 
                              copyToSurface.Apply({0, h})};
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
     for (const Vec2& c : corners) x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-    const int px0 = std::max(0, static_cast<int>(std::floor(x0))), px1 = std::min(target->w, static_cast<int>(std::ceil(x1)));
-    const int py0 = std::max(0, static_cast<int>(std::floor(y0))), py1 = std::min(target->h, static_cast<int>(std::ceil(y1)));
+    const int left = clip ? std::max(0, clip->x) : 0, top = clip ? std::max(0, clip->y) : 0;
+    const int right = clip ? std::min(target->w, clip->x + clip->w) : target->w;
+    const int bottom = clip ? std::min(target->h, clip->y + clip->h) : target->h;
+    const int px0 = std::max(left, static_cast<int>(std::floor(x0))), px1 = std::min(right, static_cast<int>(std::ceil(x1)));
+    const int py0 = std::max(top, static_cast<int>(std::floor(y0))), py1 = std::min(bottom, static_cast<int>(std::ceil(y1)));
     auto unit = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * 256 + 0.5f); };
     // The colour as 0..256 factors; alpha scales every channel of premultiplied pixels.
     const uint32_t ka = unit(color.a), kr = unit(color.r) * ka >> 8, kg = unit(color.g) * ka >> 8, kb = unit(color.b) * ka >> 8;

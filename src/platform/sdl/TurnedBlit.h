@@ -8,6 +8,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
 
+struct SDL_Rect;
 struct SDL_Surface;
 
 namespace stylora::sdl {
@@ -18,8 +19,10 @@ namespace stylora::sdl {
 // software for the pictures the game turns (skeleton parts, wobbles).
 class TurnedBlit {
 public:
-    // `spriteToSurface` maps sprite pixels (origin top-left, y down) to surface pixels.
-    void Draw(SDL_Surface* target, const Sprite& sprite, const Affine2& spriteToSurface, Color color);
+    // `spriteToSurface` maps sprite pixels (origin top-left, y down) to surface pixels;
+    // only pixels inside `clip` (when given) are painted.
+    void Draw(SDL_Surface* target, const Sprite& sprite, const Affine2& spriteToSurface, Color color,
+              const SDL_Rect* clip = nullptr);
     // Frees the copies that were not drawn for a while, once together they pass a budget.
     void EndFrame();
     size_t bytes() const { return bytes_; }

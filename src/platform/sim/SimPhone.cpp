@@ -30,12 +30,15 @@ void SimPhone::CancelVibration() { Log::Debug("vibration cancelled"); }
 
 void SimPhone::Share(const ShareIntent& intent) {
     Log::Info("share sheet \"{}\": {} ({})", intent.chooserTitle, intent.subject, intent.type);
-    if (Engine* e = Engine::TryGet(); e && e->trace().enabled())
-        e->trace().Write("share", {{"action", intent.action},
-                                   {"type", intent.type},
-                                   {"subject", intent.subject},
-                                   {"text", intent.text},
-                                   {"chooser", intent.chooserTitle}});
+    if (Engine* e = Engine::TryGet(); e && e->trace().enabled()) {
+        Trace::Record record = {{"action", intent.action},
+                                         {"type", intent.type},
+                                         {"subject", intent.subject},
+                                         {"text", intent.text},
+                                         {"chooser", intent.chooserTitle}};
+        if (!intent.stream.empty()) record["stream"] = intent.stream;
+        e->trace().Write("share", record);
+    }
     if (onShared) onShared(intent);
 }
 

@@ -1,0 +1,142 @@
+#include "home/ScreenTextureCapturer.h"
+
+#include <ctime>
+#include <system_error>
+
+#include "audio/ButtonClick.h"
+#include "home/RewardedOffer.h"
+#include "home/ShareButton.h"
+#include "home/Toast.h"
+#include "core/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Renderer.h"
+#include "platform/Tweens.h"
+#include "platform/services/OutsideServices.h"
+#include "platform/ui/AlphaGroup.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace stylora {
+namespace {
+
+constexpr const char* kLikeColour = "D900AEFF";  // (217, 0, 174, 255)
+constexpr const char* kNotKept = "Your photo could not be saved";
+
+void ToastMessage(const char* text) {
+    GameManager* game = GameManager::Instance();
+    Toast* toast = game && game->toast ? game->toast->GetComponent<Toast>() : nullptr;
+    if (toast) toast->ShowMessage(text);
+    else ShowToast();
+}
+
+// "20260314-101502" in local time; a second photo in the same second gets "-2" and so on.
+std::filesystem::path FreePhotoPath(const std::filesystem::path& folder, double epochSeconds) {
+    const std::time_t now = static_cast<std::time_t>(epochSeconds);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::filesystem::path path = folder / (std::string(stamp) + ".png");
+    for (int n = 2; std::filesystem::exists(path); ++n) path = folder / (std::string(stamp) + "-" + std::to_string(n) + ".png");
+    return path;
+}
+
+}  // namespace
+
+STYLORA_FIELD_TABLE(ScreenTextureCapturer)
+
+std::string ScreenTextureCapturer::ColorString(const std::string& text) {
+    return std::string("<color=#") + kLikeColour + ">" + text + "</color>";
+}
+
+void ScreenTextureCapturer::OnCreate() {
+    bgImg->object()->localScale = {0, 0};
+    bgImg->object()->SetActive(false);
+    like->sprite = sprLike;
+    photo_.name = "photo";
+}
+
+void ScreenTextureCapturer::OnStart() {
+    txtLike->text = std::to_string(engine().random().Int(2000, 9999)) + " " + ColorString("likes");
+}
+
+void ScreenTextureCapturer::ButtonCapture() {
+    btnTake->OnClick([self = Handle<ScreenTextureCapturer>(this)] {
+        if (ScreenTextureCapturer* c = self.Get()) {
+            c->iconCapture->SetActive(false);
+            c->StartRoutine(c->TakeCapture());
+        }
+    });
+}
+
+Routine ScreenTextureCapturer::TakeCapture() {
+    blink->SetActive(true);
+    co_await Wait(kFlashSeconds);
+    blink->SetActive(false);
+    co_await Wait(kFlashSeconds);
+    StartRoutine(UpdateScreenshotTexture());
+    engine().tweens().Scale(shareButton, 1, kShareSeconds).Delay(kShareDelay);
+}
+
+Routine ScreenTextureCapturer::UpdateScreenshotTexture() {
+    co_await EndOfFrame();  // the frame is fully drawn
+    Renderer* renderer = engine().renderer();
+    if (renderer && ReadScreen(*renderer)) {
+        mySprite = &photo_;
+        img->sprite = mySprite;
+        img->SetNativeSize();
+        img->object()->localScale = {1, 1};
+        engine().tweens().Scale(img->object(), kPhotoScale, kShowSeconds);
+        KeepPhoto(*renderer);
+
+        co_await Wait(kShowSeconds);
+        bgShadown->SetActive(true);
+        if (auto* shade = bgShadown->GetComponent<AlphaGroup>()) engine().tweens().Fade(shade, kShadeAlpha, kShowSeconds);
+        bgImg->object()->SetActive(true);
+        engine().tweens().Scale(bgImg->object(), 1, kShowSeconds);
+    } else {
+        Log::Warn("photo: the screen cannot be read in this run");
+        ToastMessage(kNotKept);
+    }
+    // Also without a photo: the show is left only through the home button this opens.
+    co_await Wait(kHomeButtonDelay);
+    if (onPhotoShown) onPhotoShown();
+}
+
+bool ScreenTextureCapturer::ReadScreen(Renderer& renderer) {
+    const int width = renderer.screenWidth(), height = renderer.screenHeight();
+    const int kept = height / 8 * 8;
+    Log::Debug("Size High {}", height / 2);
+    if (width <= 0 || kept <= 0) return false;
+    if (!renderer.ReadPixels(0, 0, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight), photo_)) return false;
+    if (photo_.width != width || photo_.height != height) return false;
+    // Rows run top first: the rows above the kept ones are the top of the screen.
+    photo_.pixels.erase(photo_.pixels.begin(), photo_.pixels.begin() + static_cast<std::ptrdiff_t>(height - kept) * width);
+    photo_.height = kept;
+    return true;
+}
+
+void ScreenTextureCapturer::KeepPhoto(Renderer& renderer) {
+    photoPath_.clear();
+    std::string error;
+    const std::filesystem::path& data = engine().dataDir();
+    std::error_code ec;
+    if (data.empty()) {
+        error = "this run has no data folder";
+    } else if (std::filesystem::create_directories(data / kFolder, ec); ec) {
+        error = "cannot make " + (data / kFolder).string() + ": " + ec.message();
+    } else {
+        const double now = engine().services().epochAtStart + engine().time().realtime;
+        const std::filesystem::path path = FreePhotoPath(data / kFolder, now);
+        if (renderer.WritePng(photo_, path.string(), error)) photoPath_ = path;
+    }
+    if (photoPath_.empty()) {
+        Log::Warn("photo not kept: {}", error);
+        ToastMessage(kNotKept);
+    }
+    if (auto* share = shareButton->GetComponent<ShareButton>()) share->photoPath = photoPath_.string();
+}
+
+}  // namespace stylora

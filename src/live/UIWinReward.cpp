@@ -1,0 +1,278 @@
+#include "live/UIWinReward.h"
+
+#include <cmath>
+
+#include "ads/AdsManagerMax.h"
+#include "ads/RemoteConfigManager.h"
+#include "audio/ButtonClick.h"
+#include "characters/CombinedSkinCustom.h"
+#include "characters/PlayerB.h"
+#include "core/DataManager.h"
+#include "core/GameManager.h"
+#include "core/Managers.h"
+#include "duel/IconEffectMove.h"
+#include "live/Carried.h"
+#include "platform/Engine.h"
+#include "platform/Errors.h"
+#include "platform/Trace.h"
+#include "platform/Tweens.h"
+#include "platform/ui/AlphaGroup.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace stylora {
+namespace {
+
+constexpr float kPop = 0.2f;
+constexpr float kReloadSeconds = 0.8f;
+
+RemoteConfigManager* Analytics() { return RemoteConfigManager::Instance(); }
+
+void VideoEvent(int action) {
+    if (auto* analytics = Analytics()) analytics->LogEventVideoPara("video_reward", action, UIWinReward::kRewardPlacement);
+}
+
+// Scales a control in (or out) with the screen's easing.
+TweenRef Pop(SceneObject* o, float to, float delay = 0) {
+    return Engine::Get().tweens().Scale(o, to, kPop).SetEase(Ease::InOutBack).Delay(delay);
+}
+
+}  // namespace
+
+STYLORA_FIELD_TABLE(UIWinReward)
+
+GameManager& UIWinReward::Game() { return RequireGame(); }
+DataManager& UIWinReward::Data() { return RequireData(); }
+
+const TopicUnlock& UIWinReward::CurrentReward() {
+    const PlayerData& player = Data().playerData;
+    return player.unlockRewards.at(static_cast<size_t>(player.idRewardCur));
+}
+
+void UIWinReward::LogEvent(const std::string& name) {
+    if (auto* analytics = Analytics()) analytics->LogEvent(name);
+}
+
+void UIWinReward::OnStart() {
+    UIScreenBase::OnStart();
+    const TopicUnlock& reward = CurrentReward();
+    const SkinAsset::Skin& lookSet = Data().skinAssets.At(reward.idTopic, reward.idChar);
+    const int collected = Data().playerData.countSkinReward;
+    const SkinPicture& piece = lookSet.sprSkins.at(static_cast<size_t>(collected));
+    Image& icon = live::Carried<Image>(iconMove);
+    icon.sprite = piece.sprite ? piece.sprite : engine().sprites().Find(PieceSpriteName(lookSet.nameTopic, piece.name));
+    icon.SetNativeSize();
+    EffectMove();
+    LogEvent("ui_reward_open");
+    SetCharImg();
+}
+
+void UIWinReward::EffectMove() {
+    Handle<SceneObject> icon(iconMove);
+    const int slot = Data().playerData.countSkinReward + 1;
+    engine().tweens().Scale(iconMove, 2, 0.3f).SetEase(Ease::InOutBack).Delay(0.5f).OnComplete([icon, slot] {
+        if (SceneObject* o = icon.Get()) live::Carried<IconEffectMove>(o).Moving(slot);
+    });
+    StartRoutine(SetFillChar());
+}
+
+void UIWinReward::SetCharImg() {
+    const size_t id = static_cast<size_t>(Data().playerData.idRewardCur);
+    charBg->sprite = sprCharBgs.at(id);
+    charFill->sprite = sprCharFills.at(id);
+    charBg->SetNativeSize();
+    charFill->SetNativeSize();
+}
+
+Routine UIWinReward::SetFillChar() {
+    const float filled = static_cast<float>(Data().playerData.countSkinReward) / kPieces;
+    charFill->fillAmount = filled;
+    const int percent = static_cast<int>(std::lround(filled * 100));
+    txtPercent->text = std::to_string(percent) + "%";
+    co_await Wait(1.5f);
+    engine().tweens().Fill(charFill, filled + kFillStep, 0.3f).Delay(1).OnComplete([self = Handle<UIWinReward>(this), percent] {
+        if (UIWinReward* screen = self.Get()) screen->FillDone(percent);
+    });
+}
+
+void UIWinReward::FillDone(int percent) {
+    DataManager& data = Data();
+    PlayerData& player = data.playerData;
+    player.countSkinReward += 1;
+    data.StartRoutine(data.AddEffect(percent, kPercentStep, txtPercent));
+    data.SavePlayerData();
+    engine().trace().Write("reward", {{"op", "piece"}, {"countSkinReward", player.countSkinReward}});
+    if (player.countSkinReward > kPieces - 1) {
+        StartRoutine(LoadClaimFull());
+    } else if (player.level < kLevelForUnlock) {
+        txtNoThanks->localScale = {0, 0};
+        Pop(btnNext, 1, 0.5f);
+    } else {
+        Handle<SceneObject> noThanks(txtNoThanks);
+        Pop(btnUnlock, 1, 0.5f).OnComplete([noThanks] {
+            if (SceneObject* o = noThanks.Get()) Pop(o, 1, 1.5f);
+        });
+    }
+}
+
+void UIWinReward::BtnUnlockClick() {
+    if (previewStarted_) return;
+    const int id = Data().playerData.idCharReward;
+    LogEvent("ui_reward_unlock_click" + std::to_string(id));
+    if (Game().testMode) {
+        UnlockGranted();
+        return;
+    }
+    VideoEvent(1);
+    AdsManagerMax* ads = AdsManagerMax::Instance();
+    if (!ads) return;
+    Handle<UIWinReward> self(this);
+    ads->ShowRewardedAd(
+        [self] {
+            if (UIWinReward* screen = self.Get()) {
+                screen->UnlockGranted();
+                VideoEvent(3);
+            }
+        },
+        [] {
+            if (GameManager* gm = GameManager::Instance()) gm->toast->SetActive(true);
+        },
+        [] {
+            AdsManagerMax::type_reward = kRewardPlacement;
+            VideoEvent(2);
+        });
+}
+
+// The video (or the developer switch) opens the whole look set at once.
+void UIWinReward::UnlockGranted() {
+    if (previewStarted_) return;
+    previewStarted_ = true;
+    live::Carried<ButtonClick>(btnUnlock).OnClick([self = Handle<UIWinReward>(this)] {
+        UIWinReward* screen = self.Get();
+        if (!screen) return;
+        screen->HideOffer();
+        screen->LogEvent("ui_reward_unlock_show" + std::to_string(screen->Data().playerData.idCharReward));
+        screen->StartRoutine(screen->LoadClaimFull());
+    });
+}
+
+void UIWinReward::HideOffer() {
+    Pop(btnUnlock, 0);
+    Handle<SceneObject> noThanks(txtNoThanks);
+    Pop(txtNoThanks, 0).OnComplete([noThanks] {
+        if (SceneObject* o = noThanks.Get()) o->SetActive(false);
+    });
+}
+
+Routine UIWinReward::LoadClaimFull() {
+    previewStarted_ = true;
+    co_await Wait(1);
+    engine().tweens().Fade(shadown, 1, 1).OnComplete([self = Handle<UIWinReward>(this)] {
+        if (UIWinReward* screen = self.Get()) screen->ShowPreview();
+    });
+}
+
+void UIWinReward::ShowPreview() {
+    charBg->object()->SetActive(false);
+    skins->SetActive(false);
+    playerSkins->object()->parent()->SetActive(true);
+    btnClaim->localScale = {0, 0};
+    txtNoThanks->localScale = {0, 0};
+    for (int id = 0; id < kPieces; ++id) SetSkins(id);
+    playerSkins->MixSkin();
+    Handle<SceneObject> claim(btnClaim);
+    engine().tweens().Fade(shadown, 0, 1).Delay(0.5f).OnComplete([claim] {
+        if (SceneObject* o = claim.Get()) Pop(o, 1, 0.5f);
+    });
+}
+
+void UIWinReward::SetSkins(int id) {
+    playerSkins->SetSkinShop(SlotSkinName(CurrentReward().nameTopic, static_cast<Skin>(id + 1)), id);
+}
+
+void UIWinReward::BtnClaimClick() {
+    if (claimed_) return;
+    live::Carried<ButtonClick>(btnClaim).OnClick([self = Handle<UIWinReward>(this)] {
+        if (UIWinReward* screen = self.Get()) screen->TapToClose();
+    });
+}
+
+void UIWinReward::TapToClose() {
+    if (claimed_) return;
+    claimed_ = true;
+    txtNoThanks->SetActive(false);
+    btnClaim->localScale = {0, 0};
+    DataManager& data = Data();
+    PlayerData& player = data.playerData;
+    DataManager::isCharUnlock = true;
+    player.idCharReward -= 1;
+    const TopicUnlock& reward = CurrentReward();
+    data.skinAssets.At(reward.idTopic, reward.idChar).isLock = false;
+    player.countSkinReward = 0;
+    live::Carried<Button>(txtNoThanks).interactable = false;
+    DataManager::isClaimSkin = true;
+    SetSkinPlayerB();
+    data.SavePlayerData();
+    StartRoutine(LoadUIPKLive());
+    LogEvent((isReward ? "ui_reward_claim_video" : "ui_reward_claim_full") + std::to_string(player.idCharReward));
+}
+
+void UIWinReward::SetSkinPlayerB() {
+    DataManager& data = Data();
+    PlayerData& player = data.playerData;
+    auto* rival = Game().playerB->GetComponent<PlayerB>();
+    if (!rival) throw LookupError("GameManager.playerB has no PlayerB");
+    // A fresh list: a second claim in the same run must not bring back the first rival's look.
+    DataManager::skinsPlayerB->clear();
+    rival->SetSkinPlayerB();
+    const std::string& set = CurrentReward().nameTopic;
+    for (int id = 0; id < kPieces; ++id) player.skins.at(static_cast<size_t>(id)) = SlotSkinName(set, static_cast<Skin>(id + 1));
+    player.idRewardCur += 1;
+    data.SavePlayerData();
+}
+
+void UIWinReward::LoadScene() {
+    if (leaving_ || claimed_) return;
+    leaving_ = true;
+    AdsManagerMax* ads = AdsManagerMax::Instance();
+    if (Game().testMode || !ads || !ads->IsLoaded()) {
+        StartRoutine(LoadUIPKLive());
+        return;
+    }
+    Game().LoadingAds(true);
+    StartRoutine(LoadAds());
+}
+
+Routine UIWinReward::LoadAds() {
+    co_await Wait(1);
+    Handle<UIWinReward> self(this);
+    auto done = [self] {
+        if (UIWinReward* screen = self.Get()) screen->StartRoutine(screen->LoadUIPKLive());
+    };
+    auto fail = [self] {
+        if (GameManager* gm = GameManager::Instance()) gm->LoadingAds(false);
+        if (UIWinReward* screen = self.Get()) screen->StartRoutine(screen->LoadUIPKLive());
+    };
+    auto shown = [] {
+        if (GameManager* gm = GameManager::Instance()) gm->LoadingAds(false);
+        AdsManagerMax::type_inter = "finish_ui_reward";
+    };
+    AdsManagerMax* ads = AdsManagerMax::Instance();
+    if (!ads) {
+        fail();
+        co_return;
+    }
+    ads->ShowInterstitialAd(done, fail, shown);
+}
+
+Routine UIWinReward::LoadUIPKLive() {
+    Data().SavePlayerData();
+    Game().SetCurtainAnimation(GameManager::kCurtainClose, false);
+    engine().trace().Write("curtain", {{"animation", GameManager::kCurtainClose}});
+    LogEvent("ui_reward_close");
+    co_await Wait(kReloadSeconds);
+    engine().LoadScene(GameManager::kSceneName);
+}
+
+}  // namespace stylora

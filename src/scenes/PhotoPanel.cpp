@@ -1,0 +1,79 @@
+#include <utility>
+
+#include "audio/ButtonClick.h"
+#include "home/ScreenTextureCapturer.h"
+#include "home/ShareButton.h"
+#include "platform/Engine.h"
+#include "platform/ui/AlphaGroup.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/CollectionBuilders.h"
+#include "scenes/SceneWidgets.h"
+
+namespace stylora::gameplay {
+namespace {
+
+using namespace widgets;
+
+constexpr Vec2 kPromptAt{0, -480}, kPromptSize{900, 90};
+constexpr float kPromptFont = 52;
+constexpr Vec2 kShutterAt{0, -700}, kShutterSize{210, 210}, kShutterIconSize{120, 120};
+constexpr Vec2 kFrameAt{0, 150}, kFrameSize{720, 1360};
+constexpr Vec2 kPhotoAt{0, 50};
+constexpr Vec2 kHeartAt{-210, -610}, kHeartSize{90, 90};
+constexpr Vec2 kLikesAt{60, -610}, kLikesSize{420, 90};
+constexpr float kLikesFont = 58;
+// The live show's Continue button comes in at the bottom right, so Share sits left.
+constexpr Vec2 kShareAt{-290, -690}, kShareSize{340, 130}, kShareIconAt{-120, 0}, kShareIconSize{80, 80};
+constexpr float kShareFont = 54;
+constexpr Color kFlash = Color::Rgba(0xffffffff), kFrame = Color::Rgba(0xffffffff);
+
+}  // namespace
+
+SceneObject* BuildPhotoPanel(Engine& e, SceneObject* parent, std::function<void()> onPhotoShown) {
+    SceneObject* root = Group(e, {.name = "UITakePicture", .parent = parent, .stretch = true, .active = false});
+    root->AddComponent<AlphaGroup>();
+    auto* capturer = root->AddComponent<ScreenTextureCapturer>();
+    capturer->onPhotoShown = std::move(onPhotoShown);
+    capturer->sprLike = e.sprites().Find("ui/heart");
+    capturer->sprDis = e.sprites().Find("ui/heart");
+
+    capturer->iconCapture = Label(e, {.name = "IconCapture", .parent = root, .text = "Strike a pose! Take a photo",
+                                      .fontSize = kPromptFont, .color = kCream, .at = kPromptAt, .size = kPromptSize,
+                                      .bold = true, .outline = kDeepPink})
+                                ->object();
+    capturer->btnTake = PressButton(e, {.name = "BtnTake", .parent = root, .sprite = "ui/button_round", .color = kPink,
+                                        .at = kShutterAt, .size = kShutterSize});
+    Picture(e, {.name = "Icon", .parent = capturer->btnTake->object(), .sprite = "live/camera", .size = kShutterIconSize});
+    capturer->btnTake->object()->GetComponent<Button>()->AddListener([c = Handle<ScreenTextureCapturer>(capturer)] {
+        if (ScreenTextureCapturer* target = c.Get()) target->ButtonCapture();
+    });
+
+    SceneObject* shade = Panel(e, {.name = "BgShadown", .parent = root, .color = kShade, .active = false})->object();
+    shade->AddComponent<AlphaGroup>()->alpha = 0;
+    capturer->bgShadown = shade;
+
+    SceneObject* frame = Picture(e, {.name = "BgImg", .parent = root, .sprite = "ui/panel", .color = kFrame,
+                                     .at = kFrameAt, .size = kFrameSize, .raycastTarget = true})
+                             ->object();
+    capturer->bgImg = frame->AddComponent<AlphaGroup>();
+    capturer->img = Picture(e, {.name = "Img", .parent = frame, .color = kCream, .at = kPhotoAt});
+    capturer->like = Picture(e, {.name = "Like", .parent = frame, .color = kPink, .at = kHeartAt, .size = kHeartSize});
+    capturer->txtLike = Label(e, {.name = "TxtLike", .parent = frame, .fontSize = kLikesFont, .color = kInk,
+                                  .at = kLikesAt, .size = kLikesSize, .bold = true, .align = Text::Align::Left});
+
+    ButtonClick* share = PressButton(e, {.name = "BtnShare", .parent = root, .sprite = "ui/button", .color = kPink,
+                                         .at = kShareAt, .size = kShareSize, .caption = "   Share",
+                                         .captionSize = kShareFont});
+    Picture(e, {.name = "Icon", .parent = share->object(), .sprite = "ui/icon_share", .at = kShareIconAt,
+                .size = kShareIconSize});
+    share->object()->AddComponent<ShareButton>()->shareButton = share->object()->GetComponent<Button>();
+    share->object()->localScale = {0, 0};
+    capturer->shareButton = share->object();
+
+    capturer->blink = Panel(e, {.name = "Blink", .parent = root, .color = kFlash, .active = false})->object();
+    return root;
+}
+
+}  // namespace stylora::gameplay

@@ -1,0 +1,100 @@
+#include "topic/PopupTopic.h"
+
+#include <string>
+
+#include "ads/AdsManagerMax.h"
+#include "ads/RemoteConfigManager.h"
+#include "audio/ButtonClick.h"
+#include "characters/CombinedSkinCustom.h"
+#include "core/DataManager.h"
+#include "core/GameManager.h"
+#include "core/Managers.h"
+#include "core/PopupInit.h"
+#include "platform/FieldList.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "topic/TopicManager.h"
+
+namespace stylora {
+namespace {
+
+bool InLiveMode() { return RequireGame().modeCur == ModePlay::LiveMode; }
+
+const char* Placement() { return InLiveMode() ? "video_unlock_topic_live" : "video_unlock_topic_pk"; }
+
+void LogByMode(const std::string& pk, const std::string& live, int id) {
+    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEvent((InLiveMode() ? live : pk) + std::to_string(id));
+}
+
+constexpr int kShowcaseLookSet = 3;
+
+}  // namespace
+
+STYLORA_FIELD_TABLE(PopupTopic)
+
+void PopupTopic::SetBgTopic(int topic, const std::string& name) {
+    id = topic;
+    imgBgTopic->sprite = RequireData().skinAssets.topics.at(static_cast<size_t>(topic)).imgTopic.sprite;
+    txtTopic->text = name;
+    for (int slot = 0; slot < 6; ++slot) SetSkins(slot);
+    playerSkins->MixSkin();
+}
+
+void PopupTopic::SetSkins(int slot) {
+    const std::string& lookSet = RequireData().skinAssets.At(id, kShowcaseLookSet).nameTopic;
+    playerSkins->SetSkinShop(SlotSkinName(lookSet, static_cast<Skin>(slot + 1)), slot);
+}
+
+void PopupTopic::UnlockTopic() {
+    LogByMode("mode_pk_topic_unlock_click", "mode_live_topic_unlock_click", id);
+    if (RequireGame().testMode) {
+        RequireData().SavePlayerData();
+        Grant(false);
+        return;
+    }
+    const std::string placement = Placement();
+    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventVideoPara("video_reward", 1, placement);
+    Handle<PopupTopic> self = this;
+    auto done = [self] {
+        if (PopupTopic* p = self.Get()) {
+            RequireData().SavePlayerData();
+            p->Grant(true);
+        }
+    };
+    auto fail = [] {
+        if (GameManager* game = GameManager::Instance()) game->toast->SetActive(true);
+    };
+    auto shown = [placement] {
+        AdsManagerMax::type_reward = placement;
+        if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventVideoPara("video_reward", 2, placement);
+    };
+    AdsManagerMax* ads = AdsManagerMax::Instance();
+    if (!ads) return fail();
+    ads->ShowRewardedAd(done, fail, shown);
+}
+
+void PopupTopic::Grant(bool byVideo) {
+    const std::string placement = Placement();
+    auto close = [self = Handle<PopupTopic>(this)] {
+        if (PopupTopic* p = self.Get()) p->Close();
+    };
+    if (InLiveMode()) RequireTopics().UnlockTopicLive(id, close);
+    else RequireTopics().UnlockTopicPK(close);
+    LogByMode("mode_pk_topic_unlock_show", "mode_live_topic_unlock_show", id);
+    if (byVideo)
+        if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventVideoPara("video_reward", 3, placement);
+}
+
+void PopupTopic::Close() { object()->GetComponent<PopupInit>()->ExitDialog(); }
+
+void PopupTopic::ExitDialog() {
+    btnX->OnClick([self = Handle<PopupTopic>(this)] {
+        PopupTopic* p = self.Get();
+        if (!p) return;
+        LogByMode("mode_pk_topic_unlock_exit", "mode_live_topic_unlock_exit", p->id);
+        p->Close();
+        RequireTopics().Reload();
+    });
+}
+
+}  // namespace stylora
