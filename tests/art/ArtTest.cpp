@@ -39,6 +39,7 @@ TEST_F(ArtTest, EveryFixedNameDrawsAVisiblePicture) {
     for (const std::string& name : fixed) {
         const Sprite* s = Find(name);
         ASSERT_NE(s, nullptr) << name;
+        EXPECT_FALSE(s->painted()) << name << " is painted before anything reads it";
         EXPECT_EQ(s->Pixels().size(), static_cast<size_t>(s->width * s->height)) << name;
         EXPECT_GT(OpaquePixels(*s), s->width * s->height / 20) << name << " is nearly empty";
     }
