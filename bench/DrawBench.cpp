@@ -65,7 +65,7 @@ void BuildScene(Engine& e) {
 void DrawScene(benchmark::State& state) {
     Log::SetConsole(false);
     Engine engine;
-    engine.sprites().SetGenerator(art::GenerateSprite);
+    engine.sprites().SetGenerator(art::PlanSprite);
     BuildScene(engine);
     sdl::SdlRenderer renderer(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     renderer.Draw(engine);  // the first frame uploads every texture

@@ -4,11 +4,14 @@
 // comment rows moving, the counters, two dancers and the hearts). Each
 // iteration steps the engine one frame (updates, routines, tweens, delayed
 // calls), with argument 1 also drawing it at the window's size. The counter
-// "allocs_per_frame" is the number to read: the game's own step must stay at 0.
+// "allocs_per_frame" is the number to read: it must stay at 0, drawn or not;
+// "copies_MB" is what the renderer keeps of sized pictures.
 //
 //   build/default/SteadyFrameBench
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -24,6 +27,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/Sprite.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "scenes/Scenes.h"
 
@@ -31,10 +35,11 @@ namespace stylora {
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
-constexpr float kSettleSeconds = 30;
+constexpr float kSettleSeconds = 45;
 
-// The game as the headless runner starts it, settings in memory, played up to
-// `settleSeconds` so that the screen is waiting for the player.
+// The game as the headless runner starts it, settings in memory, played for
+// kSettleSeconds so that the screen is waiting for the player and the home
+// girl has been through her idles (each new pose needs its sized copies once).
 enum class Screen { Stage, Home, LiveShow };
 // The show's second round begins 9 s in, a frame before the comment rows take
 // their third step: the second that follows has both count-ups, both bars, the
@@ -62,6 +67,12 @@ void SettledScreen(benchmark::State& state, Screen screen, bool draw) {
         if (draw) engine.SetRenderer(&renderer);
         engine.LoadSceneNow(std::string(kFirstScene));
         for (float t = 0; t < kSettleSeconds; t += kFrame) engine.Step(kFrame);
+        // Headless frames outrun the worker that paints the screens' fixed
+        // pictures during the loading bar; in the game it is done long before.
+        while (engine.sprites().preparing()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine.Step(kFrame);
+        }
         if (screen == Screen::LiveShow) {
             // From home into a main duel's show, with the stage the show takes its look from.
             GameManager::Instance()->modeCur = ModePlay::MainMode;
@@ -80,6 +91,7 @@ void SettledScreen(benchmark::State& state, Screen screen, bool draw) {
         }
         state.counters["allocs_per_frame"] =
             static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames ? frames : 1);
+        if (draw) state.counters["copies_MB"] = static_cast<double>(renderer.copiesBytes()) / (1 << 20);
     }
     std::filesystem::remove_all(dataDir);
 }

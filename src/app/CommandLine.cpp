@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/TextEscape.h"
+#include "platform/Version.h"
 #include "scenes/Scenes.h"
 
 namespace stylora::app {
@@ -64,7 +65,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     ParseResult result;
     RunOptions& o = result.options;
     CLI::App app{"Stylora: a dress-up duel game"};
-    app.set_version_flag("--version", "Stylora 0.1");
+    app.set_version_flag("--version", std::string("Stylora ") + kProgramVersion);
     std::vector<std::string> setInts, setStrings;
     std::vector<std::string> ads, nativePrefs;
     std::string consent, remoteConfig, seed, maxSeconds, shotAt;
@@ -74,6 +75,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.add_flag("--offline", o.offline, "The device reports no internet");
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random source (a whole number, 0: from the clock)");
     app.add_option("--data-dir", o.dataDir, "Folder of the settings store and logs")->check(NotEmpty);
+    app.add_option("--cache-dir", o.cacheDir, "Folder of the made pictures and sounds kept between runs")
+        ->check(NotEmpty);
     app.add_option("--scene", o.scene, "Scene to start in (default: the game's first scene; listed below)")
         ->check(CLI::Validator(
             [](std::string& name) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <thread>
 
 #include "art/Art.h"
 #include "platform/Engine.h"
@@ -35,9 +36,6 @@ std::unique_ptr<Frontend> Frontend::Start(Engine& engine, bool headless) {
             f->inspector_ = std::make_unique<sdl::Inspector>(engine);
             f->renderer_->overlay = [inspector = f->inspector_.get()](sdl::SdlRenderer& r) { inspector->Paint(r); };
             f->events_ = std::make_unique<sdl::EventPump>(engine, *f->window_, f->inspector_.get());
-            std::string why;
-            if (auto audio = sdl::SdlAudio::Open(engine.clips(), why)) engine.SetAudio(std::move(audio));
-            else std::cerr << "stylora: no audio device (" << why << "); playing silently\n";
         } else {
             f->renderer_ = std::make_unique<sdl::SdlRenderer>(kCanvasW, kCanvasH, sdl::SdlRenderer::Mode::OnDemand);
         }
@@ -46,7 +44,7 @@ std::unique_ptr<Frontend> Frontend::Start(Engine& engine, bool headless) {
         std::cerr << "stylora: " << e.what() << "; nothing will be drawn\n";
         f->renderer_.reset();
     }
-    f->lastFrame_ = SDL_GetTicks64();
+    f->lastFrame_ = Clock::now();
     return f;
 }
 
@@ -77,8 +75,8 @@ bool Frontend::HandleEvents() {
 bool Frontend::minimised() const { return events_ && events_->minimised(); }
 
 float Frontend::FrameSeconds() {
-    unsigned long long now = SDL_GetTicks64();
-    float dt = std::min(kLongestFrame, (now - lastFrame_) / 1000.f);
+    const Clock::time_point now = Clock::now();
+    float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - lastFrame_).count());
     lastFrame_ = now;
     return dt;
 }
@@ -86,10 +84,25 @@ float Frontend::FrameSeconds() {
 void Frontend::Present() {
     if (!window_ || !renderer_) return;
     window_->Present(renderer_->surface());
+    const Clock::time_point shown = Clock::now();
+    stats_.Count(std::chrono::duration<double>(shown - lastFrame_).count());
+    if (stats_.frames == 1) OpenAudio();  // after the first frame, so the window shows at once
     // Vsync paces the loop where the display has it; the target frame rate caps it everywhere.
     const int fps = std::max(1, engine_.time().targetFrameRate);
-    const unsigned long long due = lastFrame_ + 1000 / fps, now = SDL_GetTicks64();
-    if (now < due) SDL_Delay(static_cast<Uint32>(due - now));
+    const Clock::time_point due = lastFrame_ + std::chrono::nanoseconds(1'000'000'000 / fps);
+    std::this_thread::sleep_until(due);
+}
+
+void Frontend::OpenAudio() {
+    std::string why;
+    if (auto audio = sdl::SdlAudio::Open(engine_.clips(), why)) engine_.SetAudio(std::move(audio));
+    else std::cerr << "stylora: no audio device (" << why << "); playing silently\n";
+}
+
+void FrameStats::Count(double seconds) {
+    if (frames == 0) firstFrameUnixSeconds = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    else if (seconds > longestSeconds) longestSeconds = seconds;  // the first frame builds the first scene: counted as start-up
+    ++frames;
 }
 
 bool Frontend::Screenshot(const std::string& path, std::string& error) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,15 @@ class SdlWindow;
 }  // namespace stylora::sdl
 
 namespace stylora::app {
+
+// How the window's frames went: when the first one showed (for start-up
+// figures) and the longest after it (work, not the wait for the frame cap).
+struct FrameStats {
+    long long frames = 0;
+    double firstFrameUnixSeconds = 0;
+    double longestSeconds = 0;
+    void Count(double seconds);
+};
 
 // Where a run's frames go: the game window (with sound, input and the
 // inspector), or, headless, a canvas-sized surface drawn only when a
@@ -34,20 +44,25 @@ public:
     bool minimised() const;
     // Windowed: real seconds since the last frame (at most 0.1 s).
     float FrameSeconds();
-    // Windowed: shows the frame just drawn, then waits out the rest of the frame time.
+    // Windowed: shows the frame just drawn, then waits out the rest of the
+    // frame time. The sound device is opened after the first frame.
     void Present();
+    const FrameStats& frameStats() const { return stats_; }
     // Writes a full-canvas (1080 x 1920) PNG of what shows now.
     bool Screenshot(const std::string& path, std::string& error);
 
 private:
+    using Clock = std::chrono::steady_clock;
     explicit Frontend(Engine& engine);
+    void OpenAudio();
     Engine& engine_;
     std::unique_ptr<sdl::SdlWindow> window_;
     std::unique_ptr<sdl::SdlRenderer> renderer_;   // the window's, or the headless one
     std::unique_ptr<sdl::SdlRenderer> offscreen_;  // windowed screenshots at canvas size
     std::unique_ptr<sdl::Inspector> inspector_;
     std::unique_ptr<sdl::EventPump> events_;
-    unsigned long long lastFrame_ = 0;
+    Clock::time_point lastFrame_{};
+    FrameStats stats_;
 };
 
 }  // namespace stylora::app

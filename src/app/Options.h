@@ -13,6 +13,7 @@ struct RunOptions {
     bool offline = false;
     unsigned seed = 0;  // 0: from the clock
     std::string dataDir;
+    std::string cacheDir;  // empty: $XDG_CACHE_HOME/stylora
     std::string scene;  // empty: the game's first scene
     std::string scriptPath;
     std::string tracePath;

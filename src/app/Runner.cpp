@@ -9,6 +9,7 @@
 #include "app/Script.h"
 #include "app/Services.h"
 #include "platform/Device.h"
+#include "platform/DiskCache.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/TextEscape.h"
@@ -73,6 +74,7 @@ int Run(const RunOptions& o) {
     engineOptions.prefs = std::move(prefs);
     engineOptions.seed = SeedFrom(o);
     engineOptions.dataDir = dataDir;
+    engineOptions.cacheDir = o.cacheDir.empty() ? DefaultCacheDir() : std::filesystem::path(o.cacheDir);
     std::unique_ptr<Script> script;  // before the engine: the engine's trace sink reads it to the end
     Engine engine(std::move(engineOptions));
     if (!o.tracePath.empty()) {
@@ -155,6 +157,12 @@ int Run(const RunOptions& o) {
             }
             if (shotEndsRun) break;
         }
+    }
+    if (windowed) {
+        const FrameStats& frames = frontend->frameStats();
+        engine.trace().Write("frames", {{"count", frames.frames},
+                                        {"first_frame_unix", frames.firstFrameUnixSeconds},
+                                        {"longest_ms", frames.longestSeconds * 1000}});
     }
     return kExitOk;
 }

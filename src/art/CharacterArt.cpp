@@ -1,7 +1,9 @@
 #include "art/CharacterArt.h"
 
+#include <functional>
 #include <string>
 
+#include "art/Art.h"
 #include "art/Figure.h"
 #include "art/Palette.h"
 #include "art/Rasterizer.h"
@@ -106,23 +108,28 @@ Figure PetFace(int id) {
     return f;
 }
 
-void AddOnce(SpriteLibrary& sprites, const std::string& name, const Figure& figure, float pixelsPerFigureUnit) {
+// Planned, so each is painted only when a character first shows it.
+void AddOnce(SpriteLibrary& sprites, const std::string& name, std::function<Figure()> make, float pixelsPerFigureUnit) {
     if (sprites.Find(name)) return;
-    Sprite s = Rasterize(figure, static_cast<int>(figure.width * pixelsPerFigureUnit),
-                         static_cast<int>(figure.height * pixelsPerFigureUnit));
-    s.name = name;
-    sprites.Add(std::move(s));
+    const Figure figure = make();
+    SpriteLibrary::Plan plan;
+    plan.sprite.name = name;
+    plan.sprite.width = static_cast<int>(figure.width * pixelsPerFigureUnit);
+    plan.sprite.height = static_cast<int>(figure.height * pixelsPerFigureUnit);
+    plan.key = FigureKey(name, figure, plan.sprite.width, plan.sprite.height);
+    plan.paint = [make, w = plan.sprite.width, h = plan.sprite.height] { return Rasterize(make(), w, h).pixels; };
+    sprites.Add(std::move(plan));
 }
 
 }  // namespace
 
 void AddCharacterSprites(SpriteLibrary& sprites) {
-    AddOnce(sprites, "att/cat/head", CatHead(), 2);
-    AddOnce(sprites, "att/cat/ear", CatEar(), 2);
-    AddOnce(sprites, "att/cat/body", CatBody(), 2);
-    AddOnce(sprites, "att/cat/paw", CatPaw(), 2);
-    AddOnce(sprites, "att/cat/tail", CatTail(), 2);
-    for (int id = 0; id < 5; ++id) AddOnce(sprites, "pet/" + std::to_string(id), PetFace(id), 1.5f);
+    AddOnce(sprites, "att/cat/head", CatHead, 2);
+    AddOnce(sprites, "att/cat/ear", CatEar, 2);
+    AddOnce(sprites, "att/cat/body", CatBody, 2);
+    AddOnce(sprites, "att/cat/paw", CatPaw, 2);
+    AddOnce(sprites, "att/cat/tail", CatTail, 2);
+    for (int id = 0; id < 5; ++id) AddOnce(sprites, "pet/" + std::to_string(id), [id] { return PetFace(id); }, 1.5f);
 }
 
 }  // namespace stylora::art

@@ -1,115 +1,20 @@
 #include "art/Rasterizer.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace stylora::art {
 namespace {
 
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+constexpr double kPi = std::numbers::pi;
 
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-    Vec2 pa = p - a, ba = b - a;
-    float len2 = Dot(ba, ba);
-    float h = len2 > 0 ? Clamp01(Dot(pa, ba) / len2) : 0;
-    return (pa - ba * h).Length();
-}
-
-float EllipseDistance(Vec2 p, Vec2 r) {
-    if (std::fabs(r.x - r.y) < 1e-4f) return p.Length() - r.x;
-    Vec2 q{p.x / r.x, p.y / r.y};
-    Vec2 q2{p.x / (r.x * r.x), p.y / (r.y * r.y)};
-    float k0 = q.Length(), k1 = q2.Length();
-    if (k1 < 1e-6f) return -std::min(r.x, r.y);
-    return k0 * (k0 - 1) / k1;
-}
-
-float BoxDistance(Vec2 p, Vec2 half, float radius) {
-    radius = std::min({radius, half.x, half.y});
-    Vec2 q{std::fabs(p.x) - half.x + radius, std::fabs(p.y) - half.y + radius};
-    Vec2 outside{std::max(q.x, 0.f), std::max(q.y, 0.f)};
-    return outside.Length() + std::min(std::max(q.x, q.y), 0.f) - radius;
-}
-
-float PolygonDistance(Vec2 p, const std::vector<Vec2>& v) {
-    size_t n = v.size();
-    if (n < 3) return 1e9f;
-    float d = Dot(p - v[0], p - v[0]);
-    float sign = 1;
-    for (size_t i = 0, j = n - 1; i < n; j = i, ++i) {
-        Vec2 e = v[j] - v[i], w = p - v[i];
-        Vec2 b = w - e * Clamp01(Dot(w, e) / Dot(e, e));
-        d = std::min(d, Dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
-    }
-    return sign * std::sqrt(d);
-}
-
-float StrokeDistance(Vec2 p, const std::vector<Vec2>& path, float halfWidth) {
-    if (path.empty()) return 1e9f;
-    float d = (p - path[0]).Length();
-    for (size_t i = 1; i < path.size(); ++i) d = std::min(d, SegmentDistance(p, path[i - 1], path[i]));
-    return d - halfWidth;
-}
-
-float Distance(const Shape& s, Vec2 p) {
-    switch (s.kind) {
-        case Shape::Kind::Ellipse: return EllipseDistance(p - s.centre, s.half);
-        case Shape::Kind::Box: {
-            Vec2 q = p - s.centre;
-            if (s.rotation != 0) {
-                float r = -s.rotation * std::numbers::pi_v<float> / 180;
-                float c = std::cos(r), sn = std::sin(r);
-                q = {c * q.x - sn * q.y, sn * q.x + c * q.y};
-            }
-            return BoxDistance(q, s.half, s.radius);
-        }
-        case Shape::Kind::Polygon: return PolygonDistance(p, s.points);
-        case Shape::Kind::Stroke: return StrokeDistance(p, s.points, s.radius);
-    }
-    return 1e9f;
-}
-
-// Weight of colour b, with a one-pixel soft edge (pixelScale: pixels per unit).
-float Edge(float signedDistanceToB, float pixelScale) { return Clamp01(0.5f - signedDistanceToB * pixelScale); }
-
-Color PaintAt(const Paint& paint, Vec2 p, float pixelScale) {
-    switch (paint.kind) {
-        case Paint::Kind::Solid: return paint.a;
-        case Paint::Kind::Linear: {
-            Vec2 d = paint.to - paint.from;
-            float len2 = Dot(d, d);
-            return Mix(paint.a, paint.b, len2 > 0 ? Clamp01(Dot(p - paint.from, d) / len2) : 0);
-        }
-        case Paint::Kind::Radial: {
-            float r = (paint.to - paint.from).Length();
-            return Mix(paint.a, paint.b, r > 0 ? Clamp01((p - paint.from).Length() / r) : 0);
-        }
-        case Paint::Kind::Stripes: {
-            Vec2 d = paint.to - paint.from;
-            float len = d.Length();
-            float u = len > 0 ? Dot(p - paint.from, d) / len : p.y;
-            float w = paint.width, period = 2 * w;
-            float phase = u - std::floor(u / period) * period;
-            float sd = phase >= w ? -std::min(phase - w, period - phase) : std::min(w - phase, phase);
-            return Mix(paint.a, paint.b, Edge(sd, pixelScale));
-        }
-        case Paint::Kind::Dots: {
-            float w = paint.width;
-            Vec2 cell{(std::floor((p.x - paint.from.x) / w) + 0.5f) * w + paint.from.x,
-                      (std::floor((p.y - paint.from.y) / w) + 0.5f) * w + paint.from.y};
-            return Mix(paint.a, paint.b, Edge((p - cell).Length() - w / 3, pixelScale));
-        }
-    }
-    return paint.a;
-}
+using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using ContextPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+using PatternPtr = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>;
 
 struct Bounds {
     float x0, y0, x1, y1;
@@ -139,12 +44,222 @@ Bounds ShapeBounds(const Shape& s) {
     return {0, 0, 0, 0};
 }
 
-uint32_t Pack(const float* px) {
-    float a = px[3];
-    if (a <= 0) return 0;
-    auto channel = [a](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v / a) * 255)); };
-    return channel(px[0]) << 24 | channel(px[1]) << 16 | channel(px[2]) << 8 |
-           static_cast<uint32_t>(std::lround(Clamp01(a) * 255));
+void SetColor(cairo_t* cr, Color c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+// The outline of a filled shape as the current path, in figure units.
+void AddPath(cairo_t* cr, const Shape& s) {
+    cairo_new_path(cr);
+    switch (s.kind) {
+        case Shape::Kind::Ellipse: {
+            if (s.half.x <= 0 || s.half.y <= 0) return;
+            cairo_save(cr);
+            cairo_translate(cr, s.centre.x, s.centre.y);
+            cairo_scale(cr, s.half.x, s.half.y);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+            return;
+        }
+        case Shape::Kind::Box: {
+            const double hx = s.half.x, hy = s.half.y;
+            const double r = std::clamp(static_cast<double>(s.radius), 0.0, std::min(hx, hy));
+            cairo_save(cr);
+            cairo_translate(cr, s.centre.x, s.centre.y);
+            if (s.rotation != 0) cairo_rotate(cr, s.rotation * kPi / 180);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, hx - r, -hy + r, r, -kPi / 2, 0);
+            cairo_arc(cr, hx - r, hy - r, r, 0, kPi / 2);
+            cairo_arc(cr, -hx + r, hy - r, r, kPi / 2, kPi);
+            cairo_arc(cr, -hx + r, -hy + r, r, kPi, 3 * kPi / 2);
+            cairo_close_path(cr);
+            cairo_restore(cr);
+            return;
+        }
+        case Shape::Kind::Polygon:
+            if (s.points.size() < 3) return;
+            cairo_move_to(cr, s.points[0].x, s.points[0].y);
+            for (size_t i = 1; i < s.points.size(); ++i) cairo_line_to(cr, s.points[i].x, s.points[i].y);
+            cairo_close_path(cr);
+            return;
+        case Shape::Kind::Stroke:
+            if (s.points.empty()) return;
+            cairo_move_to(cr, s.points[0].x, s.points[0].y);
+            // A single point still draws its round dot.
+            if (s.points.size() == 1) cairo_line_to(cr, s.points[0].x, s.points[0].y);
+            for (size_t i = 1; i < s.points.size(); ++i) cairo_line_to(cr, s.points[i].x, s.points[i].y);
+            return;
+    }
+}
+
+void StrokeAlong(cairo_t* cr, const Shape& s, double halfWidth) {
+    AddPath(cr, s);
+    cairo_set_line_width(cr, 2 * halfWidth);
+    cairo_stroke(cr);
+}
+
+// Paints the shape's fill over the whole clip: gradients as Cairo patterns,
+// stripes and dots as colour a with colour b drawn over it.
+void PaintFill(cairo_t* cr, const Paint& paint, Bounds b) {
+    switch (paint.kind) {
+        case Paint::Kind::Solid:
+            SetColor(cr, paint.a);
+            cairo_paint(cr);
+            return;
+        case Paint::Kind::Linear:
+        case Paint::Kind::Radial: {
+            PatternPtr p(paint.kind == Paint::Kind::Linear
+                             ? cairo_pattern_create_linear(paint.from.x, paint.from.y, paint.to.x, paint.to.y)
+                             : cairo_pattern_create_radial(paint.from.x, paint.from.y, 0, paint.from.x, paint.from.y,
+                                                           (paint.to - paint.from).Length()),
+                         cairo_pattern_destroy);
+            cairo_pattern_add_color_stop_rgba(p.get(), 0, paint.a.r, paint.a.g, paint.a.b, paint.a.a);
+            cairo_pattern_add_color_stop_rgba(p.get(), 1, paint.b.r, paint.b.g, paint.b.b, paint.b.a);
+            cairo_pattern_set_extend(p.get(), CAIRO_EXTEND_PAD);
+            cairo_set_source(cr, p.get());
+            cairo_paint(cr);
+            return;
+        }
+        case Paint::Kind::Stripes: {
+            SetColor(cr, paint.a);
+            cairo_paint(cr);
+            const float w = paint.width;
+            if (w <= 0) return;
+            // Along u (the stripes' direction) bands of b fill [w, 2w) of every 2w.
+            const Vec2 d = paint.to - paint.from;
+            const float len = d.Length();
+            const Vec2 origin = len > 0 ? paint.from : Vec2{0, 0};
+            const Vec2 dir = len > 0 ? d * (1 / len) : Vec2{0, 1};
+            double u0 = 1e9, u1 = -1e9, v0 = 1e9, v1 = -1e9;
+            for (Vec2 corner : {Vec2{b.x0, b.y0}, Vec2{b.x1, b.y0}, Vec2{b.x0, b.y1}, Vec2{b.x1, b.y1}}) {
+                const Vec2 q = corner - origin;
+                const double u = q.x * dir.x + q.y * dir.y, v = q.y * dir.x - q.x * dir.y;
+                u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+            }
+            cairo_save(cr);
+            cairo_translate(cr, origin.x, origin.y);
+            cairo_rotate(cr, std::atan2(dir.y, dir.x));
+            SetColor(cr, paint.b);
+            for (double u = std::floor(u0 / (2 * w)) * 2 * w + w; u < u1; u += 2 * w) cairo_rectangle(cr, u, v0, w, v1 - v0);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            return;
+        }
+        case Paint::Kind::Dots: {
+            SetColor(cr, paint.a);
+            cairo_paint(cr);
+            const float w = paint.width;
+            if (w <= 0) return;
+            SetColor(cr, paint.b);
+            const float fx = paint.from.x, fy = paint.from.y;
+            for (float y = std::floor((b.y0 - fy) / w) * w + fy; y < b.y1; y += w)
+                for (float x = std::floor((b.x0 - fx) / w) * w + fx; x < b.x1; x += w) {
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, x + w / 2, y + w / 2, w / 3, 0, 2 * kPi);
+                }
+            cairo_fill(cr);
+            return;
+        }
+    }
+}
+
+// Draws one shape with a crisp anti-aliased edge; the outline lies inside it.
+void DrawShape(cairo_t* cr, const Shape& s) {
+    const Bounds b = ShapeBounds(s);
+    cairo_save(cr);
+    if (s.kind != Shape::Kind::Stroke) {
+        AddPath(cr, s);
+        cairo_clip(cr);
+        PaintFill(cr, s.fill, b);
+        if (s.outlineWidth > 0 && s.outline.a > 0) {
+            SetColor(cr, s.outline);
+            StrokeAlong(cr, s, s.outlineWidth);
+        }
+        cairo_restore(cr);
+        return;
+    }
+    double inner = s.radius;
+    if (s.outlineWidth > 0 && s.outline.a > 0) {
+        SetColor(cr, s.outline);
+        StrokeAlong(cr, s, s.radius);
+        inner = std::max(0.0, static_cast<double>(s.radius - s.outlineWidth));
+    }
+    if (inner > 0) {
+        // The fill as a layer over the shape's bounds, laid on through the stroke.
+        cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+        cairo_clip(cr);
+        cairo_push_group(cr);
+        PaintFill(cr, s.fill, b);
+        PatternPtr fill(cairo_pop_group(cr), cairo_pattern_destroy);
+        cairo_set_source(cr, fill.get());
+        StrokeAlong(cr, s, inner);
+    }
+    cairo_restore(cr);
+}
+
+// A box blur of `radius` pixels each way over premultiplied ARGB: a hard
+// edge becomes a ramp 2 * radius + 1 pixels wide, centred on the edge.
+void BoxBlur(uint32_t* pixels, int width, int height, int stride, int radius) {
+    if (radius <= 0) return;
+    const int window = 2 * radius + 1;
+    std::vector<uint32_t> line(static_cast<size_t>(std::max(width, height)));
+    auto pass = [&](int count, int length, auto at) {
+        for (int i = 0; i < count; ++i) {
+            for (int j = 0; j < length; ++j) line[static_cast<size_t>(j)] = at(i, j);
+            uint32_t sum[4] = {0, 0, 0, 0};
+            auto add = [&](int j, int sign) {
+                if (j < 0 || j >= length) return;
+                const uint32_t p = line[static_cast<size_t>(j)];
+                for (int c = 0; c < 4; ++c) sum[c] += static_cast<uint32_t>(sign) * ((p >> (c * 8)) & 0xff);
+            };
+            for (int j = -radius; j < radius; ++j) add(j, 1);
+            for (int j = 0; j < length; ++j) {
+                add(j + radius, 1);
+                uint32_t out = 0;
+                for (int c = 0; c < 4; ++c) out |= ((sum[c] + window / 2) / window) << (c * 8);
+                at(i, j) = out;
+                add(j - radius, -1);
+            }
+        }
+    };
+    pass(height, width, [&](int y, int x) -> uint32_t& { return pixels[static_cast<size_t>(y) * stride + x]; });
+    pass(width, height, [&](int x, int y) -> uint32_t& { return pixels[static_cast<size_t>(y) * stride + x]; });
+}
+
+// A soft shape (a glow, a shadow) is drawn crisp on a layer of its own,
+// blurred, then laid over the picture.
+void DrawSoftShape(cairo_t* cr, const Shape& s, double scale, double offX, double offY, int width, int height, double edge) {
+    const Bounds b = ShapeBounds(s);
+    const int radius = std::max(1, static_cast<int>(std::lround(edge / 2)));
+    // The layer reaches past the picture's edges by the blur's reach, so a
+    // shape running off the picture keeps its full strength up to the edge.
+    const int reach = radius + 1;
+    const int x0 = std::max(-reach, static_cast<int>(std::floor(b.x0 * scale + offX)) - reach);
+    const int y0 = std::max(-reach, static_cast<int>(std::floor(b.y0 * scale + offY)) - reach);
+    const int x1 = std::min(width + reach, static_cast<int>(std::ceil(b.x1 * scale + offX)) + reach);
+    const int y1 = std::min(height + reach, static_cast<int>(std::ceil(b.y1 * scale + offY)) + reach);
+    if (x1 <= x0 || y1 <= y0) return;
+    SurfacePtr layer(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0), cairo_surface_destroy);
+    {
+        ContextPtr lc(cairo_create(layer.get()), cairo_destroy);
+        cairo_translate(lc.get(), offX - x0, offY - y0);
+        cairo_scale(lc.get(), scale, scale);
+        DrawShape(lc.get(), s);
+    }
+    cairo_surface_flush(layer.get());
+    BoxBlur(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(layer.get())), x1 - x0, y1 - y0,
+            cairo_image_surface_get_stride(layer.get()) / 4, radius);
+    cairo_surface_mark_dirty(layer.get());
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, layer.get(), x0, y0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+uint32_t Straight(uint32_t argb) {
+    const uint32_t a = argb >> 24;
+    if (a == 0) return 0;
+    auto channel = [a](uint32_t v) { return std::min<uint32_t>(255, (v * 255 + a / 2) / a); };
+    return channel(argb >> 16 & 0xff) << 24 | channel(argb >> 8 & 0xff) << 16 | channel(argb & 0xff) << 8 | a;
 }
 
 }  // namespace
@@ -153,38 +268,31 @@ Sprite Rasterize(const Figure& figure, int width, int height) {
     Sprite out;
     out.width = width;
     out.height = height;
-    std::vector<float> buffer(static_cast<size_t>(width) * height * 4, 0.f);
-    const float scale = std::min(width / figure.width, height / figure.height);
-    const float offX = (width - figure.width * scale) / 2, offY = (height - figure.height * scale) / 2;
-
-    for (const Shape& shape : figure.shapes) {
-        Bounds b = ShapeBounds(shape);
-        int x0 = std::max(0, static_cast<int>(std::floor(b.x0 * scale + offX)) - 1);
-        int y0 = std::max(0, static_cast<int>(std::floor(b.y0 * scale + offY)) - 1);
-        int x1 = std::min(width, static_cast<int>(std::ceil(b.x1 * scale + offX)) + 1);
-        int y1 = std::min(height, static_cast<int>(std::ceil(b.y1 * scale + offY)) + 1);
-        const float edge = std::max(1.f, shape.softness * scale);
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                Vec2 p{(x + 0.5f - offX) / scale, (y + 0.5f - offY) / scale};
-                float d = Distance(shape, p) * scale;
-                float coverage = Clamp01(0.5f - d / edge);
-                if (coverage <= 0) continue;
-                Color c = PaintAt(shape.fill, p, scale);
-                if (shape.outlineWidth > 0) c = Mix(shape.outline, c, Clamp01(0.5f - (d + shape.outlineWidth * scale)));
-                float a = c.a * coverage;
-                if (a <= 0) continue;
-                float* px = &buffer[(static_cast<size_t>(y) * width + x) * 4];
-                float keep = 1 - a;
-                px[0] = c.r * a + px[0] * keep;
-                px[1] = c.g * a + px[1] * keep;
-                px[2] = c.b * a + px[2] * keep;
-                px[3] = a + px[3] * keep;
-            }
+    if (width <= 0 || height <= 0) return out;
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    const double scale = std::min(width / figure.width, height / figure.height);
+    const double offX = (width - figure.width * scale) / 2, offY = (height - figure.height * scale) / 2;
+    {
+        ContextPtr cr(cairo_create(surface.get()), cairo_destroy);
+        cairo_translate(cr.get(), offX, offY);
+        cairo_scale(cr.get(), scale, scale);
+        cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
+        cairo_set_fill_rule(cr.get(), CAIRO_FILL_RULE_EVEN_ODD);
+        for (const Shape& shape : figure.shapes) {
+            const double edge = shape.softness * scale;
+            if (edge > 1.5) DrawSoftShape(cr.get(), shape, scale, offX, offY, width, height, edge);
+            else DrawShape(cr.get(), shape);
         }
     }
+    cairo_surface_flush(surface.get());
+    const auto* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
     out.pixels.resize(static_cast<size_t>(width) * height);
-    for (size_t i = 0; i < out.pixels.size(); ++i) out.pixels[i] = Pack(&buffer[i * 4]);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < width; ++x) out.pixels[static_cast<size_t>(y) * width + x] = Straight(row[x]);
+    }
     return out;
 }
 

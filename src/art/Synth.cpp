@@ -2,17 +2,22 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "art/Art.h"
 #include "platform/AudioClips.h"
+#include "platform/Version.h"
 
 namespace stylora::art {
 namespace {
 
 constexpr float kRate = AudioClip::kSampleRate;
+// Bumped whenever a clip is made differently, so cached clips are made again.
+constexpr const char* kSynthRevision = "synth-1";
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 
 // A stereo mix buffer in floats, written to 16-bit at the end. In a loop,
@@ -125,73 +130,113 @@ AudioClip Music(std::string name, float bpm, const std::vector<std::array<float,
     return Finish(std::move(name), m, 0.5f);
 }
 
+AudioClip Click() {
+    Mix m(0.06f);
+    Tone(m, 0, 0.06f, 1320, 1, Wave::Sine, 0.8f, 0, 6);
+    return Finish("click", m, 0.6f);
+}
+
+AudioClip Popup() {
+    Mix m(0.18f);
+    Tone(m, 0, 0.18f, 520, 1, Wave::Triangle, 2, 0, 3);
+    return Finish("popup", m, 0.6f);
+}
+
+AudioClip Fanfare() {
+    Mix m(1.5f);
+    const float notes[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i) Tone(m, i * 0.14f, i == 3 ? 1.0f : 0.2f, Midi(notes[i]), 0.6f, Wave::Soft, 1, 0, 2.5f);
+    for (float n : {60.f, 64.f, 67.f}) Tone(m, 0.42f, 1.05f, Midi(n), 0.3f, Wave::Triangle, 1, 0, 2);
+    return Finish("fanfare", m);
+}
+
+AudioClip Sad() {
+    Mix m(1.1f);
+    const float notes[] = {67, 63, 60};
+    for (int i = 0; i < 3; ++i) Tone(m, i * 0.3f, i == 2 ? 0.5f : 0.32f, Midi(notes[i]), 0.6f, Wave::Triangle, 0.97f, 0, 2);
+    return Finish("sad", m, 0.6f);
+}
+
+AudioClip Pick() {
+    Mix m(0.25f);
+    Tone(m, 0, 0.25f, 880, 1, Wave::Triangle, 1, 0, 6);
+    Tone(m, 0, 0.25f, 1760, 0.3f, Wave::Sine, 1, 0, 8);
+    return Finish("pick", m, 0.6f);
+}
+
+AudioClip Pop() {
+    Mix m(0.1f);
+    Tone(m, 0, 0.1f, 420, 1, Wave::Sine, 0.25f, 0, 3);
+    return Finish("pop", m, 0.7f);
+}
+
+AudioClip Whoosh() {
+    Mix m(0.45f);
+    Noise(m, 0, 0.45f, 300, 3000, 1, 9u);
+    return Finish("whoosh", m, 0.5f);
+}
+
+// Two-note cues: left falls and sits on the left, right rises on the right.
+AudioClip Cue(std::string name, float first, float second, float pan) {
+    Mix m(0.3f);
+    Tone(m, 0, 0.14f, Midi(first), 0.8f, Wave::Triangle, 1, pan, 3);
+    Tone(m, 0.12f, 0.18f, Midi(second), 0.8f, Wave::Triangle, 1, pan, 3);
+    return Finish(std::move(name), m, 0.6f);
+}
+
+const std::map<std::string_view, std::function<AudioClip()>, std::less<>>& Clips() {
+    static const std::map<std::string_view, std::function<AudioClip()>, std::less<>> clips = {
+        {"click", Click},
+        {"popup", Popup},
+        {"cheer1", [] { return Cheer(0); }},
+        {"cheer2", [] { return Cheer(1); }},
+        {"cheer3", [] { return Cheer(2); }},
+        {"fanfare", Fanfare},
+        {"sad", Sad},
+        {"pick", Pick},
+        {"pop", Pop},
+        {"whoosh", Whoosh},
+        {"left", [] { return Cue("left", 79, 74, -0.7f); }},
+        {"right", [] { return Cue("right", 74, 79, 0.7f); }},
+        {"music/home", [] {
+             return Music("music/home", 112, {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}},
+                          {76, 0, 79, 76, 74, 72, 74, 0, 72, 0, 76, 72, 69, 0, 67, 0, 69, 72, 74, 0, 72, 69, 67, 0, 71, 0, 74, 72, 71, 67, 0, 0},
+                          Wave::Sine);
+         }},
+        {"music/stage", [] {
+             return Music("music/stage", 128, {{57, 60, 64}, {53, 57, 60}, {60, 64, 67}, {55, 59, 62}},
+                          {69, 72, 76, 72, 69, 72, 76, 79, 77, 76, 72, 69, 72, 0, 69, 0, 76, 79, 84, 79, 76, 79, 84, 0, 79, 77, 74, 71, 74, 0, 0, 0},
+                          Wave::Soft);
+         }},
+        {"music/live", [] {
+             return Music("music/live", 120, {{62, 66, 69}, {59, 62, 66}, {55, 59, 62}, {57, 61, 64}},
+                          {74, 0, 74, 76, 78, 0, 76, 74, 71, 0, 71, 74, 78, 76, 74, 0, 79, 78, 76, 74, 76, 0, 74, 71, 73, 0, 76, 0, 81, 0, 0, 0},
+                          Wave::Triangle);
+         }},
+        {"music/reward", [] {
+             return Music("music/reward", 100, {{65, 69, 72}, {62, 65, 69}, {58, 62, 65}, {60, 64, 67}},
+                          {77, 81, 84, 0, 81, 77, 74, 0, 77, 74, 70, 0, 74, 77, 81, 0, 79, 77, 74, 72, 70, 72, 74, 0, 76, 79, 84, 0, 0, 0, 0, 0},
+                          Wave::Sine);
+         }},
+    };
+    return clips;
+}
+
 }  // namespace
 
-void SynthesiseClips(AudioClipLibrary& clips) {
-    {
-        Mix m(0.06f);
-        Tone(m, 0, 0.06f, 1320, 1, Wave::Sine, 0.8f, 0, 6);
-        clips.Add(Finish("click", m, 0.6f));
-    }
-    {
-        Mix m(0.18f);
-        Tone(m, 0, 0.18f, 520, 1, Wave::Triangle, 2, 0, 3);
-        clips.Add(Finish("popup", m, 0.6f));
-    }
-    for (int v = 0; v < 3; ++v) clips.Add(Cheer(v));
-    {
-        Mix m(1.5f);
-        const float notes[] = {72, 76, 79, 84};
-        for (int i = 0; i < 4; ++i) Tone(m, i * 0.14f, i == 3 ? 1.0f : 0.2f, Midi(notes[i]), 0.6f, Wave::Soft, 1, 0, 2.5f);
-        for (float n : {60.f, 64.f, 67.f}) Tone(m, 0.42f, 1.05f, Midi(n), 0.3f, Wave::Triangle, 1, 0, 2);
-        clips.Add(Finish("fanfare", m));
-    }
-    {
-        Mix m(1.1f);
-        const float notes[] = {67, 63, 60};
-        for (int i = 0; i < 3; ++i) Tone(m, i * 0.3f, i == 2 ? 0.5f : 0.32f, Midi(notes[i]), 0.6f, Wave::Triangle, 0.97f, 0, 2);
-        clips.Add(Finish("sad", m, 0.6f));
-    }
-    {
-        Mix m(0.25f);
-        Tone(m, 0, 0.25f, 880, 1, Wave::Triangle, 1, 0, 6);
-        Tone(m, 0, 0.25f, 1760, 0.3f, Wave::Sine, 1, 0, 8);
-        clips.Add(Finish("pick", m, 0.6f));
-    }
-    {
-        Mix m(0.1f);
-        Tone(m, 0, 0.1f, 420, 1, Wave::Sine, 0.25f, 0, 3);
-        clips.Add(Finish("pop", m, 0.7f));
-    }
-    {
-        Mix m(0.45f);
-        Noise(m, 0, 0.45f, 300, 3000, 1, 9u);
-        clips.Add(Finish("whoosh", m, 0.5f));
-    }
-    {
-        Mix m(0.3f);  // left falls and sits on the left, right rises on the right
-        Tone(m, 0, 0.14f, Midi(79), 0.8f, Wave::Triangle, 1, -0.7f, 3);
-        Tone(m, 0.12f, 0.18f, Midi(74), 0.8f, Wave::Triangle, 1, -0.7f, 3);
-        clips.Add(Finish("left", m, 0.6f));
-    }
-    {
-        Mix m(0.3f);
-        Tone(m, 0, 0.14f, Midi(74), 0.8f, Wave::Triangle, 1, 0.7f, 3);
-        Tone(m, 0.12f, 0.18f, Midi(79), 0.8f, Wave::Triangle, 1, 0.7f, 3);
-        clips.Add(Finish("right", m, 0.6f));
-    }
-    clips.Add(Music("music/home", 112, {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}},
-                    {76, 0, 79, 76, 74, 72, 74, 0, 72, 0, 76, 72, 69, 0, 67, 0, 69, 72, 74, 0, 72, 69, 67, 0, 71, 0, 74, 72, 71, 67, 0, 0},
-                    Wave::Sine));
-    clips.Add(Music("music/stage", 128, {{57, 60, 64}, {53, 57, 60}, {60, 64, 67}, {55, 59, 62}},
-                    {69, 72, 76, 72, 69, 72, 76, 79, 77, 76, 72, 69, 72, 0, 69, 0, 76, 79, 84, 79, 76, 79, 84, 0, 79, 77, 74, 71, 74, 0, 0, 0},
-                    Wave::Soft));
-    clips.Add(Music("music/live", 120, {{62, 66, 69}, {59, 62, 66}, {55, 59, 62}, {57, 61, 64}},
-                    {74, 0, 74, 76, 78, 0, 76, 74, 71, 0, 71, 74, 78, 76, 74, 0, 79, 78, 76, 74, 76, 0, 74, 71, 73, 0, 76, 0, 81, 0, 0, 0},
-                    Wave::Triangle));
-    clips.Add(Music("music/reward", 100, {{65, 69, 72}, {62, 65, 69}, {58, 62, 65}, {60, 64, 67}},
-                    {77, 81, 84, 0, 81, 77, 74, 0, 77, 74, 70, 0, 74, 77, 81, 0, 79, 77, 74, 72, 70, 72, 74, 0, 76, 79, 84, 0, 0, 0, 0, 0},
-                    Wave::Sine));
+bool SynthesiseClip(std::string_view name, AudioClip& out) {
+    auto it = Clips().find(name);
+    if (it == Clips().end()) return false;
+    out = it->second();
+    return true;
 }
+
+std::vector<std::string> ClipNames() {
+    std::vector<std::string> names;
+    for (auto& [name, make] : Clips()) names.emplace_back(name);
+    return names;
+}
+
+void SynthesiseClips(AudioClipLibrary& clips) { clips.SetMaker(SynthesiseClip, std::string(kProgramVersion) + "/" + kSynthRevision); }
 
 }  // namespace stylora::art

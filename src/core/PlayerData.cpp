@@ -34,6 +34,21 @@ Json ToJsonValue(const T& record) {
     return out;
 }
 
+// Where a value sits in the document ("ListPlayerSkins[3].skins"), spelled
+// out only for a value of the wrong type: an album of thousands of entries is
+// read without building a path for each of them.
+struct Path {
+    const Path* parent = nullptr;
+    std::string_view key;  // a field, or empty for an index into the parent array
+    size_t index = 0;
+    std::string Text() const {
+        if (!parent && key.empty()) return "";  // the document itself
+        std::string head = parent ? parent->Text() : "";
+        if (key.empty()) return head + "[" + std::to_string(index) + "]";
+        return head.empty() ? std::string(key) : head + "." + std::string(key);
+    }
+};
+
 // Reads typed values out of a parsed document. A value of the wrong type, or
 // a number that does not fit, is noted under its dotted path and leaves the
 // target at its default.
@@ -41,7 +56,7 @@ class Reader {
 public:
     explicit Reader(PlayerData::ReadResult& result) : result_(result) {}
 
-    void Read(const Json& value, const std::string& path, int& out) {
+    void Read(const Json& value, const Path& path, int& out) {
         if (value.is_number_unsigned()) {
             if (value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
                 out = static_cast<int>(value.get<std::uint64_t>());
@@ -56,41 +71,41 @@ public:
         }
         Refuse(path);
     }
-    void Read(const Json& value, const std::string& path, std::string& out) {
-        if (value.is_string()) out = value.get<std::string>();
+    void Read(const Json& value, const Path& path, std::string& out) {
+        if (value.is_string()) out = value.get_ref<const std::string&>();
         else if (value.is_null()) out.clear();  // an absent string
         else Refuse(path);
     }
     template <Record T>
-    void Read(const Json& value, const std::string& path, T& out) {
+    void Read(const Json& value, const Path& path, T& out) {
         if (!value.is_object()) {
             Refuse(path);
             return;
         }
         ForEachMember<T>([&]<auto Pointer, typename Option>(Member<Pointer, Option> member) {
-            Field(value, path, member.name, out.*Pointer);
+            Field(value, &path, member.name, out.*Pointer);
         });
     }
     template <typename T>
-    void Read(const Json& value, const std::string& path, std::vector<T>& out) {
+    void Read(const Json& value, const Path& path, std::vector<T>& out) {
         if (!value.is_array()) {
             Refuse(path);
             return;
         }
         std::vector<T> list(value.size());
-        for (size_t i = 0; i < value.size(); ++i) Read(value[i], path + "[" + std::to_string(i) + "]", list[i]);
+        for (size_t i = 0; i < value.size(); ++i) Read(value[i], Path{&path, {}, i}, list[i]);
         out = std::move(list);
     }
 
     template <typename T>
-    void Field(const Json& object, const std::string& path, std::string_view key, T& out) {
+    void Field(const Json& object, const Path* parent, std::string_view key, T& out) {
         auto it = object.find(key);
-        if (it != object.end()) Read(*it, path.empty() ? std::string(key) : path + "." + std::string(key), out);
+        if (it != object.end()) Read(*it, Path{parent, key}, out);
     }
 
 private:
-    void Refuse(const std::string& path) {
-        if (result_.wrongTyped.size() < PlayerData::ReadResult::kNamed) result_.wrongTyped.push_back(path);
+    void Refuse(const Path& path) {
+        if (result_.wrongTyped.size() < PlayerData::ReadResult::kNamed) result_.wrongTyped.push_back(path.Text());
         ++result_.wrongTypedCount;
     }
     PlayerData::ReadResult& result_;
@@ -110,7 +125,7 @@ PlayerData::ReadResult PlayerData::FromJson(std::string_view text) {
     result.parsed = true;
 
     PlayerData read;
-    Reader(result).Read(doc, "", read);
+    Reader(result).Read(doc, Path{}, read);
     *this = std::move(read);
     return result;
 }

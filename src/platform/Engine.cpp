@@ -6,6 +6,7 @@
 #include "platform/Audio.h"
 #include "platform/AudioClips.h"
 #include "platform/Device.h"
+#include "platform/DiskCache.h"
 #include "platform/Errors.h"
 #include "platform/Input.h"
 #include "platform/Invoker.h"
@@ -46,6 +47,11 @@ Engine::Engine(Options options)
     audio_ = std::make_unique<SilentAudio>();
     sprites_ = std::make_unique<SpriteLibrary>();
     clips_ = std::make_unique<AudioClipLibrary>();
+    if (!options.cacheDir.empty()) {
+        auto cache = std::make_shared<const DiskCache>(options.cacheDir);
+        sprites_->SetDiskCache(cache);
+        clips_->SetDiskCache(cache);
+    }
     services_ = std::make_unique<OutsideServices>();
     // What an operator wants in the trace from the engine itself.
     prefs_->SetWriteListener([this](std::string_view key, const PrefValue& value) {
@@ -260,6 +266,7 @@ void Engine::Step(float realDt) {
     ++time_.frameCount;
 
     queue_->Drain();
+    sprites_->Tick(time_.realtime);
 
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i].Get();

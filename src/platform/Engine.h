@@ -39,6 +39,7 @@ struct EngineOptions {
     uint32_t seed = 1;
     std::filesystem::path assetsDir;      // the build's assets/ when empty
     std::filesystem::path dataDir;        // where files other than settings go
+    std::filesystem::path cacheDir;       // made pictures and sounds kept between runs; none when empty
 };
 
 // One running game: clock, scenes, settings store, random source, tweens,

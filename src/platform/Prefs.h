@@ -57,9 +57,13 @@ class SqlitePrefsBackend final : public PrefsBackend {
 public:
     static constexpr const char* kFileName = "prefs.db";
 
+    // How long opening waits for another program to let go of the file.
+    static constexpr int kBusyTimeoutMs = 2000;
+
     // Creates the data folder when needed. Throws PrefsError; so do the
     // reads and writes below when the file fails underneath them.
-    static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& dataDir);
+    static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& dataDir,
+                                                    int busyTimeoutMs = kBusyTimeoutMs);
     // For looking only: creates nothing, sets nothing aside and needs no write
     // access; writes throw. An absent file reads as an empty store. Throws
     // PrefsError when the file is unusable, naming what is wrong.

@@ -2,49 +2,141 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace stylora {
+
+class DiskCache;
+class SpriteLibrary;
 
 // A picture made by the art generator: straight RGBA pixels, rows top first.
 struct Sprite {
     std::string name;
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;  // 0xRRGGBBAA
+    // 0xRRGGBBAA. A sprite the library planned has none until they are first
+    // needed and may lose them while nobody reads them: read them with Pixels().
+    std::vector<uint32_t> pixels;
     float pixelsPerUnit = 100;     // for world-space drawing
     // Pixels kept unstretched at each edge when an image is larger than the
     // sprite (rounded buttons, panels, bars); 0 stretches the whole picture.
     int border = 0;
     // Bumped by whoever rewrites the pixels in place (a new photo), so drawn copies refresh.
     int revision = 0;
+    // The library that paints this sprite on demand; null for ready-made ones.
+    const SpriteLibrary* library = nullptr;
+    mutable double lastRead = 0;  // the library's clock when the pixels were last read or drawn
+
+    // The pixels, painted (or read from the disk cache) first when need be. Main thread.
+    const std::vector<uint32_t>& Pixels() const;
+    // Marks the pixels as in use without reading them: a drawn copy of a
+    // picture on screen keeps its pixels, so a new size of it is never a repaint.
+    void Touch() const;
+    bool painted() const { return !pixels.empty(); }
 };
 
 // Every sprite the game uses, by name. Pointers stay valid for the engine's life.
-// With a generator set, a sprite is drawn the first time its name is asked for,
-// so a run only pays for the pictures it shows.
+// With a generator set, asking for a name only plans the sprite (its size is
+// known at once); its pixels are painted when something first reads them,
+// kept in the disk cache when there is one, and let go again once nobody has
+// read or drawn them for a while, so a run only holds the pictures it shows.
 class SpriteLibrary {
 public:
+    // How a named sprite is made: everything but the pixels, the key of what
+    // they are made from (for the disk cache; empty keeps them off the disk)
+    // and the painter of its width x height pixels. A painter marked
+    // `anyThread` only reads what it captured and may run on the worker.
+    struct Plan {
+        Sprite sprite;
+        std::string key;
+        std::function<std::vector<uint32_t>()> paint;
+        bool anyThread = true;
+    };
     // Fills `out` for a name it knows and returns true; false for any other name.
-    using Generator = std::function<bool(std::string_view name, Sprite& out)>;
-    void SetGenerator(Generator generator) { generator_ = std::move(generator); }
+    using Generator = std::function<bool(std::string_view name, Plan& out)>;
+    static constexpr double kKeepSeconds = 3;  // pixels neither read nor drawn are let go after this
 
+    SpriteLibrary() = default;
+    ~SpriteLibrary();
+    SpriteLibrary(const SpriteLibrary&) = delete;
+    SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+
+    void SetGenerator(Generator generator) { generator_ = std::move(generator); }
+    void SetDiskCache(std::shared_ptr<const DiskCache> cache) { cache_ = std::move(cache); }
+
+    // A ready-made sprite; replaces the pixels of one of the same name in place.
     const Sprite* Add(Sprite sprite);
+    // A planned sprite of its own (not from the generator), e.g. a skeleton's cut-out.
+    const Sprite* Add(Plan plan);
+    // Part of another sprite (pixel columns x0..x1, rows y0..y1) as a planned
+    // sprite of its own: a skeleton's one shoe of a pair. The sheet is painted
+    // for the cut and not kept; its cut-outs are cached on disk like the rest.
+    const Sprite* CutOut(const Sprite& sheet, std::string name, int x0, int y0, int x1, int y1);
     // Null when missing (and the generator does not know the name).
     const Sprite* Find(std::string_view name) const;
     // Throws LookupError when missing.
     const Sprite& Get(std::string_view name) const;
     int count() const { return static_cast<int>(sprites_.size()); }
+    // How many sprites hold pixels now, and how many bytes those are.
+    int paintedCount() const;
+    size_t paintedBytes() const;
+
+    // Paints the named sprites on a worker thread, so a screen about to show
+    // finds them ready; what it finishes is taken in by Tick. Names already
+    // painted, unknown, or painted only on the main thread are skipped.
+    void Prepare(const std::vector<std::string>& names);
+    // True while the worker still has prepared sprites to hand over.
+    bool preparing() const;
+    // Main thread, once a frame: takes in what the worker finished and lets
+    // go of pixels nobody has read for kKeepSeconds (`now` in real seconds).
+    void Tick(double now);
 
 private:
-    // Generated sprites are added from const lookups: the library is a cache.
-    mutable std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
+    friend struct Sprite;
+    struct Entry {
+        std::unique_ptr<Sprite> sprite;
+        std::string key;
+        std::function<std::vector<uint32_t>()> paint;
+        bool anyThread = true;
+    };
+    struct Job {
+        std::string name, key;
+        std::function<std::vector<uint32_t>()> paint;
+        size_t size = 0;
+    };
+    struct Finished {
+        std::string name;
+        std::vector<uint32_t> pixels;
+        bool fromDisk = false;
+    };
+    Entry* Lookup(std::string_view name) const;
+    const Sprite* Install(Plan plan) const;
+    void Paint(const Sprite& sprite) const;
+    std::vector<uint32_t> MakePixels(const std::string& key, const std::function<std::vector<uint32_t>()>& paint,
+                                     size_t size, bool& fromDisk) const;
+    void Store(const std::string& key, const std::vector<uint32_t>& pixels) const;
+    void Work();
+
+    // Planned sprites are added from const lookups: the library is a cache.
+    mutable std::map<std::string, Entry, std::less<>> sprites_;
     mutable std::set<std::string, std::less<>> unknown_;  // names the generator refused
     Generator generator_;
+    std::shared_ptr<const DiskCache> cache_;
+    double now_ = 0;
+    double lastTrim_ = 0;
+
+    mutable std::mutex mutex_;  // guards the worker's queue and results
+    std::vector<Job> jobs_;
+    std::vector<Finished> finished_;
+    bool working_ = false;  // the worker thread runs
+    bool stop_ = false;
+    std::thread worker_;
 };
 
 }  // namespace stylora

@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 
 // How long to wait for another connection to let go of the file before
 // telling the player it is in use.
-constexpr int kBusyTimeoutMs = 2000;
 
 // STRICT keeps each column to its type; the checks keep ints in range and
 // exactly one of the two values set, so every row reads back as one PrefValue.
@@ -218,7 +217,7 @@ struct SqlitePrefsBackend::Db {
     }
 
     enum class Mode { ReadWrite, ReadOnly };
-    static std::unique_ptr<Db> Connect(const fs::path& path, Mode mode);
+    static std::unique_ptr<Db> Connect(const fs::path& path, Mode mode, int busyTimeoutMs);
     void RefuseForeignLayout() const;
 };
 
@@ -234,15 +233,20 @@ void SqlitePrefsBackend::Db::RefuseForeignLayout() const {
         throw DamagedDatabase("its settings table has a layout this game does not know");
 }
 
-// Durability: WAL with synchronous=FULL syncs the log on every commit, so each
-// autocommitted write is on disk when its call returns (across a killed
-// process and a power cut), at one sync per write where a rollback journal
-// needs several. Exclusive locking mode keeps the lock for the connection's
-// lifetime (a second game on the same folder is refused at open) and, set
-// before WAL is entered, means no shared-memory "-shm" file is used (so a
-// reader needs no write access to the folder either). The checks run before
-// anything is written: another program's database is never touched.
-std::unique_ptr<SqlitePrefsBackend::Db> SqlitePrefsBackend::Db::Connect(const fs::path& path, Mode mode) {
+// Durability: in WAL mode with synchronous=NORMAL each autocommitted write is
+// in the log file when its call returns, so it survives the game being
+// killed or crashing at any moment (what a phone does to games all day);
+// the log is synced only at checkpoints. An OS crash or power cut can lose
+// the last writes but never damages the file. Syncing every write instead
+// (synchronous=FULL) would cost a disk flush per setting saved, most of a
+// headless game's run time. Exclusive locking mode keeps the lock for the
+// connection's lifetime (a second game on the same folder is refused at open)
+// and, set before WAL is entered, means no shared-memory "-shm" file is used
+// (so a reader needs no write access to the folder either). The checks run
+// before anything is written: another program's database is never touched,
+// and a read-only connection changes no mode and writes nothing.
+std::unique_ptr<SqlitePrefsBackend::Db> SqlitePrefsBackend::Db::Connect(const fs::path& path, Mode mode,
+                                                                        int busyTimeoutMs) {
     RefuseForeignFile(path);
     auto db = std::make_unique<Db>(path);
     std::string name = path.string();
@@ -258,7 +262,7 @@ std::unique_ptr<SqlitePrefsBackend::Db> SqlitePrefsBackend::Db::Connect(const fs
     }
     const int rc = sqlite3_open_v2(name.c_str(), &db->conn, flags, nullptr);
     if (rc != SQLITE_OK) db->Fail(rc, Stage::Opening);
-    sqlite3_busy_timeout(db->conn, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db->conn, busyTimeoutMs);
     // Until the file has passed its checks, closing must not fold the log
     // into it (or remove the log): a damaged file is set aside as it was.
     sqlite3_db_config(db->conn, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -276,7 +280,7 @@ std::unique_ptr<SqlitePrefsBackend::Db> SqlitePrefsBackend::Db::Connect(const fs
             Log::Warn("Settings file \"{}\" kept journal mode \"{}\"; writes stay durable but slower", path.string(),
                       journal);
         }
-        db->Run("PRAGMA synchronous = FULL");
+        db->Run("PRAGMA synchronous = NORMAL");
         // A write transaction takes the exclusive lock now, not at the first save.
         db->Run("BEGIN IMMEDIATE");
         db->Run((std::string("CREATE TABLE IF NOT EXISTS ") + kTableLayout).c_str());
@@ -294,11 +298,12 @@ std::unique_ptr<SqlitePrefsBackend::Db> SqlitePrefsBackend::Db::Connect(const fs
     return db;
 }
 
-std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const fs::path& dataDir) {
+std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const fs::path& dataDir, int busyTimeoutMs) {
     PrepareFolder(dataDir);
     const fs::path path = dataDir / kFileName;
     try {
-        return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(path, Db::Connect(path, Db::Mode::ReadWrite)));
+        return std::unique_ptr<SqlitePrefsBackend>(
+            new SqlitePrefsBackend(path, Db::Connect(path, Db::Mode::ReadWrite, busyTimeoutMs)));
     } catch (const DamagedDatabase& damaged) {
         fs::path moved;
         try {
@@ -312,7 +317,8 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const fs::path& dat
                    path.string(), damaged.what(), moved.string());
     }
     try {
-        return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(path, Db::Connect(path, Db::Mode::ReadWrite)));
+        return std::unique_ptr<SqlitePrefsBackend>(
+            new SqlitePrefsBackend(path, Db::Connect(path, Db::Mode::ReadWrite, busyTimeoutMs)));
     } catch (const DamagedDatabase& damaged) {
         throw PrefsError(fmt::format(
             "A fresh settings file \"{}\" could not be started ({}). Choose another folder with --data-dir.",
@@ -329,7 +335,7 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::OpenForReading(const fs::path&
         return std::make_unique<MemoryPrefsBackend>();  // nothing saved there yet
     }
     try {
-        return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(path, Db::Connect(path, Db::Mode::ReadOnly)));
+        return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(path, Db::Connect(path, Db::Mode::ReadOnly, kBusyTimeoutMs)));
     } catch (const DamagedDatabase& damaged) {
         throw PrefsError(fmt::format(
             "The settings file \"{}\" cannot be used ({}). Starting Stylora on this folder sets it aside "

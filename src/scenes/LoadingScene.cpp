@@ -1,5 +1,6 @@
 #include "scenes/LoadingScene.h"
 
+#include "art/Art.h"
 #include "audio/AudioManager.h"
 #include "core/DataManager.h"
 #include "platform/Engine.h"
@@ -67,6 +68,9 @@ void BuildLoadingScene(Engine& e) {
     BuildDataManager(e);
     BuildAudioManager(e);
     BuildLoadingScreen(e);
+    // While the bar fills, a worker paints the screens' fixed pictures (and
+    // fills the disk cache), so the first frames of the stage need not.
+    e.sprites().Prepare(art::FixedSpriteNames());
 }
 
 }  // namespace stylora

@@ -15,12 +15,13 @@ namespace stylora {
 namespace {
 
 int OpaquePixels(const Sprite& s) {
-    return static_cast<int>(std::count_if(s.pixels.begin(), s.pixels.end(), [](uint32_t p) { return (p & 0xff) > 128; }));
+    const auto& pixels = s.Pixels();
+    return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return (p & 0xff) > 128; }));
 }
 
 class ArtTest : public ::testing::Test {
 protected:
-    void SetUp() override { h.engine().sprites().SetGenerator(art::GenerateSprite); }
+    void SetUp() override { h.engine().sprites().SetGenerator(art::PlanSprite); }
     const Sprite* Find(std::string_view name) { return h.engine().sprites().Find(name); }
     test::Harness h;
 };
@@ -38,7 +39,8 @@ TEST_F(ArtTest, EveryFixedNameDrawsAVisiblePicture) {
     for (const std::string& name : fixed) {
         const Sprite* s = Find(name);
         ASSERT_NE(s, nullptr) << name;
-        EXPECT_EQ(s->pixels.size(), static_cast<size_t>(s->width * s->height)) << name;
+        EXPECT_FALSE(s->painted()) << name << " is painted before anything reads it";
+        EXPECT_EQ(s->Pixels().size(), static_cast<size_t>(s->width * s->height)) << name;
         EXPECT_GT(OpaquePixels(*s), s->width * s->height / 20) << name << " is nearly empty";
     }
     // Stretchable pictures keep their rounded corners.
@@ -72,7 +74,7 @@ TEST_F(ArtTest, TopicsLookDifferent) {
             else name += std::to_string(t);
             const Sprite* s = Find(name);
             ASSERT_NE(s, nullptr) << name;
-            for (const Sprite* other : seen) EXPECT_NE(s->pixels, other->pixels) << name << " looks like " << other->name;
+            for (const Sprite* other : seen) EXPECT_NE(s->Pixels(), other->Pixels()) << name << " looks like " << other->name;
             seen.push_back(s);
         }
     }
@@ -98,8 +100,8 @@ TEST_F(ArtTest, APieceLooksTheSameOnItsButtonAndOnTheCharacter) {
     const Sprite* icon = Find("icon/Party6/Skirts");
     const Sprite* attachment = Find("att/Party6/Skirts");
     ASSERT_TRUE(icon && attachment);
-    EXPECT_EQ(icon->pixels, art::Rasterize(art::PieceFigure("Party6", "Skirts"), icon->width, icon->height).pixels);
-    EXPECT_EQ(attachment->pixels,
+    EXPECT_EQ(icon->Pixels(), art::Rasterize(art::PieceFigure("Party6", "Skirts"), icon->width, icon->height).pixels);
+    EXPECT_EQ(attachment->Pixels(),
               art::Rasterize(art::PieceFigure("Party6", "Skirts"), attachment->width, attachment->height).pixels);
     for (const std::string& part : art::BodyPartNames()) {
         const Sprite* s = Find("att/body/" + part);

@@ -159,7 +159,9 @@ TYPED_TEST(PrefsBackendContract, HostileKeysAndValuesAreJustData) {
 class SqlitePrefsTest : public ::testing::Test {
 protected:
     fs::path DbPath() const { return folder_.path() / SqlitePrefsBackend::kFileName; }
-    std::unique_ptr<SqlitePrefsBackend> Open() const { return SqlitePrefsBackend::Open(folder_.path()); }
+    // A store that is in use is reported after a short wait, not the game's two seconds.
+    std::unique_ptr<SqlitePrefsBackend> Open() const { return SqlitePrefsBackend::Open(folder_.path(), kShortBusyMs); }
+    static constexpr int kShortBusyMs = 50;
     const fs::path& Folder() const { return folder_.path(); }
 
 private:
@@ -179,7 +181,7 @@ TEST_F(SqlitePrefsTest, ValuesSurviveReopening) {
     EXPECT_EQ(Open()->All(), expected);
 }
 
-TEST_F(SqlitePrefsTest, WriteIsOnDiskWhenTheCallReturnsEvenIfTheProcessIsKilled) {
+TEST_F(SqlitePrefsTest, WriteIsKeptWhenTheProcessIsKilledRightAfterTheCall) {
     const int status = RunInChild([this] {
         try {
             auto store = Open();

@@ -165,6 +165,38 @@ TEST_F(RendererTest, PicturesThatKeepChangingSizeAreStillDrawnInPlace) {
     EXPECT_TRUE(Near(At(540 + 100, 960), 0x202020));
 }
 
+// The library lets go of pixels nobody uses; a picture on screen is in use
+// even while its composed copy is what gets drawn, so showing it at a new
+// size later paints nothing again.
+TEST_F(RendererTest, PicturesOnScreenKeepTheirPixelsAndOnlyUnshownOnesAreLetGo) {
+    int paintings = 0;
+    auto plan = [&paintings](const char* name) {
+        SpriteLibrary::Plan p;
+        p.sprite.name = name;
+        p.sprite.width = p.sprite.height = 8;
+        p.paint = [&paintings] {
+            ++paintings;
+            return std::vector<uint32_t>(64, 0xff0000ff);
+        };
+        return p;
+    };
+    const Sprite* shown = h.engine().sprites().Add(plan("shown"));
+    const Sprite* hidden = h.engine().sprites().Add(plan("hidden"));
+    Image* img = Box("Shown", canvas, {0, 0}, {200, 200}, 0xffffff);
+    img->sprite = shown;
+    hidden->Pixels();
+    h.engine().SetRenderer(&renderer);
+    const int frames = static_cast<int>(SpriteLibrary::kKeepSeconds * 60) + 120;
+    h.Frames(frames);
+    EXPECT_TRUE(shown->painted());
+    EXPECT_FALSE(hidden->painted()) << "neither read nor drawn for a while";
+    img->object()->sizeDelta = {300, 300};
+    h.Frames(60);
+    EXPECT_TRUE(Near(At(540 + 140, 960), 0xff0000));
+    EXPECT_EQ(paintings, 2) << "the shown picture was painted once";
+    h.engine().SetRenderer(nullptr);
+}
+
 TEST_F(RendererTest, TurnedAndMirroredSpritesLandWhereTheTransformSays) {
     // Left half red, right half blue.
     Sprite halves;

@@ -24,6 +24,8 @@ protected:
                ("stylora-" + std::string(info->test_suite_name()) + "-" + std::to_string(::getpid()) + "-" + info->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
+        // Made pictures stay in the test's folder, not the user's cache.
+        ::setenv("XDG_CACHE_HOME", (dir_ / "cache").c_str(), 1);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 

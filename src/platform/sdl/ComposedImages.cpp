@@ -12,6 +12,7 @@ namespace stylora::sdl {
 namespace {
 
 constexpr int kKeepFrames = 120;
+constexpr size_t kBudgetBytes = size_t{12} << 20;  // about six whole screens of the window
 constexpr int kSettleFrames = 30;  // half a second at one size
 constexpr int kLargest = 4096;  // pixels a side; anything larger is not worth keeping
 
@@ -29,14 +30,15 @@ ComposedImages::~ComposedImages() {
 }
 
 ComposedImages::Picture ComposedImages::Get(const Sprite& sprite, int width, int height, bool sliced, uint32_t tint) {
-    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest || sprite.width <= 0 || sprite.height <= 0 ||
-        sprite.pixels.size() < static_cast<size_t>(sprite.width) * sprite.height)
-        return {};
+    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest || sprite.width <= 0 || sprite.height <= 0) return {};
+    sprite.Touch();
     Key key{&sprite, sprite.revision, width, height, sliced && sprite.border > 0, tint};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         if (Resizing(sprite, width, height)) return {};
-        it = entries_.emplace(key, Entry{Compose(key), 0}).first;
+        const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+        it = entries_.emplace(key, Entry{Compose(key), 0, bytes}).first;
+        bytes_ += bytes;
     }
     it->second.lastUsed = frame_;
     return it->second.picture;
@@ -57,10 +59,12 @@ bool ComposedImages::Resizing(const Sprite& sprite, int width, int height) {
 
 ComposedImages::Picture ComposedImages::Compose(const Key& key) {
     const Sprite& sprite = *key.sprite;
-    std::vector<uint32_t> argb(sprite.pixels.size());
+    const std::vector<uint32_t>& pixels = sprite.Pixels();
+    if (pixels.size() < static_cast<size_t>(sprite.width) * sprite.height) return {};
+    std::vector<uint32_t> argb(pixels.size());
     bool opaque = true;
     for (size_t i = 0; i < argb.size(); ++i) {
-        uint32_t p = sprite.pixels[i];
+        uint32_t p = pixels[i];
         argb[i] = p >> 8 | p << 24;
         opaque = opaque && (p & 0xff) == 0xff;
     }
@@ -106,10 +110,11 @@ ComposedImages::Picture ComposedImages::Compose(const Key& key) {
 }
 
 void ComposedImages::EndFrame() {
-    if (++frame_ % 60 != 0) return;
+    if (++frame_ % 60 != 0 || bytes_ <= kBudgetBytes) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             SDL_DestroyTexture(it->second.picture.texture);
+            bytes_ -= it->second.bytes;
             it = entries_.erase(it);
         } else {
             ++it;

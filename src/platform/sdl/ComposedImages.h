@@ -31,8 +31,11 @@ public:
     // `sliced`, multiplied by tint (0xRRGGBB). No picture (null texture) while
     // the sprite keeps changing size: the caller scales it instead.
     Picture Get(const Sprite& sprite, int width, int height, bool sliced, uint32_t tint);
-    // Frees the pictures that were not drawn for a while.
+    // Frees the pictures that were not drawn for a while, once together they
+    // pass a budget: a screen that keeps showing the same few pictures (a
+    // carousel, a dance that pauses at the same sizes) never makes one twice.
     void EndFrame();
+    size_t bytes() const { return bytes_; }
 
 private:
     struct Key {
@@ -48,6 +51,7 @@ private:
     struct Entry {
         Picture picture;
         long long lastUsed = 0;
+        size_t bytes = 0;
     };
     struct Miss {
         long long changed = -1000;  // the frame its size last changed
@@ -60,6 +64,7 @@ private:
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::unordered_map<const Sprite*, Miss> misses_;  // the size each sprite was last missing at
     long long frame_ = 0;
+    size_t bytes_ = 0;
 };
 
 }  // namespace stylora::sdl

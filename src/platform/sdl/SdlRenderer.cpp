@@ -60,6 +60,8 @@ void SdlRenderer::Close() {
     renderer_ = nullptr, surface_ = nullptr;
 }
 
+size_t SdlRenderer::copiesBytes() const { return (composed_ ? composed_->bytes() : 0) + turned_.bytes(); }
+
 void SdlRenderer::Resize(int width, int height) {
     if (width == width_ && height == height_) return;
     Close();
@@ -198,7 +200,7 @@ void SdlRenderer::DrawParts(const SpriteParts& parts, const DrawList::Item& item
         const float w = static_cast<float>(part.sprite->width), h = static_cast<float>(part.sprite->height);
         const Rect rect{-w / 2, -h / 2, w, h};
         const Affine2 m = toPixels * part.transform;
-        DrawSprite(m, *part.sprite, rect, Faded(part.color, item.alpha));
+        DrawTurned(m, *part.sprite, rect, Faded(part.color, item.alpha));
     }
 }
 
@@ -250,12 +252,13 @@ bool SdlRenderer::DrawComposed(const Affine2& m, const Sprite& sprite, Rect rect
     if (m.b != 0 || m.c != 0) return false;  // turned: only triangles can draw it
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return true;
-    // Whole pixels, so the texture is copied one to one.
+    // Whole pixels, so the texture is copied one to one. The size is rounded
+    // on its own, so a picture that moves keeps one size (and one composed copy).
     auto screen = [&](Rect r) {
         Vec2 p0 = m.Apply({r.x, r.y + r.h}), p1 = m.Apply({r.x + r.w, r.y});
-        int x0 = static_cast<int>(std::lround(std::min(p0.x, p1.x))), x1 = static_cast<int>(std::lround(std::max(p0.x, p1.x)));
-        int y0 = static_cast<int>(std::lround(std::min(p0.y, p1.y))), y1 = static_cast<int>(std::lround(std::max(p0.y, p1.y)));
-        return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+        const auto round = [](float v) { return static_cast<int>(std::lround(v)); };
+        return SDL_Rect{round(std::min(p0.x, p1.x)), round(std::min(p0.y, p1.y)), round(std::abs(p1.x - p0.x)),
+                        round(std::abs(p1.y - p0.y))};
     };
     const SDL_Rect whole = screen(rect), shown = screen(clip);
     if (whole.w <= 0 || whole.h <= 0 || shown.w <= 0 || shown.h <= 0) return true;
@@ -296,7 +299,11 @@ bool SdlRenderer::DrawScaled(const Sprite& sprite, const SDL_Rect& whole, const 
 
 void SdlRenderer::DrawSprite(const Affine2& m, const Sprite& sprite, Rect rect, Color color) {
     if (DrawComposed(m, sprite, rect, rect, false, color)) return;
-    if (sprite.pixels.size() < static_cast<size_t>(sprite.width) * sprite.height || sprite.width <= 0 || sprite.height <= 0) return;
+    DrawTurned(m, sprite, rect, color);
+}
+
+void SdlRenderer::DrawTurned(const Affine2& m, const Sprite& sprite, Rect rect, Color color) {
+    if (sprite.width <= 0 || sprite.height <= 0) return;
     // Sprite pixels (y down from the top-left) to the rectangle, then to the screen.
     const Affine2 spriteToObject{rect.w / sprite.width, 0, 0, -rect.h / sprite.height, rect.x, rect.y + rect.h};
     SDL_RenderFlush(renderer_);  // what is queued lands first, then this goes over it

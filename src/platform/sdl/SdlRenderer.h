@@ -48,6 +48,8 @@ public:
     void Draw(Engine& engine) override;
     // The sprite gets the rectangle at the surface's resolution.
     bool ReadPixels(int x, int y, int width, int height, Sprite& out) override;
+    // Bytes of the sized copies the renderer keeps of pictures (composed and turned).
+    size_t copiesBytes() const;
     // Writes what is drawn as a PNG; false with the reason when it cannot.
     bool SavePng(const std::string& path, std::string& error);
     bool WritePng(const Sprite& picture, const std::string& path, std::string& error) override;
@@ -91,6 +93,10 @@ private:
     bool DrawScaled(const Sprite& sprite, const SDL_Rect& whole, const SDL_Rect& shown, bool flipX, bool flipY, const SDL_Color& c);
     // A whole sprite filling `rect`, through any transform.
     void DrawSprite(const Affine2& toPixels, const Sprite& sprite, Rect rect, Color color);
+    // The same, always sampled from the sprite's few halved copies: a
+    // skeleton's parts change size with every pose, and a composed copy per
+    // size would keep making new ones.
+    void DrawTurned(const Affine2& toPixels, const Sprite& sprite, Rect rect, Color color);
     Affine2 ToPixels(const Affine2& toCanvas) const;
 
     int width_ = 0, height_ = 0;

@@ -26,6 +26,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& whyNot) {
         whyNot = "no X11 or Wayland display found";
         return nullptr;
     }
+    // Every frame is drawn in software; the window only shows one finished
+    // picture. An accelerated renderer (or one behind the window surface) would
+    // load the GL driver for that, which on a machine without a GPU is a
+    // shader compiler of some 60 MB. The environment can still ask for one.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     std::unique_ptr<SdlWindow> w(new SdlWindow);
     w->window_ = SDL_CreateWindow("Stylora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
@@ -34,14 +40,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& whyNot) {
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->window_, kDefaultWidth / 4, kDefaultHeight / 4);
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
     if (!w->renderer_) {
         whyNot = SDL_GetError();
         return nullptr;
     }
-    SDL_RendererInfo info;
-    w->vsync_ = SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     w->UpdateViewport();
     return w;
 }

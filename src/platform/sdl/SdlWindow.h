@@ -35,7 +35,6 @@ public:
     void Present(SDL_Surface* frame);
     // A window point (mouse coordinates) in canvas units; false outside the canvas.
     bool ToCanvas(int x, int y, Vec2& out) const;
-    bool vsync() const { return vsync_; }
     uint32_t id() const;
 
 private:
@@ -45,7 +44,6 @@ private:
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
     PixelRect viewport_{};
-    bool vsync_ = false;
 };
 
 }  // namespace stylora::sdl

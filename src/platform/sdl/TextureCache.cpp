@@ -14,17 +14,20 @@ TextureCache::~TextureCache() {
 }
 
 SDL_Texture* TextureCache::Get(const Sprite& sprite) {
-    if (sprite.width <= 0 || sprite.height <= 0 || sprite.pixels.size() < static_cast<size_t>(sprite.width) * sprite.height)
-        return nullptr;
+    if (sprite.width <= 0 || sprite.height <= 0) return nullptr;
+    sprite.Touch();
+    if (auto it = entries_.find(&sprite); it != entries_.end()) {
+        Entry& known = it->second;
+        if (known.width == sprite.width && known.height == sprite.height && known.revision == sprite.revision) return known.texture;
+        SDL_DestroyTexture(known.texture);
+        entries_.erase(it);
+    }
+    const std::vector<uint32_t>& pixels = sprite.Pixels();
+    if (pixels.size() < static_cast<size_t>(sprite.width) * sprite.height) return nullptr;
     Entry& entry = entries_[&sprite];
-    if (entry.texture && entry.pixels == sprite.pixels.data() && entry.width == sprite.width && entry.height == sprite.height &&
-        entry.revision == sprite.revision)
-        return entry.texture;
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-    entry = {};
     // Sprites are RGBA; the software renderer blends ARGB without converting.
-    std::vector<uint32_t> argb(sprite.pixels.size());
-    for (size_t i = 0; i < argb.size(); ++i) argb[i] = sprite.pixels[i] >> 8 | sprite.pixels[i] << 24;
+    std::vector<uint32_t> argb(pixels.size());
+    for (size_t i = 0; i < argb.size(); ++i) argb[i] = pixels[i] >> 8 | pixels[i] << 24;
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sprite.width, sprite.height);
     if (!texture) {
         Log::Error("drawing: cannot make a texture for \"{}\": {}", sprite.name, SDL_GetError());
@@ -33,7 +36,7 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite) {
     SDL_UpdateTexture(texture, nullptr, argb.data(), sprite.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    entry = {texture, sprite.pixels.data(), sprite.width, sprite.height, sprite.revision};
+    entry = {texture, sprite.width, sprite.height, sprite.revision};
     return texture;
 }
 

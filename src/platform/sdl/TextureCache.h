@@ -25,8 +25,7 @@ public:
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
-        const uint32_t* pixels = nullptr;  // the buffer it was made from
-        int width = 0, height = 0, revision = 0;
+        int width = 0, height = 0, revision = 0;  // the sprite's when it was made
     };
     SDL_Renderer* renderer_;
     std::unordered_map<const Sprite*, Entry> entries_;

@@ -9,6 +9,8 @@ namespace stylora::sdl {
 
 namespace {
 constexpr int kLevels = 6;  // down to a 64th of the sprite
+constexpr int kKeepFrames = 120;
+constexpr size_t kBudgetBytes = size_t{6} << 20;
 }  // namespace
 
 size_t TurnedBlit::KeyHash::operator()(const Key& k) const {
@@ -16,15 +18,19 @@ size_t TurnedBlit::KeyHash::operator()(const Key& k) const {
 }
 
 const TurnedBlit::Copy& TurnedBlit::CopyOf(const Sprite& sprite, int width, int height) {
+    sprite.Touch();
     Copy& copy = copies_[{&sprite, width, height}];
     copy.lastUsed = frame_;
-    if (copy.source == sprite.pixels.data() && copy.revision == sprite.revision) return copy;
-    copy.source = sprite.pixels.data();
+    if (copy.made && copy.revision == sprite.revision) return copy;
+    if (!copy.made) bytes_ += static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    copy.made = true;
     copy.revision = sprite.revision;
     copy.width = width, copy.height = height;
-    std::vector<uint32_t> argb(sprite.pixels.size());
-    for (size_t i = 0; i < argb.size(); ++i) argb[i] = sprite.pixels[i] >> 8 | sprite.pixels[i] << 24;
     copy.pixels.assign(static_cast<size_t>(width) * height, 0);
+    const std::vector<uint32_t>& pixels = sprite.Pixels();
+    if (pixels.size() < static_cast<size_t>(sprite.width) * sprite.height) return copy;  // nothing to show
+    std::vector<uint32_t> argb(pixels.size());
+    for (size_t i = 0; i < argb.size(); ++i) argb[i] = pixels[i] >> 8 | pixels[i] << 24;
     if (width == sprite.width && height == sprite.height) {
         copy.pixels = argb;
     } else {
@@ -44,8 +50,12 @@ const TurnedBlit::Copy& TurnedBlit::CopyOf(const Sprite& sprite, int width, int 
 }
 
 void TurnedBlit::EndFrame() {
-    if (++frame_ % 60 != 0) return;
-    std::erase_if(copies_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > 120; });
+    if (++frame_ % 60 != 0 || bytes_ <= kBudgetBytes) return;
+    std::erase_if(copies_, [this](const auto& entry) {
+        if (frame_ - entry.second.lastUsed <= kKeepFrames) return false;
+        bytes_ -= static_cast<size_t>(entry.second.width) * static_cast<size_t>(entry.second.height) * 4;
+        return true;
+    });
 }
 
 void TurnedBlit::Draw(SDL_Surface* target, const Sprite& sprite, const Affine2& spriteToSurface, Color color,

@@ -23,15 +23,16 @@ public:
     // only pixels inside `clip` (when given) are painted.
     void Draw(SDL_Surface* target, const Sprite& sprite, const Affine2& spriteToSurface, Color color,
               const SDL_Rect* clip = nullptr);
-    // Frees the copies that were not drawn for a while.
+    // Frees the copies that were not drawn for a while, once together they pass a budget.
     void EndFrame();
+    size_t bytes() const { return bytes_; }
 
 private:
     // The sprite premultiplied, at about the size it is shown (so the samples
     // of a shrunk picture stay close together in memory).
     struct Copy {
-        const uint32_t* source = nullptr;  // the sprite's buffer it was made from
-        int revision = 0;
+        bool made = false;
+        int revision = 0;  // the sprite's when it was made
         int width = 0, height = 0;
         std::vector<uint32_t> pixels;      // 0xAARRGGBB, colour premultiplied by alpha
         long long lastUsed = 0;
@@ -47,6 +48,7 @@ private:
     const Copy& CopyOf(const Sprite& sprite, int width, int height);
     std::unordered_map<Key, Copy, KeyHash> copies_;
     long long frame_ = 0;
+    size_t bytes_ = 0;
 };
 
 }  // namespace stylora::sdl

@@ -40,21 +40,26 @@ uint32_t Shade(uint32_t rgba, float f) {
     return channel(24) | channel(16) | channel(8) | 0xff;
 }
 
-// The ad's pictures, drawn once per creative and kept by the engine.
+// The ad's pictures, planned once per creative: painted when first drawn and
+// let go while no unit shows them, like the game's own pictures.
 const Sprite* Picture(Engine& e, const std::string& name, int w, int h, uint32_t colour, bool disc) {
     if (const Sprite* s = e.sprites().Find(name)) return s;
-    Sprite s{.name = name, .width = w, .height = h};
-    s.pixels.resize(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const float dx = (x + 0.5f) / w - 0.5f, dy = (y + 0.5f) / h - 0.5f;
-            uint32_t px = Shade(colour, 0.7f + 0.6f * (1.f - static_cast<float>(y) / h));
-            if (disc && dx * dx + dy * dy < 0.09f) px = 0xffffffff;
-            if (!disc && std::fmod(static_cast<float>(x + y), 40.f) < 6.f) px = Shade(colour, 1.4f);
-            s.pixels[static_cast<size_t>(y) * w + x] = px;
+    SpriteLibrary::Plan plan;
+    plan.sprite = Sprite{.name = name, .width = w, .height = h};
+    plan.paint = [w, h, colour, disc] {
+        std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const float dx = (x + 0.5f) / w - 0.5f, dy = (y + 0.5f) / h - 0.5f;
+                uint32_t px = Shade(colour, 0.7f + 0.6f * (1.f - static_cast<float>(y) / h));
+                if (disc && dx * dx + dy * dy < 0.09f) px = 0xffffffff;
+                if (!disc && std::fmod(static_cast<float>(x + y), 40.f) < 6.f) px = Shade(colour, 1.4f);
+                pixels[static_cast<size_t>(y) * w + x] = px;
+            }
         }
-    }
-    return e.sprites().Add(std::move(s));
+        return pixels;
+    };
+    return e.sprites().Add(std::move(plan));
 }
 
 // The AdChoices mark: a small blue triangle.
@@ -62,11 +67,15 @@ const Sprite* AdChoicesMark(Engine& e) {
     const std::string name = "sim/native/adchoices";
     if (const Sprite* s = e.sprites().Find(name)) return s;
     constexpr int kSize = 32;
-    Sprite s{.name = name, .width = kSize, .height = kSize};
-    s.pixels.resize(kSize * kSize);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) s.pixels[y * kSize + x] = x <= kSize - 1 - std::abs(2 * y - kSize) / 2 ? 0x00aecdff : 0;
-    return e.sprites().Add(std::move(s));
+    SpriteLibrary::Plan plan;
+    plan.sprite = Sprite{.name = name, .width = kSize, .height = kSize};
+    plan.paint = [] {
+        std::vector<uint32_t> pixels(kSize * kSize);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) pixels[y * kSize + x] = x <= kSize - 1 - std::abs(2 * y - kSize) / 2 ? 0x00aecdff : 0;
+        return pixels;
+    };
+    return e.sprites().Add(std::move(plan));
 }
 
 // Keeps an eye on one registered view: enabled means on screen.

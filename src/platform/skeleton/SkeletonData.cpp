@@ -100,20 +100,11 @@ const Sprite* CutOut(SpriteLibrary& sprites, const Attachment& a) {
     const auto& r = a.region;
     std::string name = a.spriteName + "#" + std::to_string(r[0]) + "," + std::to_string(r[1]) + "," +
                        std::to_string(r[2]) + "," + std::to_string(r[3]);
-    if (const Sprite* made = sprites.Find(name)) return made;
     auto px = [](float f, int size) { return std::clamp(static_cast<int>(f * static_cast<float>(size) + 0.5f), 0, size); };
     const int x0 = px(r[0], whole->width), x1 = px(r[2], whole->width);
     const int y0 = px(r[1], whole->height), y1 = px(r[3], whole->height);
     if (x1 <= x0 || y1 <= y0) return nullptr;
-    Sprite cut;
-    cut.name = std::move(name);
-    cut.width = x1 - x0;
-    cut.height = y1 - y0;
-    cut.pixelsPerUnit = whole->pixelsPerUnit;
-    cut.pixels.reserve(static_cast<size_t>(cut.width * cut.height));
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) cut.pixels.push_back(whole->pixels[static_cast<size_t>(y * whole->width + x)]);
-    return sprites.Add(std::move(cut));
+    return sprites.CutOut(*whole, std::move(name), x0, y0, x1, y1);
 }
 
 }  // namespace

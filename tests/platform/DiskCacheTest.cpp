@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "platform/DiskCache.h"
+#include "platform/Sprite.h"
+
+namespace stylora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DiskCacheTest : public ::testing::Test {
+protected:
+    DiskCacheTest() {
+        static std::atomic<int> counter{0};
+        dir_ = fs::temp_directory_path() / ("stylora-cache-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(dir_);
+        cache_ = std::make_shared<const DiskCache>(dir_ / "cache");
+    }
+    ~DiskCacheTest() override { fs::remove_all(dir_); }
+
+    static std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+    std::string FileOf(std::string_view key) const {
+        std::ifstream in(cache_->PathOf(key), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void Overwrite(std::string_view key, const std::string& bytes) const {
+        std::ofstream(cache_->PathOf(key), std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    // A library of one planned 4 x 2 sprite that counts its paintings.
+    std::unique_ptr<SpriteLibrary> Library(int& paintings) const {
+        auto library = std::make_unique<SpriteLibrary>();
+        library->SetDiskCache(cache_);
+        library->SetGenerator([&paintings](std::string_view name, SpriteLibrary::Plan& plan) {
+            if (name != "dot") return false;
+            plan.sprite.width = 4, plan.sprite.height = 2;
+            plan.key = "dot v1";
+            plan.paint = [&paintings] {
+                ++paintings;
+                return std::vector<uint32_t>(8, 0xff0000ff);
+            };
+            return true;
+        });
+        return library;
+    }
+
+    fs::path dir_;
+    std::shared_ptr<const DiskCache> cache_;
+};
+
+TEST_F(DiskCacheTest, KeepsWholeEntriesAndRefusesDamagedForeignOrHalfWrittenOnes) {
+    cache_->Write("key one", Bytes("pixels of one"));
+    ASSERT_EQ(cache_->Read("key one"), Bytes("pixels of one"));
+    EXPECT_EQ(cache_->Read("key two"), std::nullopt);
+    for (auto& entry : fs::directory_iterator(dir_ / "cache"))
+        EXPECT_EQ(entry.path().extension(), ".bin") << "no temporary file is left behind";
+
+    const std::string good = FileOf("key one");
+    cache_->Write("key two", Bytes("pixels of two"));
+    const std::string other = FileOf("key two");
+    struct Case {
+        const char* what;
+        std::string file;
+    };
+    std::string flipped = good;
+    flipped[flipped.size() - 12] ^= 0x40;  // inside the payload
+    std::string foreignMagic = good;
+    foreignMagic[0] = 'X';
+    const Case cases[] = {{"a flipped byte", flipped},
+                          {"half written", good.substr(0, good.size() / 2)},
+                          {"empty", ""},
+                          {"another key's entry", other},
+                          {"not ours", foreignMagic},
+                          {"longer than it says", good + "tail"}};
+    for (const Case& c : cases) {
+        Overwrite("key one", c.file);
+        EXPECT_EQ(cache_->Read("key one"), std::nullopt) << c.what;
+    }
+}
+
+TEST_F(DiskCacheTest, ADamagedPictureIsMadeAgainAndTheEntryMended) {
+    int paintings = 0;
+    EXPECT_EQ(Library(paintings)->Get("dot").Pixels().size(), 8u);
+    EXPECT_EQ(paintings, 1);
+    EXPECT_EQ(Library(paintings)->Get("dot").Pixels()[0], 0xff0000ffu) << "read back from the disk";
+    EXPECT_EQ(paintings, 1);
+
+    std::string file = FileOf("dot v1");
+    file[file.size() - 9] ^= 0x01;  // the last pixel
+    Overwrite("dot v1", file);
+    EXPECT_EQ(Library(paintings)->Get("dot").Pixels(), std::vector<uint32_t>(8, 0xff0000ff));
+    EXPECT_EQ(paintings, 2) << "the damaged entry was not trusted";
+    EXPECT_EQ(Library(paintings)->Get("dot").Pixels()[7], 0xff0000ffu);
+    EXPECT_EQ(paintings, 2) << "and it was written again whole";
+}
+
+TEST_F(DiskCacheTest, GamesWritingTheSameEntriesTogetherOnlySeeWholeOnes) {
+    const std::vector<uint8_t> a(40000, 0xaa), b(40000, 0xbb);
+    std::atomic<bool> torn{false};
+    auto writer = [&](const std::vector<uint8_t>& bytes) {
+        for (int i = 0; i < 100; ++i) cache_->Write("shared", bytes);
+    };
+    std::thread first(writer, a), second(writer, b);
+    std::thread reader([&] {
+        for (int i = 0; i < 300; ++i)
+            if (auto got = cache_->Read("shared"); got && *got != a && *got != b) torn = true;
+    });
+    first.join(), second.join(), reader.join();
+    EXPECT_FALSE(torn);
+    auto last = cache_->Read("shared");
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(*last == a || *last == b);
+}
+
+TEST_F(DiskCacheTest, PlannedPicturesArePaintedWhenReadAndLetGoWhenUnread) {
+    int paintings = 0;
+    auto library = Library(paintings);
+    library->SetDiskCache(nullptr);
+    const Sprite& dot = library->Get("dot");
+    EXPECT_EQ(dot.width, 4);
+    EXPECT_FALSE(dot.painted()) << "asking for a name paints nothing";
+    EXPECT_EQ(paintings, 0);
+    library->Tick(1);
+    EXPECT_EQ(dot.Pixels().size(), 8u);
+    library->Tick(1 + SpriteLibrary::kKeepSeconds / 2);
+    EXPECT_TRUE(dot.painted());
+    library->Tick(2 + SpriteLibrary::kKeepSeconds);
+    EXPECT_FALSE(dot.painted()) << "unread for a while";
+    EXPECT_EQ(dot.Pixels().size(), 8u);
+    EXPECT_EQ(paintings, 2);
+
+    const Sprite* half = library->CutOut(dot, "dot#right", 2, 0, 4, 2);
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->width, 2);
+    EXPECT_EQ(half->Pixels(), std::vector<uint32_t>(4, 0xff0000ff));
+}
+
+TEST_F(DiskCacheTest, PreparedPicturesArriveFromTheWorkerAtATick) {
+    int paintings = 0;
+    auto library = Library(paintings);
+    library->Prepare({"dot", "nothing"});
+    while (library->preparing()) library->Tick(0);
+    EXPECT_TRUE(library->Get("dot").painted());
+    EXPECT_EQ(paintings, 1);
+    EXPECT_EQ(library->paintedBytes(), 32u);
+}
+
+}  // namespace
+}  // namespace stylora
