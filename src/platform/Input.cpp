@@ -80,6 +80,16 @@ bool Input::CanvasCentre(SceneObject* object, Vec2& out) {
     return false;
 }
 
+bool Input::Shown(SceneObject* object) {
+    if (!object || !object->activeInHierarchy()) return false;
+    for (auto& item : Fresh().items()) {
+        if (item.object != object) continue;
+        Affine2 inv;
+        return item.alpha > 0 && item.toCanvas.Invert(inv);
+    }
+    return false;
+}
+
 Input::TapResult Input::Deliver(const TapResult& hit, Vec2 point) {
     if (hit.outcome == Outcome::Clicked) {
         if (auto* b = EnabledUp<Button>(hit.hit)) b->Click();

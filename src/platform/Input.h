@@ -37,6 +37,8 @@ public:
     SceneObject* ObjectAt(Vec2 canvasPoint);
     // The centre of an object's on-screen rectangle; false when it is not shown.
     bool CanvasCentre(SceneObject* object, Vec2& out);
+    // Drawn, not scaled to 0 and not faded out: what a person can see (and so tap).
+    bool Shown(SceneObject* object);
 
     // Polled by touch feedback: true in the frame a pointer went down.
     bool pointerWentDown() const { return wentDown_; }

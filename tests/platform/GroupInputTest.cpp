@@ -87,5 +87,26 @@ TEST(GroupInput, TheButtonReactsAgainOnceItsGroupIsInteractable) {
     EXPECT_EQ(ui.itemTaps, 1);
 }
 
+// A script waits for what a person can see: a button faded out by its group
+// still sits in the hit test (it keeps catching taps), but it is not shown.
+TEST(GroupInput, AButtonFadedOutOrScaledToZeroIsNotShown) {
+    test::Harness h;
+    Panel ui(h.engine());
+    Input& input = h.engine().input();
+    EXPECT_TRUE(input.Shown(ui.item));
+    auto* group = ui.panel->AddComponent<AlphaGroup>();
+    group->alpha = 0;
+    EXPECT_FALSE(input.Shown(ui.item));
+    Vec2 centre;
+    EXPECT_TRUE(input.CanvasCentre(ui.item, centre));
+    group->alpha = 0.2f;
+    EXPECT_TRUE(input.Shown(ui.item));
+    ui.item->localScale = {0, 0};
+    EXPECT_FALSE(input.Shown(ui.item));
+    ui.item->localScale = {1, 1};
+    ui.panel->SetActive(false);
+    EXPECT_FALSE(input.Shown(ui.item));
+}
+
 }  // namespace
 }  // namespace stylora
