@@ -130,8 +130,7 @@ std::map<std::string, Builtin> Builtins(Script* script) {
                           return WaitFor(c, 2, script->currentScreen() == a[1], "screen " + QuotedInput(a[1]));
                       std::string ignored;
                       SceneObject* o = ResolveField(c.engine, a[1], ignored);
-                      Vec2 centre;
-                      return WaitFor(c, 2, o && c.engine.input().CanvasCentre(o, centre),
+                      return WaitFor(c, 2, o && c.engine.input().Shown(o),
                                      QuotedInput(a[1]) + " to be shown");
                   },
                   UntilArguments};

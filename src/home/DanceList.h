@@ -9,9 +9,13 @@ namespace dances {
 
 // The picker's dances, in the order of its buttons: 2 is free, the others cost a video.
 constexpr std::array<int, 5> kPicker{2, 5, 6, 7, 8};
+constexpr int kFree = kPicker[0];
 constexpr int kMostForBundleBonus = 7;  // a list this long still earns the bundle's bonus dance
 
 bool Has(const std::vector<int>& unlocked, int id);
+// The dance can be chosen without a video: unlocked, or the free one (which a
+// new player's empty list does not hold).
+bool Open(const std::vector<int>& unlocked, int id);
 // Appends id unless the list holds it already; true when it was added.
 bool Unlock(std::vector<int>& unlocked, int id);
 // The special bundle's bonus dance: the list's length + 1 while it holds 7

@@ -48,7 +48,7 @@ Routine DanceVideoUnlock::ShowAnim() {
 
 void DanceVideoUnlock::UnlockDance(int id) {
     DataManager& data = RequireData();
-    if (dances::Has(data.playerData.danceId, id)) {
+    if (dances::Open(data.playerData.danceId, id)) {
         DelegateManager::DlgDance(id);
         RequireGame().danceId = id;
         SetImgSelect(id);

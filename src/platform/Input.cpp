@@ -1,5 +1,6 @@
 #include "platform/Input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Engine.h"
@@ -42,6 +43,12 @@ T* EnabledUp(SceneObject* o) {
     return nullptr;
 }
 
+bool Within(const SceneObject* o, const SceneObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
 }  // namespace
 
 const DrawList& Input::Fresh() {
@@ -78,6 +85,20 @@ bool Input::CanvasCentre(SceneObject* object, Vec2& out) {
         return true;
     }
     return false;
+}
+
+bool Input::Shown(SceneObject* object) {
+    if (!object || !object->activeInHierarchy()) return false;
+    auto& items = Fresh().items();
+    auto own = std::find_if(items.begin(), items.end(), [object](const DrawList::Item& i) { return i.object == object; });
+    Affine2 inv;
+    if (own == items.end() || own->alpha <= 0 || !own->toCanvas.Invert(inv)) return false;
+    const Vec2 centre = DrawList::CanvasBounds(*own).Center();
+    // Whatever is drawn after it and catches taps at its centre covers it, unless it is part of it.
+    for (auto it = items.rbegin(); &*it != &*own; ++it)
+        if (it->raycastable && CatchesTaps(*it->object) && Inside(*it, centre) && !Within(it->object, object))
+            return false;
+    return true;
 }
 
 Input::TapResult Input::Deliver(const TapResult& hit, Vec2 point) {

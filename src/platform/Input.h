@@ -37,6 +37,9 @@ public:
     SceneObject* ObjectAt(Vec2 canvasPoint);
     // The centre of an object's on-screen rectangle; false when it is not shown.
     bool CanvasCentre(SceneObject* object, Vec2& out);
+    // Drawn, not scaled to 0, not faded out, and nothing in front of its centre
+    // takes the taps there (a popup's shade, an ad): what a person can see and tap.
+    bool Shown(SceneObject* object);
 
     // Polled by touch feedback: true in the frame a pointer went down.
     bool pointerWentDown() const { return wentDown_; }

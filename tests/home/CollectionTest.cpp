@@ -11,6 +11,7 @@
 #include "home/PopupAlbum.h"
 #include "home/PopupSetCharBG.h"
 #include "home/PopupShopChar.h"
+#include "home/UIHome.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -173,6 +174,26 @@ TEST_F(Collection, ADanceIsUnlockedOnceByItsVideoAndThenChosenWithoutOne) {
     panel.UnlockDance(7);
     EXPECT_TRUE(h.game().toast->activeSelf());
     EXPECT_FALSE(dances::Has(Data().danceId, 7));
+}
+
+// A new player's list is empty; the free dance is chosen all the same, and
+// on level 3 that choice ends the dance tutorial.
+TEST_F(Collection, TheFreeDanceNeedsNoVideoWithAnEmptyListAndEndsTheDanceTutorial) {
+    StartHome({}, -1, {});
+    UIHome& home = *h.game().UIHome->GetComponent<UIHome>();
+    home.isTutDance = true;
+    home.tutPk->SetActive(true);
+    h.engine().prefs().SetInt(PlayerPrefManager::TutDance, 0);
+    FillAds();
+    Dances().UnlockDance(dances::kFree);
+    EXPECT_EQ(fakes.mediation->shows[F::Rewarded], 0);
+    EXPECT_EQ(h.game().danceId, dances::kFree);
+    EXPECT_EQ(Count("dance_select_2"), 1);
+    EXPECT_FALSE(home.tutPk->activeSelf());
+    EXPECT_EQ(h.engine().prefs().GetInt(PlayerPrefManager::TutDance), 1);
+    EXPECT_TRUE(Data().danceId.empty()) << "the free dance is not a video unlock";
+    Dances().UnlockDance(5);
+    EXPECT_EQ(fakes.mediation->shows[F::Rewarded], 1) << "the others still cost a video";
 }
 
 TEST_F(Collection, InTestModeADanceGrantedBeforeItsVideoIsStillAddedOnce) {

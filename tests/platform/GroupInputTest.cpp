@@ -6,6 +6,7 @@
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "support/Harness.h"
 
 namespace stylora {
@@ -85,6 +86,36 @@ TEST(GroupInput, TheButtonReactsAgainOnceItsGroupIsInteractable) {
     group->interactable = true;
     TapObject(h.engine(), ui.item, "Item");
     EXPECT_EQ(ui.itemTaps, 1);
+}
+
+// A script waits for what a person can see and tap: a button faded out by its
+// group still sits in the hit test (it keeps catching taps), but it is not
+// shown; nor is one under a shade that takes the taps; its own label is no cover.
+TEST(GroupInput, AButtonFadedOutScaledToZeroOrCoveredIsNotShown) {
+    test::Harness h;
+    Panel ui(h.engine());
+    Input& input = h.engine().input();
+    EXPECT_TRUE(input.Shown(ui.item));
+    auto* group = ui.panel->AddComponent<AlphaGroup>();
+    group->alpha = 0;
+    EXPECT_FALSE(input.Shown(ui.item));
+    Vec2 centre;
+    EXPECT_TRUE(input.CanvasCentre(ui.item, centre));
+    group->alpha = 0.2f;
+    EXPECT_TRUE(input.Shown(ui.item));
+    ui.item->localScale = {0, 0};
+    EXPECT_FALSE(input.Shown(ui.item));
+    ui.item->localScale = {1, 1};
+    SceneObject* label = h.engine().CreateObject("Label", ui.item);
+    label->StretchToParent();
+    label->AddComponent<Image>()->raycastTarget = true;
+    EXPECT_TRUE(input.Shown(ui.item));
+    ui.sibling->AddComponent<Image>()->raycastTarget = true;
+    EXPECT_FALSE(input.Shown(ui.item)) << "the shade in front takes the taps";
+    ui.sibling->SetActive(false);
+    EXPECT_TRUE(input.Shown(ui.item));
+    ui.panel->SetActive(false);
+    EXPECT_FALSE(input.Shown(ui.item));
 }
 
 }  // namespace
