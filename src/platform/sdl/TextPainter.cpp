@@ -354,22 +354,18 @@ TextPainter::Block TextPainter::Paint(std::string_view text, const Style& style,
 void TextPainter::EndFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.block.texture);
-            it = cache_.erase(it);
-        } else {
-            ++it;
+    auto expire = [this](auto& textures) {
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (frame_ - it->second.lastUsed > kKeepFrames) {
+                SDL_DestroyTexture(it->second.block.texture);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
-    for (auto it = changing_.begin(); it != changing_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.block.texture);
-            it = changing_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    };
+    expire(cache_);
+    expire(changing_);
 }
 
 }  // namespace stylora::sdl
