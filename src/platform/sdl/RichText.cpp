@@ -16,21 +16,29 @@ bool ParseHex(std::string_view hex, Color& out) {
     return true;
 }
 
-void Append(std::vector<TextRun>& runs, std::string_view text, Color color) {
-    if (text.empty()) return;
-    if (!runs.empty() && runs.back().color == color) runs.back().text += text;
-    else runs.push_back({std::string(text), color});
-}
+constexpr size_t kRunRoom = 64;  // room a kept run starts with, so longer counts seldom regrow it
 
 }  // namespace
 
-std::vector<TextRun> ParseRichText(std::string_view text, Color base, bool richText) {
-    std::vector<TextRun> runs;
-    if (!richText) {
-        Append(runs, text, base);
-        return runs;
+void RichTextParser::Append(std::string_view text, Color color) {
+    if (text.empty()) return;
+    if (count_ > 0 && runs_[count_ - 1].color == color) {
+        runs_[count_ - 1].text += text;
+        return;
     }
-    std::vector<Color> stack{base};
+    if (count_ == runs_.size()) runs_.emplace_back().text.reserve(kRunRoom);
+    runs_[count_].text.assign(text);
+    runs_[count_].color = color;
+    ++count_;
+}
+
+std::span<const TextRun> RichTextParser::Parse(std::string_view text, Color base, bool richText) {
+    count_ = 0;
+    if (!richText) {
+        Append(text, base);
+        return {runs_.data(), count_};
+    }
+    stack_.assign(1, base);
     size_t i = 0;
     while (i < text.size()) {
         size_t open = text.find('<', i);
@@ -40,19 +48,25 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color base, bool richT
         std::string_view tag = text.substr(open + 1, close - open - 1);
         Color c;
         bool opens = tag.starts_with("color=#") && ParseHex(tag.substr(7), c);
-        bool closes = tag == "/color" && stack.size() > 1;
+        bool closes = tag == "/color" && stack_.size() > 1;
         if (!opens && !closes) {  // not markup: keep the '<' as text
-            Append(runs, text.substr(i, open + 1 - i), stack.back());
+            Append(text.substr(i, open + 1 - i), stack_.back());
             i = open + 1;
             continue;
         }
-        Append(runs, text.substr(i, open - i), stack.back());
-        if (opens) stack.push_back(c);
-        else stack.pop_back();
+        Append(text.substr(i, open - i), stack_.back());
+        if (opens) stack_.push_back(c);
+        else stack_.pop_back();
         i = close + 1;
     }
-    Append(runs, text.substr(i), stack.back());
-    return runs;
+    Append(text.substr(i), stack_.back());
+    return {runs_.data(), count_};
+}
+
+std::vector<TextRun> ParseRichText(std::string_view text, Color base, bool richText) {
+    RichTextParser parser;
+    std::span<const TextRun> runs = parser.Parse(text, base, richText);
+    return {runs.begin(), runs.end()};
 }
 
 }  // namespace stylora::sdl

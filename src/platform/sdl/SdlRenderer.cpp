@@ -170,7 +170,7 @@ void SdlRenderer::DrawText(const Text& text, const DrawList::Item& item) {
     style.richText = text.richText;
     style.wrapWidth = rect.w > 0 ? static_cast<int>(rect.w * pixelsPerUnit) : 0;
     style.align = text.align;
-    TextPainter::Block block = texts_->Paint(text.text, style);
+    TextPainter::Block block = texts_->Paint(text.text, style, &text);
     if (!block.texture) return;
     // The painted block, back in object units, placed in the rectangle: aligned
     // across, centred up and down.
@@ -179,7 +179,7 @@ void SdlRenderer::DrawText(const Text& text, const DrawList::Item& item) {
     if (text.align == Text::Align::Left) x = rect.x;
     else if (text.align == Text::Align::Right) x = rect.x + rect.w - w;
     const float y = rect.y + (rect.h - h) / 2;
-    DrawQuad(ToPixels(item.toCanvas), block.texture, {x, y, w, h}, {}, Faded(Color::White(), item.alpha));
+    DrawQuad(ToPixels(item.toCanvas), block.texture, {x, y, w, h}, {0, 0, block.u1, block.v1}, Faded(Color::White(), item.alpha));
 }
 
 void SdlRenderer::DrawWorldSprite(const SpriteRenderer& sr, const DrawList::Item& item) {

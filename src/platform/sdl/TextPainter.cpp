@@ -15,6 +15,9 @@ namespace stylora::sdl {
 namespace {
 
 constexpr int kKeepFrames = 120;  // a text not painted for two seconds is freed
+constexpr int kGrowStep = 32;     // composed labels' surfaces grow in steps, so a count's new digit seldom regrows them
+
+int RoundUp(int v, int step) { return (v + step - 1) / step * step; }
 
 SDL_Color ToSdl(Color c) {
     auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
@@ -95,6 +98,9 @@ void CopyInto(SDL_Surface* glyphs, SDL_Surface* target, int x, int y, SDL_BlendM
 }  // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {
+    pieces_.reserve(32);
+    lineStarts_.reserve(8);
+    lineWidths_.reserve(8);
     if (TTF_Init() != 0) {  // counted: every painter starts and stops its own use
         Log::Error("text: cannot start SDL_ttf: {}", TTF_GetError());
         return;
@@ -110,6 +116,9 @@ TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {
 
 TextPainter::~TextPainter() {
     for (auto& [key, entry] : cache_) SDL_DestroyTexture(entry.block.texture);
+    for (auto& [owner, label] : changing_) SDL_DestroyTexture(label.block.texture);
+    SDL_FreeSurface(block_);
+    SDL_FreeSurface(piece_);
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     if (ttfStarted_) TTF_Quit();
 }
@@ -162,7 +171,140 @@ SDL_Surface* TextPainter::Layout(std::string_view text, const Style& style) {
     return block;
 }
 
-TextPainter::Block TextPainter::Paint(std::string_view text, const Style& style) {
+void TextPainter::Warm(const Style& style) {
+    if (TTF_Font* font = Font(style.pixelSize, style.bold, 0)) glyphs_.Warm(font);
+    if (style.outline.a <= 0) return;
+    if (TTF_Font* rim = Font(style.pixelSize, style.bold, std::max(1, style.pixelSize / 12))) glyphs_.Warm(rim);
+}
+
+bool TextPainter::Reserve(SDL_Surface*& surface, int w, int h) {
+    if (surface && surface->w >= w && surface->h >= h) return true;
+    const int grownW = RoundUp(std::max(w, surface ? surface->w : 0), kGrowStep);
+    const int grownH = RoundUp(std::max(h, surface ? surface->h : 0), kGrowStep);
+    SDL_FreeSurface(surface);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, grownW, grownH, 32, SDL_PIXELFORMAT_ARGB8888);
+    return surface != nullptr;
+}
+
+// The same steps as Layout, each stretch painted from the glyph cache into a
+// reused surface instead of by SDL_ttf, and the lines broken as BreakLines
+// does into stretches of the runs rather than new strings.
+bool TextPainter::Compose(std::string_view text, const Style& style, Changing& label) {
+    TTF_Font* font = Font(style.pixelSize, style.bold, 0);
+    const bool outlined = style.outline.a > 0;
+    const int pad = outlined ? std::max(1, style.pixelSize / 12) : 0;
+    TTF_Font* rim = outlined ? Font(style.pixelSize, style.bold, pad) : nullptr;
+    if (!font || (outlined && !rim)) return false;
+
+    std::span<const TextRun> runs = parser_.Parse(text, style.color, style.richText);
+    auto piece = [&](const Piece& p) { return std::string_view(runs[p.run].text).substr(p.begin, p.end - p.begin); };
+    pieces_.clear();
+    lineStarts_.assign(1, 0);
+    int lineWidth = 0;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const std::string& run = runs[r].text;
+        for (size_t i = 0; i < run.size();) {
+            const char c = run[i];
+            if (c == '\n') {
+                lineStarts_.push_back(pieces_.size());
+                lineWidth = 0;
+                ++i;
+                continue;
+            }
+            size_t end = i;
+            if (c == ' ') while (end < run.size() && run[end] == ' ') ++end;
+            else while (end < run.size() && run[end] != ' ' && run[end] != '\n') ++end;
+            const std::string_view token = std::string_view(run).substr(i, end - i);
+            if (!glyphs_.Composable(font, token)) return false;
+            const int w = glyphs_.Measure(font, token).width;
+            const size_t begin = i;
+            i = end;
+            const bool lineHasPieces = pieces_.size() > lineStarts_.back();
+            if (c != ' ' && style.wrapWidth > 0 && lineWidth > 0 && lineWidth + w > style.wrapWidth) {
+                if (lineHasPieces) {  // a line does not end in spaces
+                    Piece& last = pieces_.back();
+                    while (last.end > last.begin && runs[last.run].text[last.end - 1] == ' ') --last.end;
+                }
+                lineStarts_.push_back(pieces_.size());
+                lineWidth = 0;
+            }
+            if (c == ' ' && lineWidth == 0 && lineStarts_.size() > 1) continue;  // nor starts in them
+            const bool sameColour = pieces_.size() > lineStarts_.back() && runs[pieces_.back().run].color == runs[r].color;
+            if (sameColour && (pieces_.back().run != r || pieces_.back().end != begin)) return false;  // not one stretch
+            if (sameColour) pieces_.back().end = end;
+            else pieces_.push_back({r, begin, end});
+            lineWidth += w;
+        }
+    }
+    int width = 0;
+    lineWidths_.clear();
+    for (size_t line = 0; line < lineStarts_.size(); ++line) {
+        const size_t last = line + 1 < lineStarts_.size() ? lineStarts_[line + 1] : pieces_.size();
+        int lw = 0;
+        for (size_t p = lineStarts_[line]; p < last; ++p) {
+            const std::string_view stretch = piece(pieces_[p]);
+            if (!glyphs_.Composable(font, stretch) || (rim && !glyphs_.Composable(rim, stretch))) return false;
+            lw += glyphs_.Measure(font, stretch).width;
+        }
+        lineWidths_.push_back(lw);
+        width = std::max(width, lw);
+    }
+    if (width == 0) return false;
+
+    const int skip = TTF_FontLineSkip(font);
+    const int w = width + 2 * pad, h = skip * static_cast<int>(lineStarts_.size()) + 2 * pad;
+    // One clear pixel right and below, so that a turned label samples nothing old at its edge.
+    if (!Reserve(block_, w + 1, h + 1)) return false;
+    SDL_SetClipRect(block_, nullptr);
+    const SDL_Rect cleared{0, 0, w + 1, h + 1}, used{0, 0, w, h};
+    SDL_FillRect(block_, &cleared, 0);
+    SDL_SetClipRect(block_, &used);
+    auto copy = [&](TTF_Font* face, std::string_view stretch, Color color, int x, int y, SDL_BlendMode mode) {
+        const GlyphCache::Box box = glyphs_.Measure(face, stretch);
+        if (box.width == 0 || !Reserve(piece_, box.width, box.height)) return;
+        const SDL_Color c = ToSdl(color);
+        glyphs_.Paint(face, stretch, c.r, c.g, c.b, c.a, piece_);
+        SDL_SetSurfaceBlendMode(piece_, mode);
+        SDL_Rect from{0, 0, box.width, box.height}, at{x, y, box.width, box.height};
+        SDL_BlitSurface(piece_, &from, block_, &at);
+    };
+    for (size_t line = 0; line < lineStarts_.size(); ++line) {
+        const size_t last = line + 1 < lineStarts_.size() ? lineStarts_[line + 1] : pieces_.size();
+        int x = pad;
+        if (style.align == Text::Align::Center) x += (width - lineWidths_[line]) / 2;
+        else if (style.align == Text::Align::Right) x += width - lineWidths_[line];
+        const int y = pad + static_cast<int>(line) * skip;
+        for (size_t p = lineStarts_[line]; p < last; ++p) {
+            const std::string_view stretch = piece(pieces_[p]);
+            if (stretch.empty()) continue;
+            const Color colour = runs[pieces_[p].run].color;
+            if (rim) copy(rim, stretch, style.outline, x - pad, y - pad, SDL_BLENDMODE_NONE);
+            copy(font, stretch, colour, x, y, rim ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            x += glyphs_.Measure(font, stretch).width;
+        }
+    }
+
+    if (!label.block.texture || label.capacityW < w + 1 || label.capacityH < h + 1) {
+        SDL_DestroyTexture(label.block.texture);
+        label.capacityW = RoundUp(std::max(w + 1, label.capacityW), kGrowStep);
+        label.capacityH = RoundUp(std::max(h + 1, label.capacityH), kGrowStep);
+        label.block.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                label.capacityW, label.capacityH);
+        if (!label.block.texture) {
+            label.capacityW = label.capacityH = 0;
+            label.key.clear();
+            return false;
+        }
+        SDL_SetTextureBlendMode(label.block.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_UpdateTexture(label.block.texture, &cleared, block_->pixels, block_->pitch);
+    label.block.width = w, label.block.height = h;
+    label.block.u1 = static_cast<float>(w) / static_cast<float>(label.capacityW);
+    label.block.v1 = static_cast<float>(h) / static_cast<float>(label.capacityH);
+    return true;
+}
+
+TextPainter::Block TextPainter::Paint(std::string_view text, const Style& style, const void* owner) {
     if (!ready_ || text.empty() || style.pixelSize < 4) return {};
     key_.clear();
     key_.append(text);
@@ -173,9 +315,30 @@ TextPainter::Block TextPainter::Paint(std::string_view text, const Style& style)
     AppendBytes(key_, style.richText);
     AppendBytes(key_, style.wrapWidth);
     AppendBytes(key_, style.align);
+    auto changing = owner ? changing_.find(owner) : changing_.end();
+    if (changing != changing_.end() && changing->second.key == key_) {
+        changing->second.lastUsed = frame_;
+        return changing->second.block;
+    }
+    if (changing != changing_.end()) changing->second.lastUsed = frame_;  // kept while its label is drawn
     if (auto it = cache_.find(key_); it != cache_.end()) {
         it->second.lastUsed = frame_;
         return it->second.block;
+    }
+    if (owner) {
+        // A label's first text is painted and kept whole; once it changes, it is composed.
+        Changing& label = changing == changing_.end() ? changing_[owner] : changing->second;
+        label.lastUsed = frame_;
+        if (label.painted && Compose(text, style, label)) {
+            label.key = key_;
+            return label.block;
+        }
+        if (!label.painted) {
+            // Its first change: from now on it is composed, with every glyph of its fonts at hand.
+            label.painted = true;
+            label.key.reserve(2 * key_.size());
+            Warm(style);
+        }
     }
     Block block;
     if (SDL_Surface* surface = Layout(text, style)) {
@@ -191,14 +354,18 @@ TextPainter::Block TextPainter::Paint(std::string_view text, const Style& style)
 void TextPainter::EndFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.block.texture);
-            it = cache_.erase(it);
-        } else {
-            ++it;
+    auto expire = [this](auto& textures) {
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (frame_ - it->second.lastUsed > kKeepFrames) {
+                SDL_DestroyTexture(it->second.block.texture);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
+    };
+    expire(cache_);
+    expire(changing_);
 }
 
 }  // namespace stylora::sdl

@@ -3,8 +3,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Math.h"
+#include "platform/sdl/GlyphCache.h"
+#include "platform/sdl/RichText.h"
 #include "platform/ui/Text.h"
 
 struct SDL_Renderer;
@@ -16,7 +19,9 @@ namespace stylora::sdl {
 
 // Lays out and paints texts (wrapping, alignment, rich-text colours, an
 // outline) with a system font, keeping each painted text as a texture while
-// it is in use, so an unchanged label costs nothing per frame.
+// it is in use, so an unchanged label costs nothing per frame. A label whose
+// text changes (a count) is put together from cached glyphs into a texture of
+// its own, the same pixels without painting or allocating anything.
 class TextPainter {
 public:
     struct Style {
@@ -31,6 +36,7 @@ public:
     struct Block {
         SDL_Texture* texture = nullptr;  // null: nothing to draw
         int width = 0, height = 0;       // pixels
+        float u1 = 1, v1 = 1;            // the part of the texture the text takes, from the top-left
     };
 
     explicit TextPainter(SDL_Renderer* renderer);
@@ -40,7 +46,8 @@ public:
 
     // False when no font could be found or opened (it says so once in the log).
     bool ready() const { return ready_; }
-    Block Paint(std::string_view text, const Style& style);
+    // `owner` names the label (any stable address; null for one-off texts).
+    Block Paint(std::string_view text, const Style& style, const void* owner = nullptr);
     // Frees the texts that were not painted for a while.
     void EndFrame();
 
@@ -49,8 +56,27 @@ private:
         Block block;
         long long lastUsed = 0;
     };
+    // A stretch of one rich-text run on one line.
+    struct Piece {
+        size_t run = 0, begin = 0, end = 0;
+    };
+    // A label after its text changed: its texture, reused, and what it shows.
+    struct Changing {
+        std::string key;
+        Block block;
+        int capacityW = 0, capacityH = 0;
+        bool painted = false;  // its first text went the usual way
+        long long lastUsed = 0;
+    };
     TTF_Font* Font(int pixelSize, bool bold, int outline);
     SDL_Surface* Layout(std::string_view text, const Style& style);
+    // Composes a text of plain glyphs into the label's texture; false when it
+    // holds what the glyph cache cannot put together exactly.
+    bool Compose(std::string_view text, const Style& style, Changing& label);
+    // Loads the glyphs of the style's fonts (and outline).
+    void Warm(const Style& style);
+    // `surface` holds at least w x h pixels afterwards (made anew only to grow).
+    static bool Reserve(SDL_Surface*& surface, int w, int h);
 
     SDL_Renderer* renderer_;
     bool ready_ = false;
@@ -58,6 +84,14 @@ private:
     std::string files_[2];  // regular, bold
     std::map<long long, TTF_Font*> fonts_;
     std::unordered_map<std::string, Entry> cache_;
+    std::unordered_map<const void*, Changing> changing_;
+    GlyphCache glyphs_;
+    RichTextParser parser_;
+    std::vector<Piece> pieces_;       // the composed text's lines, reused
+    std::vector<size_t> lineStarts_;  // where each line's pieces begin
+    std::vector<int> lineWidths_;
+    SDL_Surface* block_ = nullptr;  // a composed label's pixels before they go to its texture
+    SDL_Surface* piece_ = nullptr;  // one coloured stretch of it
     std::string key_;  // reused so that lookups do not allocate
     long long frame_ = 0;
 };

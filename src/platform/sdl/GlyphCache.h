@@ -1,0 +1,59 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace stylora::sdl {
+
+// Every printable ASCII glyph of a font painted once by SDL_ttf and kept as its
+// coverage, so that a line of such text is put together again exactly as
+// SDL_ttf's blended painting makes it (the same box, positions and alpha),
+// without painting or allocating anything. Glyphs sit at their advances: a pair
+// that SDL_ttf's shaping moves (kerning, a ligature) is found by measuring the
+// pair once, and texts holding it are left to SDL_ttf.
+class GlyphCache {
+public:
+    struct Box {
+        int width = 0, height = 0;  // as TTF_SizeUTF8 gives them
+        int xstart = 0, ystart = 0;  // where the pen starts inside the box
+    };
+
+    // Loads every glyph of the font now, so that composing later loads nothing.
+    void Warm(TTF_Font* font);
+    // True when every glyph and neighbouring pair of `text` composes exactly.
+    bool Composable(TTF_Font* font, std::string_view text);
+    // The box of a composable text.
+    Box Measure(TTF_Font* font, std::string_view text);
+    // Paints a composable text as TTF_RenderUTF8_Blended would (red, green, blue
+    // everywhere, the glyphs' coverage in alpha) into the top-left Measure()
+    // rectangle of `target`, an ARGB8888 surface at least that large.
+    void Paint(TTF_Font* font, std::string_view text, uint8_t r, uint8_t g, uint8_t b, uint8_t a, SDL_Surface* target);
+
+private:
+    static constexpr int kFirst = 0x20, kCount = 0x7f - 0x20;
+    enum class State : uint8_t { Unknown, Exact, Shaped };
+    struct Glyph {
+        State state = State::Unknown;
+        int left = 0, width = 0, top = 0, rows = 0, advance = 0;  // SDL_ttf's own metrics
+        Box alone;                      // the glyph painted by itself
+        std::vector<uint8_t> coverage;  // alone.width x alone.height
+    };
+    struct Face {
+        int outline = 0, ascent = 0, height = 0;
+        std::array<Glyph, kCount> glyphs;
+        std::array<State, kCount * kCount> pairs{};
+    };
+    Face& FaceOf(TTF_Font* font);
+    const Glyph& GlyphOf(Face& face, TTF_Font* font, char c);
+    Box MeasureIn(const Face& face, std::string_view text) const;
+
+    std::unordered_map<TTF_Font*, std::unique_ptr<Face>> faces_;
+};
+
+}  // namespace stylora::sdl

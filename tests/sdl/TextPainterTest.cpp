@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/sdl/TextPainter.h"
+
+namespace stylora {
+namespace {
+
+using Style = sdl::TextPainter::Style;
+
+// A software renderer drawing into a surface of its own, as the game's does.
+struct Target {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 600, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~Target() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    // The block's own pixels, copied unblended.
+    std::vector<uint32_t> Pixels(const sdl::TextPainter::Block& block) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_NONE);
+        SDL_Rect part{0, 0, block.width, block.height};
+        SDL_RenderCopy(renderer, block.texture, &part, &part);
+        SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderFlush(renderer);
+        std::vector<uint32_t> out;
+        for (int y = 0; y < block.height; ++y)
+            for (int x = 0; x < block.width; ++x)
+                out.push_back(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch)[x]);
+        return out;
+    }
+};
+
+struct Case {
+    const char* text;
+    Style style;
+    bool composed;  // plain glyphs at their advances: must not go back to SDL_ttf
+};
+
+Style Make(int size, bool bold, Color color, Color outline, int wrap, Text::Align align) {
+    Style s;
+    s.pixelSize = size, s.bold = bold, s.color = color, s.outline = outline, s.wrapWidth = wrap, s.align = align;
+    return s;
+}
+
+TEST(TextPainterTest, ALabelWhoseTextChangesShowsExactlyWhatSdlTtfPaints) {
+    const Color white = Color::White(), ink = Color::Rgba(0x3a1f4dff), pink = Color::Rgba(0xff5fa2ff);
+    const std::vector<Case> cases = {
+        {"1,234", Make(24, true, white, ink, 120, Text::Align::Center), true},          // a bar's points
+        {"98,765", Make(21, true, white, Color::Clear(), 0, Text::Align::Center), true},  // a count badge
+        {"-7", Make(40, false, Color::Rgba(0xffffff80), Color::Clear(), 0, Text::Align::Left), true},
+        {"Soft girl era, this will be everywhere soon", Make(18, false, white, Color::Clear(), 150, Text::Align::Left), true},
+        {"a\nbb  ccc dddd", Make(20, true, white, pink, 70, Text::Align::Right), true},
+        {"<color=#ff0000ff>12</color> likes <color=#00ff00>now</color>", Make(22, true, white, ink, 0, Text::Align::Center), true},
+        {"AVATAR office Tokyo", Make(30, false, white, ink, 200, Text::Align::Center), false},  // kerned pairs, ligatures
+        {"caf\xc3\xa9 <b>", Make(20, false, white, Color::Clear(), 0, Text::Align::Center), false},
+    };
+    Target target;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        sdl::TextPainter changing(target.renderer), fresh(target.renderer);
+        ASSERT_TRUE(changing.ready());
+        const int label = 0;
+        changing.Paint("0", c.style, &label);  // the label's first text, painted whole
+        changing.Paint("5", c.style, &label);  // its first change
+        const sdl::TextPainter::Block composed = changing.Paint(c.text, c.style, &label);
+        const sdl::TextPainter::Block whole = fresh.Paint(c.text, c.style);
+        ASSERT_TRUE(composed.texture && whole.texture);
+        EXPECT_EQ(composed.width, whole.width);
+        EXPECT_EQ(composed.height, whole.height);
+        if (c.composed) {
+            EXPECT_LT(composed.u1, 1.f) << "painted by SDL_ttf, not composed";
+        }
+        EXPECT_TRUE(target.Pixels(composed) == target.Pixels(whole));
+        // Unchanged, it is the same texture again.
+        EXPECT_EQ(changing.Paint(c.text, c.style, &label).texture, composed.texture);
+    }
+}
+
+}  // namespace
+}  // namespace stylora
