@@ -15,6 +15,7 @@ struct RunOptions {
     std::string dataDir;
     std::string scene;  // empty: the game's first scene
     std::string scriptPath;
+    int autoplay = 0;  // whole games the bot plays; 0: no bot
     std::string tracePath;
     std::optional<float> maxSeconds;
     std::string screenshotPath;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Autoplay.h"
 #include "app/Frontend.h"
 #include "app/Script.h"
 #include "app/Services.h"
@@ -34,6 +35,11 @@ unsigned SeedFrom(const RunOptions& o) {
     return static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+std::string GameLine(const GameReport& g) {
+    return "game " + std::to_string(g.number) + ": mode " + g.mode + ", result " + g.result + ", level " +
+           std::to_string(g.level) + ", album " + std::to_string(g.album) + ", ads seen " + std::to_string(g.adsSeen);
+}
+
 void ReportScriptError(const RunOptions& o, const ScriptError& e) {
     std::cerr << "stylora: script " << o.scriptPath << ":" << e.line << ": " << e.message << "\n";
 }
@@ -47,7 +53,8 @@ int Run(const RunOptions& o) {
 
     EngineOptions engineOptions;
     engineOptions.prefs = std::move(prefs);
-    engineOptions.seed = SeedFrom(o);
+    const unsigned seed = SeedFrom(o);
+    engineOptions.seed = seed;
     engineOptions.dataDir = dataDir;
     std::unique_ptr<Script> script;  // before the engine: the engine's trace sink reads it to the end
     Engine engine(std::move(engineOptions));
@@ -85,6 +92,16 @@ int Run(const RunOptions& o) {
         };
     }
 
+    std::unique_ptr<Autoplay> bot;  // goes before the engine: it holds one of its trace sinks
+    if (o.autoplay > 0) {
+        bot = std::make_unique<Autoplay>(engine, o.autoplay, seed);
+        std::cout << "autoplay: " << o.autoplay << " games, seed " << seed << std::endl;
+        bot->afterGame = [](const GameReport& g, std::string&) {
+            std::cout << GameLine(g) << std::endl;
+            return true;
+        };
+    }
+
     std::string scene = o.scene.empty() ? std::string(kFirstScene) : o.scene;
     if (const StartScene* start = FindStartScene(scene); start && start->throughFirstScene) {
         Log::Info("{} needs the managers {} makes: starting there, it moves on to {}", scene, kFirstScene, scene);
@@ -100,8 +117,8 @@ int Run(const RunOptions& o) {
     // Headless runs end on their own; a window runs until it is closed.
     const bool windowed = frontend->windowed();
     const bool shotEndsRun = !o.screenshotPath.empty() && !script && !o.maxSeconds && !windowed;
-    const float maxSeconds = o.maxSeconds.value_or(script || windowed || shotEndsRun ? 1e9f : kHeadlessDefaultSeconds);
-    if (!windowed && !o.maxSeconds && !script && !shotEndsRun)
+    const float maxSeconds = o.maxSeconds.value_or(script || bot || windowed || shotEndsRun ? 1e9f : kHeadlessDefaultSeconds);
+    if (!windowed && !o.maxSeconds && !script && !bot && !shotEndsRun)
         Log::Info("headless without a script: stopping after {} s", kHeadlessDefaultSeconds);
     bool shotPending = !o.screenshotPath.empty();
     while (engine.time().time + 1e-6 < maxSeconds) {
@@ -116,6 +133,13 @@ int Run(const RunOptions& o) {
                 return kExitScript;
             }
             if (script->finished() && !o.maxSeconds && !windowed) break;
+        }
+        if (bot) {
+            if (!bot->Tick()) {
+                std::cerr << "stylora: autoplay (seed " << seed << "): " << bot->failure() << "\n";
+                return kExitAutoplay;
+            }
+            if (bot->finished()) break;
         }
         engine.Step(windowed ? frontend->FrameSeconds() : kStep);
         if (windowed) frontend->Present();
