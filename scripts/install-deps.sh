@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev fonts-dejavu-core
   xvfb xdotool xauth python3
+  clang libclang-rt-14-dev util-linux  # the fuzz targets (libFuzzer); unshare for the full-disk tests
 )
 missing=()
 for p in "${packages[@]}"; do

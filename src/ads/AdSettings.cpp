@@ -1,6 +1,7 @@
 #include "ads/AdSettings.h"
 
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -14,9 +15,23 @@ void Take(const nlohmann::json& section, const char* key, std::string& out) {
 }
 
 void Apply(const std::filesystem::path& path, AdSettings& s) {
-    std::ifstream in(path);
-    if (!in) return;
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return;
+    // A folder (or a pipe) of that name is no settings: reading it would fail or wait.
+    if (!std::filesystem::is_regular_file(status)) {
+        Log::Error("ad settings {} are not a file; keeping the other settings", path.string());
+        return;
+    }
+    std::string text;
+    try {
+        std::ifstream in(path);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception& e) {  // a read error underneath
+        Log::Error("ad settings {} could not be read ({}); keeping the other settings", path.string(), e.what());
+        return;
+    }
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         Log::Error("ad settings {} are not a JSON object; keeping the other settings", path.string());
         return;

@@ -6,6 +6,7 @@
 #include "ads/AdCompletion.h"
 #include "ads/AdsManagerAdmob.h"
 #include "core/PlayerPrefManager.h"
+#include "core/RemoteRanges.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -67,7 +68,7 @@ double AdsManagerMax::GetCurrentTime() const {
 
 bool AdsManagerMax::TimeIngame() const {
     int interval = engine().prefs().GetInt(PlayerPrefManager::TimeInterval);
-    if (interval == 0) interval = kDefaultInterval;
+    if (interval == 0 || !remote_range::kTimeInterval.Holds(interval)) interval = kDefaultInterval;
     return GetCurrentTime() - lastTimePopup >= interval;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/PlayerPrefManager.h"
+#include "core/RemoteRanges.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/services/OutsideServices.h"
@@ -16,27 +17,28 @@ enum class Target { IntPref, TextPref, MinInit, MaxInit, Loop, Random2 };
 struct RemoteKey {
     const char* key;
     Target target;
+    ValueRange range = remote_range::kAnyInt;  // numbers only
 };
 // In the order they are applied. A remote value that goes into the settings
 // store keeps its key there.
 constexpr RemoteKey kRemoteKeys[] = {
-    {PlayerPrefManager::TimeInterval, Target::IntPref},
-    {PlayerPrefManager::ShowInter, Target::IntPref},
-    {PlayerPrefManager::ShowInterOpen, Target::IntPref},
-    {PlayerPrefManager::ShowBanner, Target::IntPref},
-    {PlayerPrefManager::TimeFill, Target::IntPref},
-    {PlayerPrefManager::TypeBanner, Target::IntPref},
+    {PlayerPrefManager::TimeInterval, Target::IntPref, remote_range::kTimeInterval},
+    {PlayerPrefManager::ShowInter, Target::IntPref, remote_range::kStoredOnly},
+    {PlayerPrefManager::ShowInterOpen, Target::IntPref, remote_range::kShowInterOpen},
+    {PlayerPrefManager::ShowBanner, Target::IntPref, remote_range::kStoredOnly},
+    {PlayerPrefManager::TimeFill, Target::IntPref, remote_range::kTimeFill},
+    {PlayerPrefManager::TypeBanner, Target::IntPref, remote_range::kSwitch},
     {PlayerPrefManager::BannerId, Target::TextPref},
     {PlayerPrefManager::InterId, Target::TextPref},
     {PlayerPrefManager::OpenAdsIdAdmob, Target::TextPref},
     {PlayerPrefManager::RewardId, Target::TextPref},
     {PlayerPrefManager::NativeIdNormal, Target::TextPref},
     {PlayerPrefManager::NativeIdBanner, Target::TextPref},
-    {PlayerPrefManager::NativeOnOff, Target::IntPref},
-    {"TimeMinInitNaAds", Target::MinInit},
-    {"TimeMaxInitNaAds", Target::MaxInit},
-    {"TimeLoopNaAds", Target::Loop},
-    {"Random2ButtonNative", Target::Random2},
+    {PlayerPrefManager::NativeOnOff, Target::IntPref, remote_range::kSwitch},
+    {"TimeMinInitNaAds", Target::MinInit, remote_range::kNativeAdSeconds},
+    {"TimeMaxInitNaAds", Target::MaxInit, remote_range::kNativeAdSeconds},
+    {"TimeLoopNaAds", Target::Loop, remote_range::kNativeAdSeconds},
+    {"Random2ButtonNative", Target::Random2, remote_range::kPercent},
 };
 
 std::string Lower(std::string text) {
@@ -124,6 +126,11 @@ void RemoteConfigManager::ApplyRemoteValues() {
             return;
         }
         const int value = static_cast<int>(std::trunc(*number));
+        if (!k.range.Holds(value)) {
+            Log::Warn("remote value \"{}\" = {} is outside {} to {}; it is not applied", k.key, value, k.range.min,
+                      k.range.max);
+            continue;
+        }
         switch (k.target) {
             case Target::IntPref: prefs.SetInt(k.key, value); break;
             case Target::MinInit: timeMinInitNaAds = static_cast<float>(value); break;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/TextEscape.h"
 #include "scenes/Scenes.h"
 
 namespace stylora::app {
@@ -13,8 +14,34 @@ namespace {
 std::pair<std::string, std::string> SplitAssignment(const std::string& text, const char* option) {
     auto eq = text.find('=');
     if (eq == std::string::npos || eq == 0)
-        throw CLI::ValidationError(option, "expected KEY=VALUE, got \"" + text + "\"");
+        throw CLI::ValidationError(option, "expected KEY=VALUE, got " + QuotedInput(text));
     return {text.substr(0, eq), text.substr(eq + 1)};
+}
+
+float SecondsOption(const std::string& text, const char* option) {
+    float seconds = 0;
+    if (!ParseSeconds(text, seconds))
+        throw CLI::ValidationError(option, QuotedInput(text) + " is not a number of seconds from 0 to " +
+                                               std::to_string(static_cast<int>(kLongestGameSeconds)));
+    return seconds;
+}
+
+std::string NotEmpty(const std::string& folder) {
+    return folder.empty() ? "an empty name is not a folder" : "";
+}
+
+// CLI11 quotes arguments as they came; a long or unprintable one is shortened
+// and escaped the way the game's own messages quote outside text.
+std::string Shortened(std::string message, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const std::string quoted = QuotedInput(arg);
+        if (arg.empty() || quoted == "\"" + arg + "\"") continue;
+        const std::string shown = quoted.substr(1, quoted.size() - 2);
+        for (size_t at = message.find(arg); at != std::string::npos; at = message.find(arg, at + shown.size()))
+            message.replace(at, arg.size(), shown);
+    }
+    return message;
 }
 
 std::string SceneList() {
@@ -40,18 +67,18 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.set_version_flag("--version", "Stylora 0.1");
     std::vector<std::string> setInts, setStrings;
     std::vector<std::string> ads, nativePrefs;
-    std::string consent, remoteConfig;
-    float maxSeconds = -1;
+    std::string consent, remoteConfig, seed, maxSeconds, shotAt;
 
     app.add_flag("--headless", o.headless, "Run without a window, at fixed 60 Hz steps as fast as possible");
     app.add_flag("--test-mode", o.testMode, "Developer switch: skip interstitials, grant rewarded unlocks at once");
     app.add_flag("--offline", o.offline, "The device reports no internet");
-    app.add_option("--seed", o.seed, "Seed of the random source");
-    app.add_option("--data-dir", o.dataDir, "Folder of the settings store and logs");
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the random source (a whole number, 0: from the clock)");
+    app.add_option("--data-dir", o.dataDir, "Folder of the settings store and logs")->check(NotEmpty);
     app.add_option("--scene", o.scene, "Scene to start in (default: the game's first scene; listed below)")
         ->check(CLI::Validator(
             [](std::string& name) {
-                return FindStartScene(name) ? std::string() : "no scene named \"" + name + "\" (" + SceneList() + ")";
+                return FindStartScene(name) ? std::string()
+                                            : "no scene named " + QuotedInput(name) + " (" + SceneList() + ")";
             },
             "SCENE"));
     app.footer(ScenesHelp());
@@ -60,9 +87,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->excludes("--script");
     app.add_option("--trace", o.tracePath, "Write the trace as JSON Lines to this file");
-    app.add_option("--max-seconds", maxSeconds, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
+    auto* maxOption =
+        app.add_option("--max-seconds", maxSeconds, "Stop after this many seconds of game time (at most 3600)");
     auto* shot = app.add_option("--screenshot", o.screenshotPath, "Write a PNG of the screen");
-    app.add_option("--at", o.screenshotAt, "Game second of --screenshot")->needs(shot)->check(CLI::NonNegativeNumber);
+    auto* atOption = app.add_option("--at", shotAt, "Game second of --screenshot (at most 3600)")->needs(shot);
     app.add_option("--set-int", setInts, "KEY=V written to the settings store before the first scene");
     app.add_option("--set-string", setStrings, "KEY=V written to the settings store before the first scene");
     app.add_option("--ad", ads, "Simulated ads: FORMAT=STATE");
@@ -73,16 +101,24 @@ ParseResult ParseCommandLine(int argc, char** argv) {
 
     auto* prefs = app.add_subcommand("prefs", "Inspect the settings store");
     auto* dump = prefs->add_subcommand("dump", "Print the settings store as one JSON object");
-    dump->add_option("--data-dir", o.dataDir, "Folder of the settings store");
+    dump->add_option("--data-dir", o.dataDir, "Folder of the settings store")->check(NotEmpty);
     prefs->require_subcommand(1);
 
     try {
         app.parse(argc, argv);
+        if (seedOption->count() && !ParseWholeNumber(seed, o.seed))
+            throw CLI::ValidationError("--seed", QuotedInput(seed) + " is not a whole number from 0 to 4294967295");
+        if (maxOption->count()) o.maxSeconds = SecondsOption(maxSeconds, "--max-seconds");
+        if (atOption->count()) o.screenshotAt = SecondsOption(shotAt, "--at");
+        if (o.maxSeconds && !o.screenshotPath.empty() && o.screenshotAt > *o.maxSeconds)
+            throw CLI::ValidationError("--at", "the run ends at --max-seconds " + maxSeconds +
+                                                   ", before the screenshot at " + shotAt);
         for (auto& s : setInts) {
             auto [key, value] = SplitAssignment(s, "--set-int");
             int v = 0;
             if (!ParseWholeNumber(value, v))
-                throw CLI::ValidationError("--set-int", "\"" + value + "\" is not a whole number");
+                throw CLI::ValidationError("--set-int", QuotedInput(value) + " is not a whole number from " +
+                                                            "-2147483648 to 2147483647");
             o.setInts.emplace_back(key, v);
         }
         for (auto& s : setStrings) o.setStrings.push_back(SplitAssignment(s, "--set-string"));
@@ -98,10 +134,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         return result;
     } catch (const CLI::ParseError& e) {
         result.exitCode = 2;
-        result.message = std::string(e.what()) + "\nRun with --help for the options.";
+        result.message = Shortened(e.what(), argc, argv) + "\nRun with --help for the options.";
         return result;
     }
-    if (maxSeconds >= 0) o.maxSeconds = maxSeconds;
     o.prefsDump = dump->parsed();
     result.ok = true;
     return result;

@@ -1,8 +1,9 @@
 #include "app/Options.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 
 namespace stylora::app {
 
@@ -13,16 +14,29 @@ std::string DefaultDataDir() {
     return (std::filesystem::current_path() / "stylora-data").string();
 }
 
-bool ParseWholeNumber(const std::string& text, int& out) {
-    try {
-        size_t used = 0;
-        const int value = std::stoi(text, &used);
-        if (used != text.size()) return false;
-        out = value;
-        return true;
-    } catch (const std::logic_error&) {  // not a number, or out of range
-        return false;
-    }
+namespace {
+
+// The whole text, in the C locale's plain decimal form: no spaces, no '+', no hex.
+template <typename T>
+bool ParseWhole(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    T value{};
+    const auto [stop, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || stop != end) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+bool ParseWholeNumber(const std::string& text, int& out) { return ParseWhole(text, out); }
+bool ParseWholeNumber(const std::string& text, unsigned& out) { return ParseWhole(text, out); }
+
+bool ParseSeconds(const std::string& text, float& out) {
+    float value = 0;
+    if (!ParseWhole(text, value) || !std::isfinite(value) || value < 0 || value > kLongestGameSeconds) return false;
+    out = value;
+    return true;
 }
 
 }  // namespace stylora::app

@@ -31,7 +31,17 @@ struct RunOptions {
 
 // The data folder when none is given: $XDG_DATA_HOME/stylora or ~/.local/share/stylora.
 std::string DefaultDataDir();
-// The whole text as an int ("12", "-3"); false for "12.9", "x" or out of range.
+// The whole text as a decimal int ("12", "-3"); false for "12.9", "12abc",
+// " 12", "0x10" or out of range.
 bool ParseWholeNumber(const std::string& text, int& out);
+// The same for a seed: 0 to 4294967295.
+bool ParseWholeNumber(const std::string& text, unsigned& out);
+
+// The longest stretch of game time an option or a script may ask for: one
+// hour. Anything longer is a slip, and would keep a headless run going for ever.
+constexpr float kLongestGameSeconds = 3600;
+// Decimal seconds from 0 to kLongestGameSeconds ("2", "0.5", "1e2"); false for
+// "inf", "nan", "0x10", "3s", negatives and anything longer.
+bool ParseSeconds(const std::string& text, float& out);
 
 }  // namespace stylora::app

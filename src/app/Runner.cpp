@@ -12,6 +12,7 @@
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/TextEscape.h"
 #include "platform/Trace.h"
 #include "scenes/Scenes.h"
 
@@ -44,10 +45,33 @@ void ReportScriptError(const RunOptions& o, const ScriptError& e) {
     std::cerr << "stylora: script " << o.scriptPath << ":" << e.line << ": " << e.message << "\n";
 }
 
+// Writing a trace or a picture over the settings file would lose every save.
+bool OutputSparesTheSettings(const std::string& dataDir, const std::string& path, const char* what) {
+    if (path.empty() || !SqlitePrefsBackend::IsStoreFile(dataDir, path)) return true;
+    std::cerr << "stylora: " << what << " " << QuotedInput(path) << " is the settings store of " << QuotedInput(dataDir)
+              << "; writing there would lose every save. Choose another file.\n";
+    return false;
+}
+
+// The --set-int and --set-string writes, before the first scene.
+bool WriteStartSettings(const RunOptions& o, Prefs& prefs) {
+    try {
+        for (auto& [key, value] : o.setInts) prefs.SetInt(key, value);
+        for (auto& [key, value] : o.setStrings) prefs.SetString(key, value);
+        return true;
+    } catch (const PrefsError& e) {
+        std::cerr << "stylora: --set-int/--set-string: " << e.what() << "\n";
+        return false;
+    }
+}
+
 }  // namespace
 
 int Run(const RunOptions& o) {
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    if (!OutputSparesTheSettings(dataDir, o.tracePath, "--trace") ||
+        !OutputSparesTheSettings(dataDir, o.screenshotPath, "--screenshot"))
+        return kExitUsage;
     auto prefs = OpenPrefs(dataDir);
     if (!prefs) return kExitUsage;
 
@@ -66,8 +90,7 @@ int Run(const RunOptions& o) {
             return kExitUsage;
         }
     }
-    for (auto& [key, value] : o.setInts) engine.prefs().SetInt(key, value);
-    for (auto& [key, value] : o.setStrings) engine.prefs().SetString(key, value);
+    if (!WriteStartSettings(o, engine.prefs())) return kExitUsage;
     RegisterScenes(engine, SceneOptions{o.testMode});
     auto frontend = Frontend::Start(engine, o.headless);
     // The simulated ads and consent wait for a click only when a window can give one.
@@ -87,7 +110,11 @@ int Run(const RunOptions& o) {
         engine.trace().AddSink([s = script.get()](const Trace::Record& r) {
             if (r["kind"] == "screen") s->SetCurrentScreen(r.value("screen", ""));
         });
-        script->takeScreenshot = [&frontend](const std::string& path, std::string& error) {
+        script->takeScreenshot = [&frontend, &dataDir](const std::string& path, std::string& error) {
+            if (SqlitePrefsBackend::IsStoreFile(dataDir, path)) {
+                error = QuotedInput(path) + " is the settings store; writing there would lose every save";
+                return false;
+            }
             return frontend->Screenshot(path, error);
         };
     }
@@ -158,11 +185,18 @@ int Run(const RunOptions& o) {
 
 int DumpPrefs(const RunOptions& o) {
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
-    auto prefs = OpenPrefs(dataDir);
-    if (!prefs) return kExitUsage;
-    Prefs store(std::move(prefs));
-    std::cout << store.Dump().dump() << "\n";
-    return kExitOk;
+    try {
+        // Only reads: a damaged file stays where it is, and the folder may be read-only.
+        Prefs store(SqlitePrefsBackend::OpenForReading(dataDir));
+        std::vector<std::string> escaped;
+        std::cout << store.Dump(&escaped).dump() << "\n";
+        for (const std::string& key : escaped)
+            std::cerr << "stylora: " << QuotedInput(key) << " holds bytes that are not UTF-8 text; they are shown as \\xNN\n";
+        return kExitOk;
+    } catch (const PrefsError& e) {
+        std::cerr << "stylora: " << e.what() << "\n";
+        return kExitUsage;
+    }
 }
 
 }  // namespace stylora::app

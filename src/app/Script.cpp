@@ -8,6 +8,8 @@
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/FieldTargets.h"
+#include "platform/Prefs.h"
+#include "platform/TextEscape.h"
 #include "platform/Trace.h"
 
 namespace stylora::app {
@@ -15,14 +17,17 @@ namespace {
 
 constexpr float kDefaultUntilSeconds = 60;
 
-bool ParseSeconds(const std::string& text, float& out) {
-    try {
-        size_t used = 0;
-        out = std::stof(text, &used);
-        return used == text.size() && out >= 0;
-    } catch (const std::logic_error&) {
-        return false;
-    }
+bool Seconds(const std::string& text, float& out, std::string& error) {
+    if (ParseSeconds(text, out)) return true;
+    error = QuotedInput(text) + " is not a number of seconds from 0 to " +
+            std::to_string(static_cast<int>(kLongestGameSeconds));
+    return false;
+}
+
+bool WholeNumber(const std::string& text, int& out, std::string& error) {
+    if (ParseWholeNumber(text, out)) return true;
+    error = QuotedInput(text) + " is not a whole number from -2147483648 to 2147483647";
+    return false;
 }
 
 bool OnOff(const std::string& text, bool& out, std::string& error) {
@@ -30,8 +35,20 @@ bool OnOff(const std::string& text, bool& out, std::string& error) {
         out = text == "on";
         return true;
     }
-    error = "expected on or off, got \"" + text + "\"";
+    error = "expected on or off, got " + QuotedInput(text);
     return false;
+}
+
+// A settings write; a full disk or a lost file fails the command.
+template <typename F>
+bool WritePrefs(Script::Context& c, F&& write) {
+    try {
+        write(c.engine.prefs());
+        return true;
+    } catch (const PrefsError& e) {
+        c.error = e.what();
+        return false;
+    }
 }
 
 bool TapAndTrace(Script::Context& c, SceneObject* target, const std::string& label) {
@@ -41,10 +58,7 @@ bool TapAndTrace(Script::Context& c, SceneObject* target, const std::string& lab
 // Waits until `holds` or the timeout (the optional last argument, seconds).
 bool WaitFor(Script::Context& c, size_t timeoutArg, bool holds, const std::string& what) {
     float timeout = kDefaultUntilSeconds;
-    if (c.command.args.size() > timeoutArg && !ParseSeconds(c.command.args[timeoutArg], timeout)) {
-        c.error = "bad timeout \"" + c.command.args[timeoutArg] + "\"";
-        return false;
-    }
+    if (c.command.args.size() > timeoutArg && !Seconds(c.command.args[timeoutArg], timeout, c.error)) return false;
     if (holds) return true;
     if (c.engine.time().time - c.startedAt >= timeout) {
         c.error = "timed out after " + std::to_string(static_cast<int>(timeout)) + " s waiting for " + what;
@@ -54,21 +68,37 @@ bool WaitFor(Script::Context& c, size_t timeoutArg, bool holds, const std::strin
     return true;
 }
 
+// What a command's arguments must be, checked when the script is read, so a
+// slip on a late line fails before the run starts.
+using ArgumentCheck = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+
 struct Builtin {
     size_t minArgs, maxArgs;
     Script::Handler run;
+    ArgumentCheck check = nullptr;
 };
+
+bool UntilArguments(const std::vector<std::string>& a, std::string& error) {
+    if (a[0] != "screen" && a[0] != "active") {
+        error = "until takes \"screen NAME\" or \"active Class.field\", got " + QuotedInput(a[0]);
+        return false;
+    }
+    float timeout;
+    return a.size() < 3 || Seconds(a[2], timeout, error);
+}
 
 std::map<std::string, Builtin> Builtins(Script* script) {
     std::map<std::string, Builtin> b;
-    b["wait"] = {1, 1, [](Script::Context& c) {
+    b["wait"] = {1, 1,
+                 [](Script::Context& c) {
                      float s;
-                     if (!ParseSeconds(c.command.args[0], s)) {
-                         c.error = "bad seconds \"" + c.command.args[0] + "\"";
-                         return false;
-                     }
+                     if (!Seconds(c.command.args[0], s, c.error)) return false;
                      c.done = c.engine.time().time - c.startedAt + 1e-6 >= s;
                      return true;
+                 },
+                 [](const std::vector<std::string>& a, std::string& error) {
+                     float s;
+                     return Seconds(a[0], s, error);
                  }};
     b["tap"] = {1, 1, [](Script::Context& c) {
                     SceneObject* target = ResolveField(c.engine, c.command.args[0], c.error);
@@ -78,30 +108,30 @@ std::map<std::string, Builtin> Builtins(Script* script) {
                          SceneObject* target = ResolvePath(c.engine, c.command.args[0], c.error);
                          return target && TapAndTrace(c, target, c.command.args[0]);
                      }};
-    b["until"] = {2, 3, [script](Script::Context& c) {
+    b["until"] = {2, 3,
+                  [script](Script::Context& c) {
                       const auto& a = c.command.args;
-                      if (a[0] == "screen") return WaitFor(c, 2, script->currentScreen() == a[1], "screen " + a[1]);
-                      if (a[0] == "active") {
-                          std::string ignored;
-                          SceneObject* o = ResolveField(c.engine, a[1], ignored);
-                          Vec2 centre;
-                          return WaitFor(c, 2, o && c.engine.input().CanvasCentre(o, centre), a[1] + " to be shown");
-                      }
-                      c.error = "until takes \"screen NAME\" or \"active Class.field\"";
-                      return false;
-                  }};
-    b["set-int"] = {2, 2, [](Script::Context& c) {
+                      if (a[0] == "screen")
+                          return WaitFor(c, 2, script->currentScreen() == a[1], "screen " + QuotedInput(a[1]));
+                      std::string ignored;
+                      SceneObject* o = ResolveField(c.engine, a[1], ignored);
+                      Vec2 centre;
+                      return WaitFor(c, 2, o && c.engine.input().CanvasCentre(o, centre),
+                                     QuotedInput(a[1]) + " to be shown");
+                  },
+                  UntilArguments};
+    b["set-int"] = {2, 2,
+                    [](Script::Context& c) {
                         int v = 0;
-                        if (!ParseWholeNumber(c.command.args[1], v)) {
-                            c.error = "\"" + c.command.args[1] + "\" is not a whole number";
-                            return false;
-                        }
-                        c.engine.prefs().SetInt(c.command.args[0], v);
-                        return true;
+                        if (!WholeNumber(c.command.args[1], v, c.error)) return false;
+                        return WritePrefs(c, [&](Prefs& prefs) { prefs.SetInt(c.command.args[0], v); });
+                    },
+                    [](const std::vector<std::string>& a, std::string& error) {
+                        int v;
+                        return WholeNumber(a[1], v, error);
                     }};
     b["set-string"] = {2, 2, [](Script::Context& c) {
-                           c.engine.prefs().SetString(c.command.args[0], c.command.args[1]);
-                           return true;
+                           return WritePrefs(c, [&](Prefs& prefs) { prefs.SetString(c.command.args[0], c.command.args[1]); });
                        }};
     b["reachability"] = {1, 1, [](Script::Context& c) {
                              bool on;
@@ -123,6 +153,12 @@ std::map<std::string, Builtin> Builtins(Script* script) {
                            return script->takeScreenshot(c.command.args[0], c.error);
                        }};
     return b;
+}
+
+std::string ArgumentCount(const Builtin& b) {
+    const std::string most = std::to_string(b.maxArgs) + (b.maxArgs == 1 ? " argument" : " arguments");
+    if (b.minArgs == b.maxArgs) return "it takes " + most;
+    return "it takes " + std::to_string(b.minArgs) + " to " + most;
 }
 
 }  // namespace
@@ -155,12 +191,18 @@ std::unique_ptr<Script> Script::Parse(const std::string& text, const std::map<st
         for (std::string w; words >> w;) command.args.push_back(w);
         auto b = builtins.find(command.name);
         if (b != builtins.end()) {
-            if (command.args.size() < b->second.minArgs || command.args.size() > b->second.maxArgs) {
-                error = {number, "wrong number of arguments for \"" + command.name + "\""};
+            const Builtin& builtin = b->second;
+            if (command.args.size() < builtin.minArgs || command.args.size() > builtin.maxArgs) {
+                error = {number, "wrong number of arguments for \"" + command.name + "\": " + ArgumentCount(builtin) +
+                                     ", got " + std::to_string(command.args.size())};
+                return nullptr;
+            }
+            if (std::string why; builtin.check && !builtin.check(command.args, why)) {
+                error = {number, command.name + ": " + why};
                 return nullptr;
             }
         } else if (!extra.count(command.name)) {
-            error = {number, "unknown command \"" + command.name + "\""};
+            error = {number, "unknown command " + QuotedInput(command.name)};
             return nullptr;
         }
         script->commands_.push_back(std::move(command));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameManager.h"
 #include "core/PlayerPrefManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -32,7 +33,22 @@ void DataManager::OnDestroy() {
     if (instance_->Get() == this) instance_ = nullptr;
 }
 
-void DataManager::SavePlayerData() { engine().prefs().SetString(PlayerPrefManager::PlayerData, playerData.ToJson()); }
+void DataManager::SavePlayerData() {
+    try {
+        engine().prefs().SetString(PlayerPrefManager::PlayerData, playerData.ToJson());
+        if (saveFailed_) Log::Info("progress saved again");
+        saveFailed_ = false;
+    } catch (const PrefsError& e) {
+        Log::Error("progress could not be saved ({}); the game goes on and saves it at the next chance", e.what());
+        if (saveFailed_) return;  // the player already knows
+        saveFailed_ = true;
+        if (GameManager* game = GameManager::Instance(); game && game->toastSave) game->toastSave->SetActive(true);
+    }
+}
+
+void DataManager::OnApplicationFocus(bool focused) {
+    if (!focused && saveFailed_) SavePlayerData();
+}
 
 void DataManager::LoadPlayerData() {
     Prefs& prefs = engine().prefs();

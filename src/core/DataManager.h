@@ -30,7 +30,11 @@ public:
     static inline RunState<bool> isUnlockCharFirst{false};
     static inline RunState<bool> isLoseSexyGirl{false};
 
+    // Writes the record. When the write fails (a full disk) the game goes on
+    // with the record in memory: the player is told once, and the next save,
+    // or the app losing focus, writes it again.
     void SavePlayerData();
+    bool saveFailed() const { return saveFailed_; }
     // Replaces the record with the stored one. Unreadable text is moved to
     // "PlayerDataBackup" and the current record stays; when reading dropped
     // or replaced anything, the text is copied there and the record loads.
@@ -48,6 +52,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
 
 private:
     // Drops progress entries of topics outside the catalogue and clamps their
@@ -58,6 +63,7 @@ private:
 
     static inline RunState<Handle<DataManager>> instance_;
     bool duplicate_ = false;
+    bool saveFailed_ = false;  // the last save did not land
 };
 
 }  // namespace stylora

@@ -67,6 +67,7 @@ public:
     STYLORA_FIELD(SceneObject*, effectChar) = nullptr;
     STYLORA_FIELD(SceneObject*, NoClick) = nullptr;
     STYLORA_FIELD(SceneObject*, toast) = nullptr;
+    STYLORA_FIELD(SceneObject*, toastSave) = nullptr;  // "progress could not be saved"
     STYLORA_FIELD(SceneObject*, playerA) = nullptr;  // child 0 carries the skin combiner
     STYLORA_FIELD(SceneObject*, playerB) = nullptr;
     STYLORA_FIELD(SceneObject*, loadingAds) = nullptr;

@@ -4,6 +4,7 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefManager.h"
+#include "core/RemoteRanges.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -27,7 +28,11 @@ Routine UILoading::FillSequence() {
 
 void UILoading::StartFill() {
     const int setting = engine().prefs().GetInt(PlayerPrefManager::TimeFill);
-    timeFill = setting != 0 ? static_cast<float>(setting) : kDefaultFillSeconds;
+    // A value outside its range (stored by an older version) would keep the bar up for ever.
+    if (!remote_range::kTimeFill.Holds(setting))
+        Log::Warn("\"TimeFill\" = {} is outside {} to {} s; the bar fills in {} s", setting, remote_range::kTimeFill.min,
+                  remote_range::kTimeFill.max, kDefaultFillSeconds);
+    timeFill = setting != 0 && remote_range::kTimeFill.Holds(setting) ? static_cast<float>(setting) : kDefaultFillSeconds;
     Handle<UILoading> self(this);
     engine().tweens().MoveLocal(pen, {kPenTargetX, pen->localPosition.y}, timeFill);
     engine().tweens().Fill(foreground, 1, timeFill).OnComplete([self] {

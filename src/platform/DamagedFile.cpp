@@ -1,6 +1,5 @@
 #include "platform/DamagedFile.h"
 
-#include <array>
 #include <string>
 #include <system_error>
 
@@ -8,8 +7,6 @@ namespace stylora {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::array<const char*, 3> kCompanionSuffixes = {"-wal", "-shm", "-journal"};
 
 fs::path WithSuffix(const fs::path& path, const char* suffix) { return fs::path(path.native() + suffix); }
 
@@ -21,7 +18,7 @@ bool Taken(const fs::path& path) {
 
 bool FreeWithCompanions(const fs::path& candidate) {
     if (Taken(candidate)) return false;
-    for (const char* suffix : kCompanionSuffixes) {
+    for (const char* suffix : kSqliteCompanionSuffixes) {
         if (Taken(WithSuffix(candidate, suffix))) return false;
     }
     return true;
@@ -46,7 +43,7 @@ fs::path SetAsideDamagedFile(const fs::path& file, std::time_t when) {
     const fs::path target = FirstFreeName(file, when);
     // Companions first: if moving the file itself then fails, it is found
     // damaged again next time, while a log left beside a fresh file would not be.
-    for (const char* suffix : kCompanionSuffixes) {
+    for (const char* suffix : kSqliteCompanionSuffixes) {
         const fs::path companion = WithSuffix(file, suffix);
         if (Taken(companion)) fs::rename(companion, WithSuffix(target, suffix));
     }

@@ -1,8 +1,12 @@
 #pragma once
+#include <array>
 #include <ctime>
 #include <filesystem>
 
 namespace stylora {
+
+// The files SQLite keeps beside a database, by the suffix of their name.
+inline constexpr std::array<const char*, 3> kSqliteCompanionSuffixes = {"-wal", "-shm", "-journal"};
 
 // Renames a damaged file to "<name>.corrupt-YYYYMMDD-HHMMSS" (local time of
 // `when`, with "-2", "-3", ... when that name is taken) so nothing is lost,

@@ -2,13 +2,14 @@
 
 #include "platform/Engine.h"
 #include "platform/FieldList.h"
+#include "platform/TextEscape.h"
 
 namespace stylora {
 
 SceneObject* ResolveField(const Engine& engine, std::string_view classDotField, std::string& error) {
     auto dot = classDotField.find('.');
     if (dot == std::string_view::npos || dot == 0 || dot + 1 == classDotField.size()) {
-        error = "expected Class.field, got \"" + std::string(classDotField) + "\"";
+        error = "expected Class.field, got " + QuotedInput(classDotField);
         return nullptr;
     }
     std::string_view cls = classDotField.substr(0, dot);
@@ -23,12 +24,12 @@ SceneObject* ResolveField(const Engine& engine, std::string_view classDotField, 
             }
     });
     if (!owner) {
-        error = "no active " + std::string(cls) + " component";
+        error = "no active " + QuotedInput(cls) + " component";
         return nullptr;
     }
     const FieldInfo* field = FieldList::Find(*owner, fieldName);
     if (!field) {
-        error = std::string(cls) + " has no field \"" + std::string(fieldName) + "\"";
+        error = std::string(cls) + " has no field " + QuotedInput(fieldName);
         return nullptr;
     }
     SceneObject* object = FieldList::ObjectOf(*owner, *field);
@@ -38,7 +39,7 @@ SceneObject* ResolveField(const Engine& engine, std::string_view classDotField, 
 
 SceneObject* ResolvePath(const Engine& engine, std::string_view path, std::string& error) {
     SceneObject* object = engine.FindPath(path);
-    if (!object) error = "no object at \"" + std::string(path) + "\"";
+    if (!object) error = "no object at " + QuotedInput(path);
     return object;
 }
 

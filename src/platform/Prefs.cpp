@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/TextEscape.h"
+
 namespace stylora {
 
 Prefs::Prefs(std::unique_ptr<PrefsBackend> backend) : backend_(std::move(backend)) {
@@ -32,11 +34,15 @@ void Prefs::DeleteKey(std::string_view key) { backend_->Delete(key); }
 
 void Prefs::DeleteAll() { backend_->DeleteAll(); }
 
-nlohmann::ordered_json Prefs::Dump() const {
+nlohmann::ordered_json Prefs::Dump(std::vector<std::string>* escapedKeys) const {
     // An empty store still dumps as {} rather than null.
     auto out = nlohmann::ordered_json::object();
     for (const auto& [key, value] : backend_->All()) {
-        std::visit([&out, &key = key](const auto& v) { out[key] = v; }, value);
+        bool keyEscaped = false, textEscaped = false;
+        const std::string shownKey = EscapeInvalidUtf8(key, keyEscaped);
+        if (const std::string* text = std::get_if<std::string>(&value)) out[shownKey] = EscapeInvalidUtf8(*text, textEscaped);
+        else out[shownKey] = std::get<int>(value);
+        if ((keyEscaped || textEscaped) && escapedKeys) escapedKeys->push_back(shownKey);
     }
     return out;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -48,7 +49,8 @@ private:
 };
 
 // SQLite file "prefs.db" in the data folder. A file that is not a readable
-// database is renamed aside with a timestamp and a fresh one is started.
+// database of these settings (damaged, another program's database, not a
+// plain file) is renamed aside with a timestamp and a fresh one is started.
 // The backend holds the file exclusively while it lives, so a second game on
 // the same data folder is refused instead of overwriting this one's saves.
 class SqlitePrefsBackend final : public PrefsBackend {
@@ -58,6 +60,13 @@ public:
     // Creates the data folder when needed. Throws PrefsError; so do the
     // reads and writes below when the file fails underneath them.
     static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& dataDir);
+    // For looking only: creates nothing, sets nothing aside and needs no write
+    // access; writes throw. An absent file reads as an empty store. Throws
+    // PrefsError when the file is unusable, naming what is wrong.
+    static std::unique_ptr<PrefsBackend> OpenForReading(const std::filesystem::path& dataDir);
+    // Whether `path` is the settings file of `dataDir` or one of its SQLite
+    // companions, by any name (a relative path, a link).
+    static bool IsStoreFile(const std::filesystem::path& dataDir, const std::filesystem::path& path);
     ~SqlitePrefsBackend() override;
 
     std::optional<PrefValue> Get(std::string_view key) const override;
@@ -91,8 +100,10 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // The whole store as one JSON object, keys sorted.
-    nlohmann::ordered_json Dump() const;
+    // The whole store as one JSON object, keys sorted. Bytes of a key or a
+    // text that are not UTF-8 are written as "\xNN"; `escapedKeys` (when
+    // given) receives the keys where that happened.
+    nlohmann::ordered_json Dump(std::vector<std::string>* escapedKeys = nullptr) const;
 
     // Called after every SetInt and SetString has landed (the trace records
     // them). Deletes are not reported: a listener sees values, never absence.

@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -10,6 +11,7 @@
 #include "platform/DamagedFile.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/TextEscape.h"
 
 namespace stylora {
 namespace {
@@ -22,8 +24,9 @@ constexpr int kBusyTimeoutMs = 2000;
 
 // STRICT keeps each column to its type; the checks keep ints in range and
 // exactly one of the two values set, so every row reads back as one PrefValue.
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs ("
+// SQLite keeps the layout as "CREATE TABLE " followed by this text.
+constexpr const char* kTableLayout =
+    "prefs ("
     " key TEXT PRIMARY KEY NOT NULL,"
     " int_value INTEGER CHECK (int_value BETWEEN -2147483648 AND 2147483647),"
     " text_value TEXT,"
@@ -76,16 +79,44 @@ public:
         "disk is not full.", file, detail));
 }
 
+// What the file's type is when it is not a plain file.
+const char* KindOf(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a named pipe";
+        case fs::file_type::socket: return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character: return "a device";
+        default: return "not a plain file";
+    }
+}
+
 // A file that does not even start like a database is set aside before SQLite
 // opens it: SQLite would otherwise tidy away its "-wal" companion on close.
+// Anything but a plain file is refused unread: opening a named pipe would wait
+// for a writer for ever.
 void RefuseForeignFile(const fs::path& path) {
     static constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+    std::error_code ec;
+    const fs::file_type type = fs::status(path, ec).type();
+    if (type == fs::file_type::not_found) return;  // a new file
+    if (type != fs::file_type::regular) throw DamagedDatabase(std::string("it is ") + KindOf(type));
     std::ifstream in(path, std::ios::binary);
-    if (!in) return;  // a new file, or one SQLite will report on itself
+    if (!in) return;  // one SQLite will report on itself
     std::string start(kHeader.size(), '\0');
     in.read(start.data(), static_cast<std::streamsize>(start.size()));
     start.resize(static_cast<size_t>(in.gcount()));
     if (!start.empty() && start != kHeader) throw DamagedDatabase("it is not a SQLite database");
+}
+
+// "file:" URI of a file that nothing writes while it is read.
+std::string ImmutableUri(const fs::path& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : fs::absolute(path).string()) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) uri += static_cast<char>(c);
+        else uri += fmt::format("%{:02X}", c);
+    }
+    return uri + "?immutable=1";
 }
 
 void PrepareFolder(const fs::path& dir) {
@@ -186,41 +217,72 @@ struct SqlitePrefsBackend::Db {
         if (rc != SQLITE_DONE) Fail(rc, stage);
     }
 
-    static std::unique_ptr<Db> Connect(const fs::path& path);
+    enum class Mode { ReadWrite, ReadOnly };
+    static std::unique_ptr<Db> Connect(const fs::path& path, Mode mode);
+    void RefuseForeignLayout() const;
 };
+
+// The file must hold nothing but this game's settings table (or nothing yet):
+// anything else is another program's database, never to be written into.
+void SqlitePrefsBackend::Db::RefuseForeignLayout() const {
+    if (Run("SELECT count(*) FROM sqlite_schema WHERE name <> 'prefs'") != "0") {
+        const std::string other = Run("SELECT name FROM sqlite_schema WHERE name <> 'prefs' ORDER BY name LIMIT 1");
+        throw DamagedDatabase(fmt::format("it is another program's database: it holds {}", QuotedInput(other)));
+    }
+    const std::string layout = Run("SELECT sql FROM sqlite_schema WHERE name = 'prefs'");
+    if (!layout.empty() && layout != std::string("CREATE TABLE ") + kTableLayout)
+        throw DamagedDatabase("its settings table has a layout this game does not know");
+}
 
 // Durability: WAL with synchronous=FULL syncs the log on every commit, so each
 // autocommitted write is on disk when its call returns (across a killed
 // process and a power cut), at one sync per write where a rollback journal
 // needs several. Exclusive locking mode keeps the lock for the connection's
 // lifetime (a second game on the same folder is refused at open) and, set
-// before WAL is entered, means no shared-memory "-shm" file is used.
-std::unique_ptr<SqlitePrefsBackend::Db> SqlitePrefsBackend::Db::Connect(const fs::path& path) {
+// before WAL is entered, means no shared-memory "-shm" file is used (so a
+// reader needs no write access to the folder either). The checks run before
+// anything is written: another program's database is never touched.
+std::unique_ptr<SqlitePrefsBackend::Db> SqlitePrefsBackend::Db::Connect(const fs::path& path, Mode mode) {
     RefuseForeignFile(path);
     auto db = std::make_unique<Db>(path);
-    const int rc = sqlite3_open_v2(path.c_str(), &db->conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string name = path.string();
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (mode == Mode::ReadOnly) {
+        // Without a log beside it no game has the file open (a game keeps one
+        // while it runs): read it as it lies, leaving no "-wal" or "-shm" behind.
+        flags = SQLITE_OPEN_READONLY;
+        if (std::error_code ec; !fs::exists(fs::path(name + "-wal"), ec)) {
+            name = ImmutableUri(path);
+            flags |= SQLITE_OPEN_URI;
+        }
+    }
+    const int rc = sqlite3_open_v2(name.c_str(), &db->conn, flags, nullptr);
     if (rc != SQLITE_OK) db->Fail(rc, Stage::Opening);
     sqlite3_busy_timeout(db->conn, kBusyTimeoutMs);
     // Until the file has passed its checks, closing must not fold the log
     // into it (or remove the log): a damaged file is set aside as it was.
     sqlite3_db_config(db->conn, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (sqlite3_db_readonly(db->conn, "main") == 1) {
+    if (mode == Mode::ReadWrite && sqlite3_db_readonly(db->conn, "main") == 1) {
         throw PrefsError(fmt::format(
             "The settings file \"{}\" can be read but not written. Make it writable, or choose another "
             "folder with --data-dir.", path.string()));
     }
 
-    db->Run("PRAGMA locking_mode = EXCLUSIVE");
-    if (const std::string mode = db->Run("PRAGMA journal_mode = WAL"); mode != "wal") {
-        Log::Warn("Settings file \"{}\" kept journal mode \"{}\"; writes stay durable but slower", path.string(), mode);
-    }
-    db->Run("PRAGMA synchronous = FULL");
+    if (mode == Mode::ReadWrite) db->Run("PRAGMA locking_mode = EXCLUSIVE");
     if (const std::string check = db->Run("PRAGMA quick_check"); check != "ok") throw DamagedDatabase(check);
-    // A write transaction takes the exclusive lock now, not at the first save.
-    db->Run("BEGIN IMMEDIATE");
-    db->Run(kCreateTable);
-    db->Run("COMMIT");
-    sqlite3_db_config(db->conn, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    db->RefuseForeignLayout();
+    if (mode == Mode::ReadWrite) {
+        if (const std::string journal = db->Run("PRAGMA journal_mode = WAL"); journal != "wal") {
+            Log::Warn("Settings file \"{}\" kept journal mode \"{}\"; writes stay durable but slower", path.string(),
+                      journal);
+        }
+        db->Run("PRAGMA synchronous = FULL");
+        // A write transaction takes the exclusive lock now, not at the first save.
+        db->Run("BEGIN IMMEDIATE");
+        db->Run((std::string("CREATE TABLE IF NOT EXISTS ") + kTableLayout).c_str());
+        db->Run("COMMIT");
+        sqlite3_db_config(db->conn, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
 
     db->get = db->Prepare("SELECT int_value, text_value FROM prefs WHERE key = ?1");
     db->set = db->Prepare(
@@ -236,7 +298,7 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const fs::path& dat
     PrepareFolder(dataDir);
     const fs::path path = dataDir / kFileName;
     try {
-        return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(path, Db::Connect(path)));
+        return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(path, Db::Connect(path, Db::Mode::ReadWrite)));
     } catch (const DamagedDatabase& damaged) {
         fs::path moved;
         try {
@@ -246,16 +308,47 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const fs::path& dat
                 "The settings file \"{}\" is damaged ({}) and could not be moved aside ({}). Move it away "
                 "by hand, or choose another folder with --data-dir.", path.string(), damaged.what(), e.what()));
         }
-        Log::Error("Settings file \"{}\" was not a readable database ({}); moved it to \"{}\" and started fresh settings",
+        Log::Error("Settings file \"{}\" could not be used ({}); moved it to \"{}\" and started fresh settings",
                    path.string(), damaged.what(), moved.string());
     }
     try {
-        return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(path, Db::Connect(path)));
+        return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(path, Db::Connect(path, Db::Mode::ReadWrite)));
     } catch (const DamagedDatabase& damaged) {
         throw PrefsError(fmt::format(
             "A fresh settings file \"{}\" could not be started ({}). Choose another folder with --data-dir.",
             path.string(), damaged.what()));
     }
+}
+
+std::unique_ptr<PrefsBackend> SqlitePrefsBackend::OpenForReading(const fs::path& dataDir) {
+    const fs::path path = dataDir / kFileName;
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
+        if (!fs::is_directory(dataDir, ec))
+            throw PrefsError(fmt::format("There is no data folder \"{}\".", dataDir.string()));
+        return std::make_unique<MemoryPrefsBackend>();  // nothing saved there yet
+    }
+    try {
+        return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(path, Db::Connect(path, Db::Mode::ReadOnly)));
+    } catch (const DamagedDatabase& damaged) {
+        throw PrefsError(fmt::format(
+            "The settings file \"{}\" cannot be used ({}). Starting Stylora on this folder sets it aside "
+            "and starts fresh settings.", path.string(), damaged.what()));
+    }
+}
+
+bool SqlitePrefsBackend::IsStoreFile(const fs::path& dataDir, const fs::path& path) {
+    std::error_code ec;
+    const fs::path store = fs::weakly_canonical(fs::absolute(dataDir, ec) / kFileName, ec);
+    const fs::path file = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    const auto same = [&](const fs::path& candidate) {
+        std::error_code ignored;  // equivalent() catches hard links; it fails when either is absent
+        return file == candidate || fs::equivalent(file, candidate, ignored);
+    };
+    if (same(store)) return true;
+    for (const char* suffix : kSqliteCompanionSuffixes)
+        if (same(fs::path(store.native() + suffix))) return true;
+    return false;
 }
 
 SqlitePrefsBackend::SqlitePrefsBackend(fs::path path, std::unique_ptr<Db> db)

@@ -6,6 +6,7 @@
 #include "ads/NetworkCountryIso.h"
 #include "ads/RemoteConfigManager.h"
 #include "home/UILoading.h"
+#include "nativeads/VelmoraNativeAdsManager.h"
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "scenes/SceneWidgets.h"
@@ -29,6 +30,7 @@ void BuildManagers(Engine& e) {
     SceneObject* max = e.CreateObject("AdsManagerMax");
     max->AddComponent<AdsManagerMax>();
     max->AddComponent<CMPManager>();
+    BuildNativeAdsManager(e);
 }
 
 void BuildBar(Engine& e, SceneObject* canvas) {
@@ -48,6 +50,11 @@ void BuildBar(Engine& e, SceneObject* canvas) {
 }
 
 }  // namespace
+
+void BuildNativeAdsManager(Engine& e) {
+    // Native ads start on their own, without waiting for the consent flow.
+    e.CreateObject("VelmoraNativeAdsManager")->AddComponent<VelmoraNativeAdsManager>();
+}
 
 void BuildLoadingServices(Engine& e, SceneObject* loadingCanvas) {
     BuildManagers(e);

@@ -15,7 +15,8 @@ using namespace widgets;
 
 constexpr Vec2 kCoverTextSize{900, 100};
 constexpr float kCoverFont = 60;
-constexpr Vec2 kToastAt{0, -620}, kToastSize{820, 150}, kToastTextSize{780, 120};
+// The save toast sits higher up, so both can show at once.
+constexpr Vec2 kToastAt{0, -620}, kToastSaveAt{0, -440}, kToastSize{820, 150}, kToastTextSize{780, 120};
 constexpr float kToastFont = 46;
 constexpr Vec2 kGlowAt{0, -200}, kGlowSize{700, 700};
 // A soft glow around the player's character, faint enough to keep her in view.
@@ -35,15 +36,21 @@ SceneObject* LoadingCover(Engine& e, SceneObject* canvas) {
     return cover;
 }
 
-SceneObject* ToastObject(Engine& e, SceneObject* canvas) {
-    SceneObject* toast = Group(e, {.name = "Toast", .parent = canvas, .at = kToastAt, .size = kToastSize, .active = false});
+struct ToastPlace {
+    const char* name;
+    const char* text;
+    Vec2 at;
+};
+
+SceneObject* ToastObject(Engine& e, SceneObject* canvas, const ToastPlace& place) {
+    SceneObject* toast = Group(e, {.name = place.name, .parent = canvas, .at = place.at, .size = kToastSize, .active = false});
     SceneObject* notif = Group(e, {.name = "Notif", .parent = toast, .stretch = true});
     auto* group = notif->AddComponent<AlphaGroup>();
     group->alpha = 0;
     group->blocksRaycasts = false;
     Picture(e, {.name = "Panel", .parent = notif, .sprite = "ui/toast", .color = kShade, .stretch = true});
-    Text* message = Label(e, {.name = "Text", .parent = notif, .text = "No video available right now",
-                              .fontSize = kToastFont, .size = kToastTextSize});
+    Text* message = Label(e, {.name = "Text", .parent = notif, .text = place.text, .fontSize = kToastFont,
+                              .size = kToastTextSize});
     auto* component = toast->AddComponent<Toast>();
     component->notif = group;
     component->message = message;
@@ -61,7 +68,8 @@ SceneObject* EffectChar(Engine& e, SceneObject* canvas) {
 void BuildOverlays(Engine& e, SceneObject* canvas, GameManager& game) {
     game.effectChar = EffectChar(e, canvas);
     game.loadingAds = LoadingCover(e, canvas);
-    game.toast = ToastObject(e, canvas);
+    game.toast = ToastObject(e, canvas, {"Toast", "No video available right now", kToastAt});
+    game.toastSave = ToastObject(e, canvas, {"ToastSave", "Your progress could not be saved", kToastSaveAt});
     game.NoClick = NoClick(e, canvas);
 }
 

@@ -2,10 +2,13 @@
 
 #include "audio/ButtonClick.h"
 #include "core/GameManager.h"
+#include "duel/UIPKCloseStage.h"
+#include "nativeads/NativeAdsUnitBase.h"
 #include "platform/Engine.h"
 #include "platform/ui/Text.h"
 #include "scenes/GamePlayBuilders.h"
 #include "scenes/LiveBuilders.h"
+#include "scenes/NativeUnit.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StageBuilders.h"
 
@@ -16,6 +19,9 @@ using namespace widgets;
 
 constexpr Vec2 kExitAt{-400, 820}, kSettingsAt{400, 820};
 constexpr Vec2 kRoundButtonSize{150, 150}, kIconSize{90, 90};
+// The stage's native slot: a card in the gap between the two girls, clear of
+// the slot symbols above and the item buttons below.
+constexpr Vec2 kStageNativeAt{0, 70}, kStageNativeSize{270, 450};
 
 SceneObject* Root(Engine& e, SceneObject* canvas, UIScreen screen) {
     return Group(e, {.name = std::string(UIScreenName(screen)), .parent = canvas, .stretch = true, .active = false});
@@ -39,16 +45,20 @@ void AddStageButtons(Engine& e, SceneObject* root) {
     });
 }
 
+void AddNativeSlot(Engine& e, SceneObject* root, UIPKCloseStage* stage) {
+    stage->nativeAds = NativeUnit(e, {.parent = root, .at = kStageNativeAt, .size = kStageNativeSize})->object();
+}
+
 }  // namespace
 
 void BuildPlayRoots(Engine& e, SceneObject* canvas, GameManager& game) {
     game.UIPK = Root(e, canvas, UIScreen::UIPK);
     BuildTopicChoice(e, game.UIPK, game);
     game.UIWearClothesMain = Root(e, canvas, UIScreen::UIWearClothesMain);
-    BuildStageMain(e, game.UIWearClothesMain, game.playerA, game.playerB);
+    AddNativeSlot(e, game.UIWearClothesMain, BuildStageMain(e, game.UIWearClothesMain, game.playerA, game.playerB));
     AddStageButtons(e, game.UIWearClothesMain);
     game.UIWearClothes = Root(e, canvas, UIScreen::UIWearClothes);
-    BuildStageLive(e, game.UIWearClothes, game.playerA, game.playerB);
+    AddNativeSlot(e, game.UIWearClothes, BuildStageLive(e, game.UIWearClothes, game.playerA, game.playerB));
     AddStageButtons(e, game.UIWearClothes);
     game.UIPKLiveMain = Root(e, canvas, UIScreen::UIPKLiveMain);
     BuildLiveShow(e, game.UIPKLiveMain, game, UIScreen::UIPKLiveMain);

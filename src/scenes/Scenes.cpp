@@ -7,6 +7,7 @@
 #include "scenes/GamePlayBuilders.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/NativeSampleScene.h"
 #include "scenes/StageBuilders.h"
 
 namespace stylora {
@@ -17,6 +18,7 @@ constexpr StartScene kStartScenes[] = {
     {"GamePlay", "home and the duel; starts through Loading, which makes its managers", true},
     {"Demo", "a tap counter that shows the engine's widgets"},
     {"Characters", "every skeleton, dancing"},
+    {"SampleScene", "the native-ads demonstration: two units and their show and hide buttons"},
 };
 
 }  // namespace
@@ -34,6 +36,7 @@ void RegisterScenes(Engine& engine, const SceneOptions& options) {
     engine.RegisterScene("Loading", BuildLoadingScene);
     engine.RegisterScene("GamePlay", [testMode = options.testMode](Engine& e) { BuildGamePlayScene(e, testMode); });
     engine.RegisterScene("Characters", BuildCharacterGallery);
+    engine.RegisterScene("SampleScene", BuildNativeSampleScene);
     gameplay::RegisterPopupSetting(engine);
     gameplay::RegisterPopupExit(engine);
     gameplay::RegisterTouchFx(engine);

@@ -31,6 +31,20 @@ TEST(AdSettings, TheDataFolderReplacesSingleEntriesAndABrokenFileIsSkipped) {
     fs::remove_all(dir);
 }
 
+TEST(AdSettings, AFolderOfThatNameInTheDataFolderKeepsTheBuiltInIds) {
+    Harness h;
+    const fs::path dir = fs::temp_directory_path() / ("stylora-adsettings-dir-" + std::to_string(::getpid()));
+    fs::create_directories(dir / AdSettings::kFileName);
+    const AdSettings s = AdSettings::Load(STYLORA_ASSETS_DIR, dir);
+    const AdSettings builtIn = AdSettings::Load(STYLORA_ASSETS_DIR, "");
+    EXPECT_EQ(s.admobAppOpen, "ca-app-pub-3940256099942544/9257395921");
+    EXPECT_EQ(s.maxInterstitial, builtIn.maxInterstitial);
+    EXPECT_FALSE(s.maxInterstitial.empty());
+    ASSERT_EQ(h.errors().size(), 1u);
+    EXPECT_NE(h.errors()[0].find("not a file"), std::string::npos) << h.errors()[0];
+    fs::remove_all(dir);
+}
+
 class AdmobUnitsTest : public AdsFixture {};
 
 TEST_F(AdmobUnitsTest, NonEmptySettingsReplaceTheBuiltInUnits) {

@@ -64,6 +64,47 @@ TEST(RemoteValues, ABadNumberStopsTheApplyingAtThatKey) {
     }
 }
 
+TEST(RemoteValues, ANumberOutsideItsRangeIsRefusedAndTheOthersStillApply) {
+    struct Case {
+        const char* key;
+        const char* value;
+        bool applied;
+    } cases[] = {
+        {"TimeFill", "2000000000", false}, {"TimeFill", "-5", false},       {"TimeFill", "31", false},
+        {"TimeFill", "30", true},          {"TimeFill", "0", true},         {"TimeInterval", "-100", false},
+        {"TimeInterval", "3601", false},   {"TimeInterval", "3600", true},  {"ShowInterOpen", "-1", false},
+        {"ShowInterOpen", "100000", true}, {"ShowInter", "-7", true},       {"Random2ButtonNative", "101", false},
+        {"Random2ButtonNative", "100", true}, {"TimeLoopNaAds", "-1", false}, {"TimeMinInitNaAds", "99999", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+        Harness local;
+        FakeServices f(local.engine());
+        f.remote->values = {{"TimeInterval", "45"},    {"ShowInter", "1"},         {"ShowInterOpen", "3"},
+                            {"ShowBanner", "1"},       {"TimeFill", "5"},          {"TypeBanner", "0"},
+                            {"NativeOnOff", "1"},      {"TimeMinInitNaAds", "40"}, {"TimeMaxInitNaAds", "60"},
+                            {"TimeLoopNaAds", "70"},   {"Random2ButtonNative", "20"}};
+        f.remote->values[c.key] = c.value;
+        auto* m = local.engine().CreateObject("RemoteConfigManager")->AddComponent<RemoteConfigManager>();
+        local.Frames(6);
+        Prefs& prefs = local.engine().prefs();
+        const int stored = c.key == std::string("Random2ButtonNative") ? m->ran2Button
+                           : c.key == std::string("TimeLoopNaAds")     ? static_cast<int>(m->timeLoopNaAds)
+                           : c.key == std::string("TimeMinInitNaAds")  ? static_cast<int>(m->timeMinInitNaAds)
+                                                                       : prefs.GetInt(c.key, -12345);
+        if (c.applied) {
+            EXPECT_EQ(stored, std::stoi(c.value));
+            EXPECT_TRUE(local.warnings().empty()) << local.warnings().front();
+        } else {
+            EXPECT_NE(stored, std::stoi(c.value));
+            ASSERT_EQ(local.warnings().size(), 1u);
+            EXPECT_NE(local.warnings()[0].find(c.key), std::string::npos) << local.warnings()[0];
+        }
+        EXPECT_EQ(prefs.GetInt("NativeOnOff"), 1) << "the keys after it are applied";
+        EXPECT_TRUE(m->isFetched);
+    }
+}
+
 TEST_F(RemoteConfigManagerTest, AFailedFetchOrMissingDependenciesApplyNothing) {
     SetAll();
     fakes.remote->answer = RemoteConfig::FetchStatus::Failure;

@@ -72,7 +72,7 @@ TEST_F(BinaryTest, StartScenesAreListedCheckedAndGamePlayGetsItsManagers) {
 
     EXPECT_EQ(Run("--headless " + DataDir() + " --scene Nope"), 2);
     EXPECT_EQ(Read("err.txt").substr(0, Read("err.txt").find('\n')),
-              "--scene: no scene named \"Nope\" (Loading, GamePlay, Demo, Characters)");
+              "--scene: no scene named \"Nope\" (Loading, GamePlay, Demo, Characters, SampleScene)");
 
     ASSERT_EQ(Run("--headless --seed 1 " + DataDir() + " --scene GamePlay --max-seconds 9 --trace " +
                   (dir_ / "trace.jsonl").string()),

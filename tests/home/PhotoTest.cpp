@@ -54,7 +54,7 @@ std::filesystem::path FreshFolder(const char* name) {
 // The photo step as the live show shows it, over the game's screens.
 class Photo : public ::testing::Test {
 protected:
-    explicit Photo(std::filesystem::path dataDir = {}) : h(std::move(dataDir)) {}
+    explicit Photo(std::filesystem::path dataDir = {}) : h(nullptr, std::move(dataDir)) {}
     void Show(Renderer& renderer) {
         h.engine().prefs().SetInt("First_Open", 1);
         h.Start();

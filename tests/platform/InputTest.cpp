@@ -94,7 +94,7 @@ TEST(Input, NamedTargetsExplainWhatIsWrong) {
         const char* expect;
     } cases[] = {
         {"Screen.nope", "has no field"},
-        {"Missing.btnLeft", "no active Missing"},
+        {"Missing.btnLeft", "no active \"Missing\""},
         {"nodot", "expected Class.field"},
     };
     for (auto& c : cases) {

@@ -60,8 +60,12 @@ TEST_F(ServicesBinaryTest, AcceptedConsentStartsTheAdsAndTheStartUpAdLeadsIntoTh
 
 TEST_F(ServicesBinaryTest, DeclinedConsentLoadsNoAdAndIsRemembered) {
     ASSERT_EQ(Run("--consent decline --max-seconds 6"), 0) << Err();
-    for (auto& r : records_)
-        EXPECT_FALSE(r["kind"] == "ad" && r["op"] == "load") << r.dump();
+    // Native ads load without waiting for consent, non-personalised.
+    for (auto& r : records_) {
+        if (r["kind"] != "ad" || r["op"] != "load") continue;
+        EXPECT_EQ(r["format"], "native") << r.dump();
+        EXPECT_EQ(r.value("personalised", true), false) << r.dump();
+    }
     EXPECT_GE(Find([](auto& r) { return r["kind"] == "prefs" && r["key"] == "CMPConsent" && r["value"] == 2; }), 0);
     EXPECT_GE(Find([](auto& r) { return r["kind"] == "scene" && r["name"] == "GamePlay"; }), 0);
 

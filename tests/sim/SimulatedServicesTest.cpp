@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <fstream>
@@ -23,6 +21,7 @@
 #include "platform/sim/SimRemoteConfig.h"
 #include "platform/sim/SimSocial.h"
 #include "support/Harness.h"
+#include "support/LoopbackPort.h"
 
 namespace stylora::test {
 namespace {
@@ -33,15 +32,7 @@ using F = MediationAds::Format;
 class OneShotServer {
 public:
     explicit OneShotServer(std::string body) : body_(std::move(body)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(fd_, 1);
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
+        fd_ = ListenOnLoopback(1, port_);
         thread_ = std::thread([this] {
             const int client = ::accept(fd_, nullptr, nullptr);
             if (client < 0) return;

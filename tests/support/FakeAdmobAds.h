@@ -40,6 +40,31 @@ public:
     void Failed() { PostLater([this] { onLoadFailed("no fill"); }); }
 };
 
+class FakeNativeAd : public AdmobNativeAd {
+public:
+    explicit FakeNativeAd(int number) : number(number) {}
+    int number;  // the order in which the fake handed it out, from 0
+    std::map<Asset, SceneObject*> views;
+    bool isDestroyed = false;
+    std::string Headline() const override { return "Headline " + std::to_string(number); }
+    std::string Body() const override { return "Body"; }
+    std::string Advertiser() const override { return "Advertiser"; }
+    std::string CallToAction() const override { return "Install"; }
+    std::optional<double> StarRating() const override { return std::nullopt; }
+    const Sprite* IconTexture() const override { return nullptr; }
+    std::vector<const Sprite*> ImageTextures() const override { return {}; }
+    const Sprite* AdChoicesLogoTexture() const override { return nullptr; }
+    bool RegisterView(Asset asset, SceneObject* view) override {
+        views[asset] = view;
+        return true;
+    }
+    void Destroy() override { isDestroyed = true; }
+    bool destroyed() const override { return isDestroyed; }
+
+    void Pay(int64_t micros) { PostLater([this, micros] { Raise(&Events::paid, AdValue{micros, "USD"}); }); }
+    void Click() { PostLater([this] { Raise(&Events::clicked); }); }
+};
+
 // The second network under the test's control: each load waits until the
 // test answers it (in order of request).
 class FakeAdmobAds : public AdmobAds {
@@ -53,6 +78,13 @@ public:
     std::map<Kind, int> loads;
     std::vector<std::shared_ptr<FakeAdmobAd>> ads;       // every ad handed out
     std::vector<std::shared_ptr<FakeAdmobBanner>> banners;
+    struct PendingNative {
+        std::string unit;
+        NativeLoadCallback done;
+    };
+    std::vector<PendingNative> pendingNative;                 // in order of request
+    std::vector<std::shared_ptr<FakeNativeAd>> nativeAds;     // every native ad handed out
+    std::vector<std::string> nativeUnits;                     // the unit of every native request
 
     void Initialize(std::function<void()> done) override {
         initialized = true;
@@ -63,6 +95,18 @@ public:
         ++loads[kind];
         pending[kind].push_back({unit, std::move(done)});
     }
+    void LoadNative(const std::string& unit, const AdRequest&, NativeLoadCallback done) override {
+        nativeUnits.push_back(unit);
+        pendingNative.push_back({unit, std::move(done)});
+    }
+    // Answers the waiting native load at index (0: the oldest); returns the ad.
+    std::shared_ptr<FakeNativeAd> FillNative(size_t index = 0) {
+        auto ad = std::make_shared<FakeNativeAd>(static_cast<int>(nativeAds.size()));
+        nativeAds.push_back(ad);
+        AnswerNative(index, ad, std::nullopt);
+        return ad;
+    }
+    void FailNative(size_t index = 0) { AnswerNative(index, nullptr, std::string("no fill")); }
     std::shared_ptr<AdmobBanner> CreateBanner(const std::string&) override {
         banners.push_back(std::make_shared<FakeAdmobBanner>());
         return banners.back();
@@ -80,6 +124,12 @@ public:
     size_t waiting(Kind kind) { return pending[kind].size(); }
 
 private:
+    void AnswerNative(size_t index, std::shared_ptr<AdmobNativeAd> ad, std::optional<std::string> error) {
+        if (index >= pendingNative.size()) throw std::logic_error("no native load is waiting there");
+        auto done = std::move(pendingNative[index].done);
+        pendingNative.erase(pendingNative.begin() + static_cast<std::ptrdiff_t>(index));
+        PostLater([done, ad, error] { done(ad, error); });
+    }
     void Answer(Kind kind, std::shared_ptr<AdmobFullScreenAd> ad, std::optional<std::string> error) {
         auto& list = pending[kind];
         if (list.empty()) throw std::logic_error("no load of that kind is waiting");

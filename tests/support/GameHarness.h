@@ -17,7 +17,8 @@ namespace stylora::test {
 // start does and steps until "GamePlay" has picked its first screen.
 class GameHarness : public Harness {
 public:
-    explicit GameHarness(std::filesystem::path dataDir = {}) : Harness(1, std::move(dataDir)) {
+    explicit GameHarness(std::unique_ptr<PrefsBackend> prefs = nullptr, std::filesystem::path dataDir = {})
+        : Harness(1, std::move(prefs), std::move(dataDir)) {
         auto device = std::make_unique<RecordingDevice>();
         phone = device.get();
         engine().SetDevice(std::move(device));

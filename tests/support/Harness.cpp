@@ -6,10 +6,11 @@
 
 namespace stylora::test {
 
-Harness::Harness(uint32_t seed, std::filesystem::path dataDir) {
+Harness::Harness(uint32_t seed, std::unique_ptr<PrefsBackend> prefs, std::filesystem::path dataDir) {
     Log::SetConsole(false);
     EngineOptions options;
     options.seed = seed;
+    options.prefs = std::move(prefs);
     options.dataDir = std::move(dataDir);
     engine_ = std::make_unique<Engine>(std::move(options));
     engine_->trace().AddSink([this](const Trace::Record& r) { records_.push_back(r); });

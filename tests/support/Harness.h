@@ -15,8 +15,9 @@ namespace stylora::test {
 // hand at 60 Hz, the trace and every warning or error captured.
 class Harness {
 public:
-    // dataDir: where files other than settings go (none by default).
-    explicit Harness(uint32_t seed = 1, std::filesystem::path dataDir = {});
+    // `prefs` null: the settings in memory. dataDir: where files other than settings go (none by default).
+    explicit Harness(uint32_t seed = 1, std::unique_ptr<PrefsBackend> prefs = nullptr,
+                     std::filesystem::path dataDir = {});
     ~Harness();
 
     Engine& engine() { return *engine_; }

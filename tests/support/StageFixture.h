@@ -24,7 +24,8 @@ protected:
     GameHarness h;
     FakeServices fakes{h.engine()};
 
-    StageFixture() {
+    // `prefs` null: the settings in memory.
+    explicit StageFixture(std::unique_ptr<PrefsBackend> prefs = nullptr) : h(std::move(prefs)) {
         h.engine().prefs().SetInt(PlayerPrefManager::CMPConsent, 1);
         h.engine().prefs().SetInt(PlayerPrefManager::TimeInterval, 1);
     }

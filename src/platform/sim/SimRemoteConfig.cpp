@@ -1,6 +1,8 @@
 #include "platform/sim/SimRemoteConfig.h"
 
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include <curl/curl.h>
@@ -17,30 +19,68 @@ namespace {
 
 bool IsUrl(const std::string& s) { return s.rfind("http://", 0) == 0 || s.rfind("https://", 0) == 0; }
 
+constexpr int kPollMilliseconds = 50;  // how soon a closing game stops a download
+
+struct Body {
+    std::string text;
+    bool tooLarge = false;
+};
+
 size_t Append(char* data, size_t size, size_t count, void* out) {
-    static_cast<std::string*>(out)->append(data, size * count);
+    auto* body = static_cast<Body*>(out);
+    if (body->text.size() + size * count > SimRemoteConfig::kMaxBytes) {
+        body->tooLarge = true;
+        return 0;  // libcurl stops the transfer
+    }
+    body->text.append(data, size * count);
     return size * count;
 }
 
-// Blocking; runs on the worker thread.
-bool Download(const std::string& url, std::string& body, std::string& error) {
-    CURL* curl = curl_easy_init();
-    if (!curl) {
+std::string TooLarge(const std::string& what) {
+    return what + " is larger than " + std::to_string(SimRemoteConfig::kMaxBytes / 1024) + " kB";
+}
+
+// Blocking; runs on the worker thread until the answer is in, the timeout
+// passes or `closing` is set.
+bool Download(const std::string& url, const std::atomic<bool>& closing, std::string& text, std::string& error) {
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), &curl_multi_cleanup);
+    if (!curl || !multi) {
         error = "cannot start the download";
         return false;
     }
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, SimRemoteConfig::kTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    const CURLcode rc = curl_easy_perform(curl);
+    Body body;
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, SimRemoteConfig::kTimeoutSeconds);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(SimRemoteConfig::kMaxBytes));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Append);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
+    curl_multi_add_handle(multi.get(), c);
+    int running = 1;
+    CURLMcode mc = CURLM_OK;
+    while (running && mc == CURLM_OK && !closing) {
+        mc = curl_multi_perform(multi.get(), &running);
+        if (running && mc == CURLM_OK) mc = curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    CURLcode rc = CURLE_OK;
+    int left = 0;
+    if (const CURLMsg* m = curl_multi_info_read(multi.get(), &left); m && m->msg == CURLMSG_DONE) rc = m->data.result;
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    curl_multi_remove_handle(multi.get(), c);
+    if (running || mc != CURLM_OK) {
+        error = closing ? "the game closed before the answer came" : curl_multi_strerror(mc);
+        return false;
+    }
+    if (body.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
+        error = TooLarge("the answer");
+        return false;
+    }
     if (rc != CURLE_OK) {
         error = curl_easy_strerror(rc);
         return false;
@@ -49,6 +89,30 @@ bool Download(const std::string& url, std::string& body, std::string& error) {
         error = "the server answered " + std::to_string(status);
         return false;
     }
+    text = std::move(body.text);
+    return true;
+}
+
+// A file source, read whole when it is a plain file within the size limit.
+bool ReadSource(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::is_regular_file(status)) {
+        error = std::filesystem::exists(status) ? path + " is not a file" : "cannot read " + path;
+        return false;
+    }
+    if (std::filesystem::file_size(path, ec) > SimRemoteConfig::kMaxBytes) {
+        error = TooLarge(path);
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream whole;
+    whole << in.rdbuf();
+    if (!in || whole.str().size() > SimRemoteConfig::kMaxBytes) {
+        error = in ? TooLarge(path) : "cannot read " + path;
+        return false;
+    }
+    text = whole.str();
     return true;
 }
 
@@ -63,6 +127,7 @@ SimRemoteConfig::SimRemoteConfig(Engine& engine, std::string source) : engine_(e
 
 SimRemoteConfig::~SimRemoteConfig() {
     *alive_ = false;
+    closing_ = true;
     if (worker_.joinable()) worker_.join();
 }
 
@@ -106,29 +171,33 @@ void SimRemoteConfig::Fetch(double, std::function<void()> done) {
         return;
     }
     if (!IsUrl(source_)) {
-        std::ifstream in(source_);
-        std::stringstream text;
-        text << in.rdbuf();
+        std::string text;
         std::map<std::string, std::string> values;
-        bool ok = false;
-        if (!in) error = "cannot read " + source_;
-        else ok = ParseValues(text.str(), values, error);
+        const bool ok = ReadSource(source_, text, error) && ParseValues(text, values, error);
         engine_.queue().Post([this, alive, ok, values = std::move(values), error, done = std::move(done)]() mutable {
             if (!alive.expired()) Finish(ok, std::move(values), error, std::move(done));
         });
         return;
     }
     if (worker_.joinable()) worker_.join();  // one fetch at a time
+    closing_ = gaveUp_ = false;
+    auto answered = std::make_shared<std::promise<void>>();
+    std::future<void> answer = answered->get_future();
     MainThreadQueue* queue = &engine_.queue();
-    worker_ = std::thread([this, alive, queue, url = source_, done = std::move(done)]() mutable {
+    worker_ = std::thread([this, alive, queue, answered, url = source_, done = std::move(done)]() mutable {
         std::string body, err;
         std::map<std::string, std::string> values;
-        const bool ok = Download(url, body, err) && ParseValues(body, values, err);
+        const bool ok = Download(url, closing_, body, err) && ParseValues(body, values, err);
+        if (!ok && gaveUp_) err = "no answer within " + std::to_string(kWaitSeconds) + " s, the most a headless run waits";
         queue->Post([this, alive, ok, values = std::move(values), err, done = std::move(done)]() mutable {
             if (!alive.expired()) Finish(ok, std::move(values), err, std::move(done));
         });
+        answered->set_value();
     });
-    if (waitForDownloads) worker_.join();
+    if (!waitForDownloads) return;
+    if (answer.wait_for(std::chrono::seconds(kWaitSeconds)) == std::future_status::timeout)
+        closing_ = gaveUp_ = true;
+    worker_.join();
 }
 
 void SimRemoteConfig::Activate(std::function<void()> done) {

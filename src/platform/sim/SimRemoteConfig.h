@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,12 +13,17 @@ class Engine;
 
 // Remote values, simulated: a JSON object read from a file or fetched from
 // an http(s) address (with a timeout, off the main thread). No source, no
-// internet or a bad answer is a failed fetch.
+// internet, a bad answer or one larger than kMaxBytes is a failed fetch. A
+// download still running when the game closes is dropped at once.
 class SimRemoteConfig : public RemoteConfig {
 public:
     static constexpr long kTimeoutSeconds = 10;
+    static constexpr size_t kMaxBytes = 512 * 1024;
     // Headless runs wait for a download (game time stands still meanwhile),
     // so its answer lands on the same frame in every run, as a file's does.
+    // They wait kWaitSeconds at most: a download that has not answered by
+    // then is dropped as failed, so a silent server does not hold the run.
+    static constexpr int kWaitSeconds = 2;
     bool waitForDownloads = false;
 
     SimRemoteConfig(Engine& engine, std::string source);
@@ -38,6 +44,8 @@ private:
     std::string source_;
     std::map<std::string, std::string> fetched_, active_;
     std::thread worker_;
+    std::atomic<bool> closing_{false};  // tells the worker's download to stop
+    std::atomic<bool> gaveUp_{false};   // ... because the headless wait is over
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,0 +1,129 @@
+#include "scenes/NativeUnit.h"
+
+#include <algorithm>
+
+#include "nativeads/NativeAdsUnitBanner.h"
+#include "nativeads/NativeAdsUnitNormal.h"
+#include "nativeads/NativeAdsUnitStandar.h"
+#include "nativeads/VelmoraNativeAdsStatus.h"
+#include "platform/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneWidgets.h"
+
+namespace stylora {
+namespace {
+
+using namespace widgets;
+
+constexpr Color kCard = Color::Rgba(0xfffdf7f2), kBadge = Color::Rgba(0xffc94dff), kPlaceholder = Color::Rgba(0xe8dde3ff);
+constexpr Color kCallToAction = Color::Rgba(0x1e88e5ff), kAdvertiser = Color::Rgba(0x7a6470ff);
+constexpr float kPad = 14;
+constexpr Vec2 kBadgeSize{64, 36}, kAdChoicesSize{36, 36};
+constexpr float kBadgeFont = 26;
+constexpr Vec2 kNoticeSize{24, 24};
+
+NativeAdsUnitBase* AddUnit(SceneObject* o, const NativeUnitSpec& spec) {
+    switch (spec.kind) {
+        case NativeUnitKind::Standard: return o->AddComponent<NativeAdsUnitStandar>();
+        case NativeUnitKind::Banner: {
+            auto* banner = o->AddComponent<NativeAdsUnitBanner>();
+            banner->btnPk = spec.btnPk;
+            banner->btnLive = spec.btnLive;
+            return banner;
+        }
+        case NativeUnitKind::Normal: break;
+    }
+    return o->AddComponent<NativeAdsUnitNormal>();
+}
+
+// Positions inside the unit, from its centre.
+struct Layout {
+    Vec2 iconAt, iconSize, imageAt, imageSize;
+    Vec2 headlineAt, headlineSize, advertiserAt, advertiserSize, ctaAt, ctaSize;
+    float headlineFont, advertiserFont, ctaFont;
+};
+
+// Icon, main image, the two texts and the button side by side.
+Layout Strip(Vec2 size) {
+    const float h = size.y - 2 * kPad - kBadgeSize.y;  // below the badge row
+    const float rowY = -kBadgeSize.y / 2;
+    const float icon = std::min(h, size.x * 0.16f);
+    const float imageW = std::min(h * 1.9f, size.x * 0.26f), ctaW = size.x * 0.22f;
+    const float left = -size.x / 2 + kPad;
+    const float textLeft = left + icon + kPad + imageW + kPad, textRight = size.x / 2 - kPad - ctaW - kPad;
+    const float textW = textRight - textLeft, textX = (textLeft + textRight) / 2;
+    return {.iconAt = {left + icon / 2, rowY}, .iconSize = {icon, icon},
+            .imageAt = {left + icon + kPad + imageW / 2, rowY}, .imageSize = {imageW, h},
+            .headlineAt = {textX, rowY + h * 0.2f}, .headlineSize = {textW, h * 0.6f},
+            .advertiserAt = {textX, rowY - h * 0.32f}, .advertiserSize = {textW, h * 0.34f},
+            .ctaAt = {size.x / 2 - kPad - ctaW / 2, rowY}, .ctaSize = {ctaW, std::min(h, 90.f)},
+            .headlineFont = std::min(40.f, h * 0.24f), .advertiserFont = std::min(30.f, h * 0.18f),
+            .ctaFont = std::min(38.f, h * 0.3f)};
+}
+
+// Main image on top, then icon and headline, the advertiser, the button.
+Layout Card(Vec2 size) {
+    const float w = size.x - 2 * kPad;
+    const float top = size.y / 2 - kPad - kBadgeSize.y - kPad / 2;
+    const float imageH = std::min(w * 0.52f, size.y * 0.34f);
+    const float icon = std::min(w * 0.3f, size.y * 0.16f);
+    const float rowY = top - imageH - kPad - icon / 2;
+    const float ctaH = std::min(80.f, size.y * 0.16f);
+    const float advertiserY = rowY - icon / 2 - kPad - 20;
+    return {.iconAt = {-w / 2 + icon / 2, rowY}, .iconSize = {icon, icon},
+            .imageAt = {0, top - imageH / 2}, .imageSize = {w, imageH},
+            .headlineAt = {(icon + kPad) / 2, rowY}, .headlineSize = {w - icon - kPad, icon},
+            .advertiserAt = {0, advertiserY}, .advertiserSize = {w, 40},
+            .ctaAt = {0, -size.y / 2 + kPad + ctaH / 2}, .ctaSize = {w, ctaH},
+            .headlineFont = std::min(34.f, icon * 0.4f), .advertiserFont = 26, .ctaFont = std::min(36.f, ctaH * 0.45f)};
+}
+
+void AddStatus(Engine& e, SceneObject* o, NativeAdsUnitBase& unit, Vec2 size) {
+    SceneObject* overlay = Group(e, {.name = "Status", .parent = o, .at = {0, size.y / 2 - kPad - kBadgeSize.y / 2},
+                                     .size = {2 * kNoticeSize.x + kPad, kNoticeSize.y}, .active = false});
+    auto* status = overlay->AddComponent<VelmoraNativeAdsStatus>();
+    status->impressionNotice = Picture(e, {.name = "Impression", .parent = overlay, .color = Color::Rgba(0xe53935ff),
+                                           .at = {-(kNoticeSize.x + kPad) / 2, 0}, .size = kNoticeSize});
+    status->ClickNotice = Picture(e, {.name = "Click", .parent = overlay, .color = Color::Rgba(0xe53935ff),
+                                      .at = {(kNoticeSize.x + kPad) / 2, 0}, .size = kNoticeSize});
+    unit.VelmoraNativeAdsStatus = status;
+}
+
+}  // namespace
+
+NativeAdsUnitBase* NativeUnit(Engine& e, const NativeUnitSpec& spec) {
+    const Vec2 size = spec.size;
+    SceneObject* o = Picture(e, {.name = spec.name, .parent = spec.parent, .sprite = "ui/panel", .color = kCard,
+                                 .at = spec.at, .size = size, .active = false})->object();
+    NativeAdsUnitBase* unit = AddUnit(o, spec);
+    unit->refreshTimeAfterImpression = spec.refreshTimeAfterImpression;
+    unit->id = spec.kind == NativeUnitKind::Banner ? 1 : 0;
+    const Layout l = size.x > size.y ? Strip(size) : Card(size);
+
+    Image* badge = Picture(e, {.name = "AdBadge", .parent = o, .color = kBadge,
+                               .at = {-size.x / 2 + kPad + kBadgeSize.x / 2, size.y / 2 - kPad - kBadgeSize.y / 2},
+                               .size = kBadgeSize});
+    Label(e, {.name = "Text", .parent = badge->object(), .text = "Ad", .fontSize = kBadgeFont, .color = kInk,
+              .size = kBadgeSize, .bold = true});
+    unit->imgAdsChoise = Picture(e, {.name = "AdChoices", .parent = o, .color = Color::Clear(),
+                                     .at = {size.x / 2 - kPad - kAdChoicesSize.x / 2, size.y / 2 - kPad - kAdChoicesSize.y / 2},
+                                     .size = kAdChoicesSize, .preserveAspect = true});
+    unit->imgAdsIcon = Picture(e, {.name = "Icon", .parent = o, .color = kPlaceholder, .at = l.iconAt, .size = l.iconSize,
+                                   .preserveAspect = true});
+    unit->imgAdsLogo = Picture(e, {.name = "MainImage", .parent = o, .color = kPlaceholder, .at = l.imageAt,
+                                   .size = l.imageSize, .preserveAspect = true});
+    unit->txtHeadline = Label(e, {.name = "Headline", .parent = o, .fontSize = l.headlineFont, .color = kInk,
+                                  .at = l.headlineAt, .size = l.headlineSize, .bold = true, .align = Text::Align::Left});
+    unit->txtAdsAdvertiser = Label(e, {.name = "Advertiser", .parent = o, .fontSize = l.advertiserFont, .color = kAdvertiser,
+                                       .at = l.advertiserAt, .size = l.advertiserSize, .align = Text::Align::Left});
+    Image* cta = Picture(e, {.name = "CallToAction", .parent = o, .sprite = "ui/button", .color = kCallToAction,
+                             .tint = kCallToAction, .at = l.ctaAt, .size = l.ctaSize});
+    unit->txtCallToAction = Label(e, {.name = "Text", .parent = cta->object(), .fontSize = l.ctaFont, .size = l.ctaSize,
+                                      .bold = true});
+    AddStatus(e, o, *unit, size);
+    o->SetActive(spec.active);
+    return unit;
+}
+
+}  // namespace stylora
