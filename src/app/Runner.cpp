@@ -9,6 +9,7 @@
 #include "app/Frontend.h"
 #include "app/Script.h"
 #include "app/Services.h"
+#include "app/Soak.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -67,7 +68,8 @@ bool WriteStartSettings(const RunOptions& o, Prefs& prefs) {
 
 }  // namespace
 
-int Run(const RunOptions& o) {
+int Run(const RunOptions& given) {
+    RunOptions o = given;
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     if (!OutputSparesTheSettings(dataDir, o.tracePath, "--trace") ||
         !OutputSparesTheSettings(dataDir, o.screenshotPath, "--screenshot"))
@@ -79,6 +81,10 @@ int Run(const RunOptions& o) {
     engineOptions.prefs = std::move(prefs);
     const unsigned seed = SeedFrom(o);
     engineOptions.seed = seed;
+    if (std::string error; o.soak && !Soak::ChooseStartUp(seed, dataDir, o, error)) {
+        std::cerr << "stylora: soak: " << error << "\n";
+        return kExitUsage;
+    }
     engineOptions.dataDir = dataDir;
     std::unique_ptr<Script> script;  // before the engine: the engine's trace sink reads it to the end
     Engine engine(std::move(engineOptions));
@@ -119,13 +125,16 @@ int Run(const RunOptions& o) {
         };
     }
 
-    std::unique_ptr<Autoplay> bot;  // goes before the engine: it holds one of its trace sinks
+    // Both go before the engine: they hold trace sinks of it.
+    std::unique_ptr<Soak> soak;
+    if (o.soak) soak = std::make_unique<Soak>(engine, services.ads(), seed);
+    std::unique_ptr<Autoplay> bot;
     if (o.autoplay > 0) {
         bot = std::make_unique<Autoplay>(engine, o.autoplay, seed);
-        std::cout << "autoplay: " << o.autoplay << " games, seed " << seed << std::endl;
-        bot->afterGame = [](const GameReport& g, std::string&) {
+        std::cout << "autoplay: " << o.autoplay << " games, seed " << seed << (soak ? ", soak" : "") << std::endl;
+        bot->afterGame = [&soak](const GameReport& g, std::string& why) {
             std::cout << GameLine(g) << std::endl;
-            return true;
+            return !soak || soak->Check(g, why);
         };
     }
 
@@ -161,6 +170,7 @@ int Run(const RunOptions& o) {
             }
             if (script->finished() && !o.maxSeconds && !windowed) break;
         }
+        if (soak) soak->Tick();
         if (bot) {
             if (!bot->Tick()) {
                 std::cerr << "stylora: autoplay (seed " << seed << "): " << bot->failure() << "\n";
