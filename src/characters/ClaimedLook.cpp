@@ -56,10 +56,14 @@ Routine ClaimedLook::PKUnlockCharFirst(GameManager& game, std::string _nameTopic
     co_await Wait(kCurtainSeconds);
     game.curtain->object()->SetActive(false);
     StartWonShow(game);
+    // The player's look and album entry first: nothing about the rival can cost them.
+    SetSkinUnlock(game, _nameTopic, false);
     auto* rival = game.playerB->GetComponent<PlayerB>();
     if (!rival) throw LookupError("GameManager.playerB has no PlayerB");
-    rival->SetSkinFail();
-    SetSkinUnlock(game, _nameTopic, false);
+    // Away from a dress-up stage (none ran in this scene) she loses in any topic but the game's.
+    std::vector<int> losing = game.allTopics;
+    std::erase(losing, game.idTopic);
+    rival->SetSkinFailOr(losing);
 }
 
 Routine ClaimedLook::SavePlayerAlbum(GameManager& game) {

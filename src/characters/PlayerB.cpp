@@ -23,6 +23,18 @@ void PlayerB::SetSkinFail() {
     }
 }
 
+void PlayerB::SetSkinFailOr(const std::vector<int>& fallback) {
+    if (DressUpStage::Current()) {
+        SetSkinFail();
+        return;
+    }
+    if (fallback.empty()) throw std::out_of_range("no losing topics to dress the rival from");
+    for (int count = 1; count <= 6; ++count) {
+        ranTopicFail = fallback.at(static_cast<size_t>(engine().random().Index(static_cast<int>(fallback.size()))));
+        SetClothesRandom(count);
+    }
+}
+
 void PlayerB::SetClothesRandom(int count) {
     const auto& lookSets = RequireData().skinAssets.topics.at(static_cast<size_t>(ranTopicFail)).Skins;
     if (lookSets.empty()) throw std::out_of_range("topic " + std::to_string(ranTopicFail) + " has no look sets");

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 
@@ -16,6 +17,9 @@ public:
 
     // All six slots from random look sets of the stage's losing topics.
     void SetSkinFail();
+    // The same, or from the fallback topics when no stage ran in this scene
+    // (a show started away from one).
+    void SetSkinFailOr(const std::vector<int>& fallback);
     // count: slot value 1 to 6, from a random look set of topic ranTopicFail.
     void SetClothesRandom(int count);
     // Raises dlgSkinB with (count, _topic + "/" + slot name); count outside 1 to 6 does nothing.

@@ -22,9 +22,12 @@ void BuildCurtain(Engine& e, GameManager& game);
 // Input blocker, loading cover, toast and the character highlight.
 void BuildOverlays(Engine& e, SceneObject* canvas, GameManager& game);
 
-// Templates made on demand: "Popups/PopupSetting", "Popups/PopupExit", "FXTouch".
+// Templates made on demand: "Popups/PopupSetting", "Popups/PopupExit",
+// "Popups/PopupNewMode", "Popups/PopupCharReward", "FXTouch".
 void RegisterPopupSetting(Engine& e);
 void RegisterPopupExit(Engine& e);
+void RegisterPopupNewMode(Engine& e);
+void RegisterPopupCharReward(Engine& e);
 void RegisterTouchFx(Engine& e);
 void RegisterPopupTopic(Engine& e);
 

@@ -1,9 +1,12 @@
 #include "audio/ButtonClick.h"
-#include "core/DelegateManager.h"
 #include "core/GameManager.h"
-#include "core/PopupManager.h"
+#include "home/DanceVideoUnlock.h"
 #include "home/ShareButton.h"
+#include "home/UIHome.h"
 #include "platform/Engine.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/CharacterBuilders.h"
@@ -14,50 +17,127 @@
 namespace stylora::gameplay {
 namespace {
 
+using namespace widgets;
+
 constexpr Color kBackground = Color::Rgba(0xffd6e8ff);
-constexpr Vec2 kLogoAt{0, 560}, kLogoSize{760, 420};
-constexpr Vec2 kTitleAt{0, 250}, kTitleSize{900, 150};
-constexpr Vec2 kSubtitleAt{0, 140}, kSubtitleSize{900, 80};
-constexpr float kTitleFont = 110, kSubtitleFont = 52;
-constexpr Vec2 kGirlAt{0, -900};
-constexpr float kGirlScale = 75;
+constexpr Vec2 kTitleAt{0, 820}, kTitleSize{560, 130};
+constexpr float kTitleFont = 96;
+// The girl stands in the middle, her feet just above the mode buttons.
+constexpr Vec2 kGirlAt{0, -490};
 constexpr Vec2 kSettingsAt{-400, 820}, kShareAt{400, 820};
 constexpr Vec2 kRoundButtonSize{150, 150}, kIconSize{90, 90};
-constexpr Vec2 kAlbumAt{-400, -560}, kShopAt{-400, -780}, kDanceAt{400, -780}, kDancePanelAt{0, -330};
-constexpr Vec2 kCaptionAt{0, -95}, kCaptionSize{220, 50};
-constexpr float kCaptionFont = 38;
+// The side entries: the special mode and the dances on the left, album and
+// shop on the right; the dance picker opens over the girl's middle.
+constexpr Vec2 kNewModeAt{-380, 600}, kNewModeSize{200, 200}, kNewModeIconSize{130, 130};
+constexpr Vec2 kHighlightSize{300, 300};
+constexpr Vec2 kBarAt{0, -175}, kBarSize{240, 44};
+constexpr Vec2 kAlbumAt{380, 600}, kShopAt{380, 330}, kDanceAt{-380, 250}, kDancePanelAt{0, -180};
+constexpr Vec2 kSideButtonSize{170, 170}, kSideIconSize{100, 100};
+constexpr Vec2 kSideLabelAt{0, -118}, kSideLabelSize{260, 60};
+constexpr float kSideLabelFont = 40;
+// The mode entries along the bottom, clear of the banner under them.
+constexpr Vec2 kDuelAt{-250, -620}, kLiveAt{250, -620}, kModeButtonSize{440, 160};
+constexpr float kModeFont = 72;
+// The tutorial hand points at its button from below, on the side towards the middle.
+constexpr Vec2 kHandAt{110, -100}, kHandLeftAt{-110, -100}, kHandSize{128, 160};
+constexpr Color kBarBack = Color::Rgba(0x5a2a4499), kBarFill = Color::Rgba(0xffc24bff);
+constexpr Color kHighlight = Color::Rgba(0xfff2a8ff);
 
-// A round button with its icon and a caption under it that spawns a popup.
-void PopupButton(Engine& e, SceneObject* root, const char* name, const char* icon, const char* caption, Vec2 at,
-                 PopupType type) {
-    using namespace widgets;
-    ButtonClick* button = PressButton(e, {.name = name, .parent = root, .sprite = "ui/button_round", .color = kPink,
-                                          .at = at, .size = kRoundButtonSize});
-    Picture(e, {.name = "Icon", .parent = button->object(), .sprite = icon, .size = kIconSize});
-    Label(e, {.name = "Caption", .parent = button->object(), .text = caption, .fontSize = kCaptionFont, .color = kCream,
-              .at = kCaptionAt, .size = kCaptionSize, .bold = true, .outline = kDeepPink});
-    OnPress(button, [type] {
-        if (PopupManager* popups = PopupManager::Instance()) popups->SpawnPopup(type);
+// Its own canvas lets the tutorial lift a button above its overlay.
+void OwnSorting(SceneObject* o) { o->AddComponent<Canvas>()->overrideSorting = true; }
+
+SceneObject* Hand(Engine& e, SceneObject* button, Vec2 at = kHandAt) {
+    SceneObject* hand = Picture(e, {.name = "Hand", .parent = button, .sprite = "hand", .color = kCream,
+                                    .at = at, .size = kHandSize, .active = false})
+                            ->object();
+    hand->AddComponent<Animator>()->clip = "bounce";
+    return hand;
+}
+
+ButtonClick* SideButton(Engine& e, SceneObject* root, const char* name, Vec2 at, const char* icon, const char* caption) {
+    ButtonClick* button = PressButton(
+        e, {.name = name, .parent = root, .sprite = "ui/button_round", .color = kPink, .at = at, .size = kSideButtonSize});
+    Picture(e, {.name = "Icon", .parent = button->object(), .sprite = icon, .color = kCream, .size = kSideIconSize});
+    Label(e, {.name = "Label", .parent = button->object(), .text = caption, .fontSize = kSideLabelFont, .color = kCream,
+              .at = kSideLabelAt, .size = kSideLabelSize, .bold = true, .outline = kDeepPink});
+    return button;
+}
+
+// The special-mode button: child 0 pulses once the mode is open and holds the
+// highlight (its child 0); the progress bar sits under it.
+void BuildNewMode(Engine& e, SceneObject* root, UIHome& home) {
+    ButtonClick* button = PressButton(
+        e, {.name = "NewMode", .parent = root, .sprite = "ui/button_round", .color = kPink, .at = kNewModeAt,
+            .size = kNewModeSize});
+    home.newMode = button->object();
+    SceneObject* glow = Group(e, {.name = "Glow", .parent = home.newMode, .size = kNewModeSize});
+    glow->AddComponent<Animator>()->clip = "pulse";
+    glow->GetComponent<Animator>()->SetEnabled(false);
+    Picture(e, {.name = "Highlight", .parent = glow, .sprite = "fx/sparkle", .color = kHighlight,
+                .size = kHighlightSize, .active = false});
+    Picture(e, {.name = "Icon", .parent = glow, .sprite = "ui/star", .color = kCream, .size = kNewModeIconSize});
+    Label(e, {.name = "Label", .parent = home.newMode, .text = "Special", .fontSize = kSideLabelFont, .color = kCream,
+              .at = {0, -128}, .size = kSideLabelSize, .bold = true, .outline = kDeepPink});
+    Image* back = Picture(e, {.name = "Bar", .parent = home.newMode, .sprite = "ui/bar_back", .color = kBarBack,
+                              .tint = kBarBack, .at = kBarAt, .size = kBarSize});
+    home.imgFill = Picture(e, {.name = "Fill", .parent = back->object(), .sprite = "ui/bar_fill", .color = kBarFill,
+                               .stretch = true});
+    home.imgFill->fillMethod = Image::FillMethod::Horizontal;
+    home.imgFill->fillAmount = 0;
+    OnPress(button, [h = Handle<UIHome>(&home)] {
+        if (UIHome* target = h.Get()) target->ShowPopupNewMode();
     });
 }
-constexpr Vec2 kDuelAt{330, -330}, kDuelSize{330, 140};
 
-}  // namespace
+void BuildModeButtons(Engine& e, SceneObject* root, UIHome& home) {
+    ButtonClick* duel = PressButton(e, {.name = "BtnStarts", .parent = root, .sprite = "ui/button", .color = kPink,
+                                        .at = kDuelAt, .size = kModeButtonSize, .caption = "Duel",
+                                        .captionSize = kModeFont});
+    home.btnStart = duel;
+    home.btnStarts = duel->object();
+    home.btnStarts->localScale = {0, 0};  // grows in after the curtain
+    OwnSorting(home.btnStarts);
+    home.handPk = Hand(e, home.btnStarts);
+    duel->object()->GetComponent<Button>()->AddListener([h = Handle<UIHome>(&home)] {
+        if (UIHome* target = h.Get()) target->OnClickBtn();
+    });
 
-// The home screen's place: its title, the settings button and the share
-// button, until the full home screen lives here.
-SceneObject* BuildHomeRoot(Engine& e, SceneObject* canvas) {
-    using namespace widgets;
-    SceneObject* root = Group(e, {.name = "UIHome", .parent = canvas, .stretch = true, .active = false});
-    Picture(e, {.name = "Background", .parent = root, .sprite = "bg/0", .color = kBackground, .stretch = true});
-    Picture(e, {.name = "Logo", .parent = root, .sprite = "logo", .color = kPink, .at = kLogoAt, .size = kLogoSize,
-                .preserveAspect = true});
-    Label(e, {.name = "Title", .parent = root, .text = "Stylora", .fontSize = kTitleFont, .color = kDeepPink,
-              .at = kTitleAt, .size = kTitleSize, .bold = true});
-    Label(e, {.name = "Subtitle", .parent = root, .text = "Dress up. Duel. Shine.", .fontSize = kSubtitleFont,
-              .color = kCream, .at = kSubtitleAt, .size = kSubtitleSize});
-    actors::BuildPlayerHome(e, root, kGirlAt, kGirlScale);
+    home.btnLive = PressButton(e, {.name = "BtnLive", .parent = root, .sprite = "ui/button_green", .color = kGreen,
+                                   .at = kLiveAt, .size = kModeButtonSize, .caption = "Live",
+                                   .captionSize = kModeFont});
+    OwnSorting(home.btnLive->object());
+    home.handLive = Hand(e, home.btnLive->object(), kHandLeftAt);
+    home.btnLive->object()->GetComponent<Button>()->AddListener([h = Handle<UIHome>(&home)] {
+        if (UIHome* target = h.Get()) target->LiveModeClick();
+    });
+}
 
+void BuildSideButtons(Engine& e, SceneObject* root, UIHome& home) {
+    OnPress(SideButton(e, root, "BtnAlbum", kAlbumAt, "ui/heart", "Album"), [h = Handle<UIHome>(&home)] {
+        if (UIHome* target = h.Get()) target->ShowPopupAlbum();
+    });
+    OnPress(SideButton(e, root, "BtnShop", kShopAt, "logo", "Shop"), [h = Handle<UIHome>(&home)] {
+        if (UIHome* target = h.Get()) target->PopupShopChar();
+    });
+}
+
+// The dance picker: its toggle is the dance button. The whole picker has its
+// own canvas, so the dance tutorial lifts the panel with the button.
+void BuildDances(Engine& e, SceneObject* root, UIHome& home) {
+    DanceVideoUnlock* dances = BuildDancePanel(e, root, kDanceAt, kDancePanelAt);
+    home.dancePanel = dances->object();
+    OwnSorting(home.dancePanel);
+    home.btnDance2 = home.dancePanel->GetComponent<Canvas>();
+    home.iconDance = home.dancePanel->Find("BtnDance");
+    home.handDance = Hand(e, home.iconDance);
+    home.iconDance->SetActive(false);
+    dances->finishDanceTutorial = [h = Handle<UIHome>(&home)] {
+        UIHome* target = h.Get();
+        return target && target->FinishDanceTutorial();
+    };
+}
+
+void BuildCornerButtons(Engine& e, SceneObject* root) {
     ButtonClick* settings = PressButton(e, {.name = "BtnSetting", .parent = root, .sprite = "ui/button_round",
                                             .color = kPink, .at = kSettingsAt, .size = kRoundButtonSize});
     Picture(e, {.name = "Icon", .parent = settings->object(), .sprite = "ui/icon_settings", .size = kIconSize});
@@ -69,20 +149,28 @@ SceneObject* BuildHomeRoot(Engine& e, SceneObject* canvas) {
                                          .color = kPink, .at = kShareAt, .size = kRoundButtonSize});
     Picture(e, {.name = "Icon", .parent = share->object(), .sprite = "ui/icon_share", .size = kIconSize});
     share->object()->AddComponent<ShareButton>()->shareButton = share->object()->GetComponent<Button>();
+}
 
-    // The duel entry's place until the home screen is built: straight to the topic choice.
-    PressButton(e, {.name = "BtnPK", .parent = root, .sprite = "ui/button", .color = kPink, .at = kDuelAt,
-                    .size = kDuelSize, .caption = "Duel", .captionSize = 64, .onPress = [root] {
-                        GameManager* game = GameManager::Instance();
-                        if (!game) return;
-                        game->modeCur = ModePlay::MainMode;
-                        root->SetActive(false);
-                        DelegateManager::DlgUIScreen(UIScreen::UIPK);
-                    }});
+}  // namespace
 
-    PopupButton(e, root, "BtnAlbum", "ui/pen", "Album", kAlbumAt, PopupType::PopupAlbum);
-    PopupButton(e, root, "BtnShop", "ui/star", "Shop", kShopAt, PopupType::PopupShopChar);
-    BuildDancePanel(e, root, kDanceAt, kDancePanelAt);
+SceneObject* BuildHomeRoot(Engine& e, SceneObject* canvas) {
+    SceneObject* root = Group(e, {.name = "UIHome", .parent = canvas, .stretch = true, .active = false});
+    auto* home = root->AddComponent<UIHome>();
+    home->uiScreen = UIScreen::UIHome;
+    Picture(e, {.name = "Background", .parent = root, .sprite = "bg/0", .color = kBackground, .stretch = true});
+    Label(e, {.name = "Title", .parent = root, .text = "Stylora", .fontSize = kTitleFont, .color = kDeepPink,
+              .at = kTitleAt, .size = kTitleSize, .bold = true, .outline = kCream});
+    home->player = actors::BuildPlayerHome(e, root, kGirlAt, 100);
+    BuildCornerButtons(e, root);
+    BuildNewMode(e, root, *home);
+    BuildSideButtons(e, root, *home);
+    BuildDances(e, root, *home);
+
+    // The tutorial overlay dims the screen and holds every tap but the lifted button's.
+    home->tutPk = Panel(e, {.name = "TutPk", .parent = root, .color = kShade, .active = false})->object();
+    OwnSorting(home->tutPk);
+    home->tutPk->GetComponent<Canvas>()->sortingOrder = UIHome::kTutOrder;
+    BuildModeButtons(e, root, *home);
     return root;
 }
 

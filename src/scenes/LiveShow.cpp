@@ -78,7 +78,7 @@ constexpr Vec2 kCountdownAt{0, -90}, kCountdownSize{300, 80};
 constexpr float kCountdownFont = 64;
 
 // The result: a ribbon above the girls' heads, sparkles and confetti behind it.
-constexpr float kBannerY = 430;
+constexpr float kBannerY = 540;  // above the winner's raised hands
 constexpr Vec2 kBannerAt{0, kBannerY}, kBannerSize{740, 254};
 constexpr Vec2 kBannerLineAt{0, -52}, kBannerLineSize{520, 44};
 constexpr float kBannerLineFont = 32;

@@ -39,6 +39,8 @@ void RegisterScenes(Engine& engine, const SceneOptions& options) {
     engine.RegisterScene("SampleScene", BuildNativeSampleScene);
     gameplay::RegisterPopupSetting(engine);
     gameplay::RegisterPopupExit(engine);
+    gameplay::RegisterPopupNewMode(engine);
+    gameplay::RegisterPopupCharReward(engine);
     gameplay::RegisterTouchFx(engine);
     gameplay::RegisterPopupTopic(engine);
     RegisterStagePopups(engine);

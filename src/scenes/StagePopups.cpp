@@ -1,11 +1,10 @@
-// The two popups the dress-up stage opens: the look-set suggestion and the
-// special bundle.
+// The look-set suggestion the dress-up stage opens (its bundle popup is
+// CharRewardPopupTemplate.cpp).
 #include <string>
 
 #include "audio/ButtonClick.h"
 #include "core/PopupInit.h"
 #include "duel/PopupSkinSuggest.h"
-#include "home/PopupCharReward.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/ui/Button.h"
@@ -31,14 +30,6 @@ constexpr Vec2 kSuggestIconSize{200, 200};
 constexpr Vec2 kPlayAt{0, -400}, kPlaySize{460, 150};
 constexpr float kPlayFont = 56;
 constexpr Color kBgTopic = Color::Rgba(0xffc1dcff), kPlay = Color::Rgba(0x66bb6aff);
-// The special bundle: two rows of three pieces.
-constexpr Vec2 kRewardPanelSize{920, 1100};
-constexpr Vec2 kRewardTitleAt{0, 450}, kRewardTitleSize{760, 100};
-constexpr Vec2 kTxtNameAt{0, 340}, kTxtNameSize{760, 80};
-constexpr float kRewardTitleFont = 72, kNameFont = 56;
-constexpr float kRewardIconSpacing = 270, kRewardTopRowY = 130;
-constexpr Vec2 kRewardIconSize{220, 220};
-constexpr Vec2 kCloseAt{380, 480}, kCloseSize{110, 110};
 
 SceneObject* BuildSkinSuggest(Engine& e, SceneObject* parent) {
     PopupInit* init = gameplay::PopupFrame(e, parent, "PopupSkinSuggest", kSuggestPanelSize);
@@ -68,33 +59,10 @@ SceneObject* BuildSkinSuggest(Engine& e, SceneObject* parent) {
     return init->object();
 }
 
-SceneObject* BuildCharReward(Engine& e, SceneObject* parent) {
-    PopupInit* init = gameplay::PopupFrame(e, parent, "PopupCharReward", kRewardPanelSize);
-    SceneObject* panel = init->root;
-    auto* popup = init->object()->AddComponent<PopupCharReward>();
-    Label(e, {.name = "Title", .parent = panel, .text = "Special Bundle", .fontSize = kRewardTitleFont, .color = kInk,
-              .at = kRewardTitleAt, .size = kRewardTitleSize});
-    popup->txtName = Label(e, {.name = "TxtName", .parent = panel, .fontSize = kNameFont, .color = kInk,
-                               .at = kTxtNameAt, .size = kTxtNameSize});
-    for (int i = 0; i < 6; ++i) {
-        const float x = kRewardIconSpacing * static_cast<float>(i % 3 - 1);
-        const float y = i < 3 ? kRewardTopRowY : -kRewardTopRowY;
-        popup->icons.push_back(Picture(e, {.name = "Icon" + std::to_string(i), .parent = panel, .color = kPink,
-                                           .at = {x, y}, .size = kRewardIconSize}));
-    }
-    popup->btnClose = PressButton(e, {.name = "BtnClose", .parent = panel, .sprite = "ui/close", .color = kDeepPink,
-                                      .at = kCloseAt, .size = kCloseSize});
-    popup->btnClose->object()->GetComponent<Button>()->AddListener([p = Handle<PopupCharReward>(popup)] {
-        if (auto* target = p.Get()) target->ExitDialog();
-    });
-    return init->object();
-}
-
 }  // namespace
 
 void RegisterStagePopups(Engine& e) {
     e.resources().RegisterTemplate("Popups/PopupSkinSuggest", [&e](SceneObject* parent) { return BuildSkinSuggest(e, parent); });
-    e.resources().RegisterTemplate("Popups/PopupCharReward", [&e](SceneObject* parent) { return BuildCharReward(e, parent); });
 }
 
 }  // namespace stylora

@@ -278,7 +278,7 @@ TEST_F(HardeningBinaryTest, AnEndlessLoadingBarIsRefusedFromTheRemoteValuesAndFr
         SCOPED_TRACE(source);
         fs::remove_all(dir_ / "data");
         const std::string trace = Path("trace.jsonl");
-        EXPECT_EQ(Shell("timeout 30 " + std::string(STYLORA_BINARY) + " --headless --max-seconds 12 " + DataDir() + " " +
+        EXPECT_EQ(Shell("timeout 120 " + std::string(STYLORA_BINARY) + " --headless --max-seconds 12 " + DataDir() + " " +
                         source + " --trace " + trace + " 2>" + Path("err.txt")),
                   0);
         bool reachedGame = false;

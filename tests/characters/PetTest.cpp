@@ -21,6 +21,7 @@ class PetPicker : public ::testing::Test {
 protected:
     PetPicker() {
         h.engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);
+        h.engine().prefs().SetInt(PlayerPrefManager::TutPK, 1);  // no tutorial overlay over the picker
         h.engine().prefs().SetInt("CMPConsent", 1);
         h.Start();
         h.engine().CreateObject("RemoteConfigManager")->AddComponent<RemoteConfigManager>();

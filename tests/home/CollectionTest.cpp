@@ -39,6 +39,9 @@ protected:
         data.idCharBg = homeLook;
         StoreData(data);
         h.engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);
+        // Past the duel and dance tutorials: their overlay would hold every tap.
+        h.engine().prefs().SetInt(PlayerPrefManager::TutPK, 1);
+        h.engine().prefs().SetInt(PlayerPrefManager::TutDance, 1);
         Start();
     }
     PlayerData& Data() { return DataManager::Instance()->playerData; }

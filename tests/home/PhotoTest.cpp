@@ -57,6 +57,7 @@ protected:
     explicit Photo(std::filesystem::path dataDir = {}) : h(nullptr, std::move(dataDir)) {}
     void Show(Renderer& renderer) {
         h.engine().prefs().SetInt("First_Open", 1);
+        h.engine().prefs().SetInt("TutPK", 1);  // past the duel tutorial: its overlay would cover the panel
         h.Start();
         h.engine().SetRenderer(&renderer);
         panel = gameplay::BuildPhotoPanel(h.engine(), h.game().UIHome->parent(), [this] { ++shown; });

@@ -84,6 +84,7 @@ TEST(GamePlayFlow, AfterTheFirstShowTheHomeScreenComesFirst) {
 TEST(GamePlayFlow, SettingsPopupTogglesEverySwitchAndReopensOnTheSameObject) {
     GameHarness h;
     h.engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);
+    h.engine().prefs().SetInt(PlayerPrefManager::TutPK, 1);  // past the duel tutorial's overlay
     h.Start();
     h.TapPath("Canvas/UIHome/BtnSetting");
     h.Frames(2);
@@ -176,6 +177,7 @@ TEST(GamePlayFlow, StayingKeepsTheGame) {
 TEST(GamePlayFlow, ShareSendsTheLinkThroughThePhone) {
     GameHarness h;
     h.engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);
+    h.engine().prefs().SetInt(PlayerPrefManager::TutPK, 1);  // past the duel tutorial's overlay
     h.Start();
     h.TapPath("Canvas/UIHome/BtnShare");
     const std::string text = "Stylora game from this link: market://details?id=" + h.engine().device().packageId;

@@ -49,6 +49,13 @@ protected:
         return records;
     }
     std::string DataDir() const { return "--data-dir " + (dir_ / "data").string(); }
+    // The index of the first record from `from` on that pred holds for; records.size() for none.
+    template <typename Pred>
+    static size_t FindRecord(const std::vector<nlohmann::json>& records, size_t from, Pred pred) {
+        for (size_t i = from; i < records.size(); ++i)
+            if (pred(records[i])) return i;
+        return records.size();
+    }
 
     std::filesystem::path dir_;
 
