@@ -26,6 +26,7 @@ constexpr float kWatchesVideos = 0.5f;    // takes half of the rewarded offers
 constexpr float kVisitsBetweenGames = 0.6f;
 constexpr float kPlaysLive = 0.4f;        // from level 4, the live mode instead of a duel
 constexpr float kRedraws = 0.15f;
+constexpr float kLooksAtBundle = 0.2f;
 constexpr int kLiveLevel = 4;
 
 bool FullScreenAd(const Trace::Record& r) {
@@ -48,8 +49,9 @@ Autoplay::~Autoplay() { engine_.trace().RemoveSink(traceSink_); }
 void Autoplay::OnRecord(const Trace::Record& r) {
     const std::string kind = r.value("kind", "");
     if (FullScreenAd(r)) ++adsBetweenGames_;
+    // Errors between games (start-up, home) count towards the next game.
+    if (kind == "log" && r.value("level", "") == "error") errorsBetweenGames_.push_back(r.value("text", ""));
     if (!current_) return;
-    if (kind == "log" && r.value("level", "") == "error") current_->errors.push_back(r.value("text", ""));
     if (kind == "live" && r.value("op", "") == "verdict") {
         GameManager* game = GameManager::Instance();
         const ModePlay mode = game ? game->modeCur : ModePlay::MainMode;
@@ -86,6 +88,7 @@ void Autoplay::StartGame() {
     g.startedAt = engine_.time().time;
     current_ = g;
     redrawsLeft_ = rng_.Chance(kRedraws) ? 1 : 0;
+    bundleLooksLeft_ = rng_.Chance(kLooksAtBundle) ? 4 : 0;
 }
 
 void Autoplay::EndGame() {
@@ -99,6 +102,8 @@ void Autoplay::EndGame() {
     }
     g.adsSeen = adsBetweenGames_;
     adsBetweenGames_ = 0;
+    g.errors = std::move(errorsBetweenGames_);
+    errorsBetweenGames_.clear();
     g.endedAt = engine_.time().time;
     if (g.mode.empty()) g.mode = "none";
     reports_.push_back(g);
@@ -114,6 +119,10 @@ bool Autoplay::Tick() {
                    std::to_string(static_cast<int>(kGameBound)) + " s of game time";
         return false;
     }
+    // A bundle look taken is stored in the album on its own, like a claim.
+    const bool unlockFirst = DataManager::isUnlockCharFirst.find() && *DataManager::isUnlockCharFirst.find();
+    if (unlockFirst && !unlockFirstSeen_ && current_) ++current_->claims;
+    unlockFirstSeen_ = unlockFirst;
     if (now + 1e-9 < nextThinkAt_) return true;
     nextThinkAt_ = now + kLookEvery;
     const bool home = AtHome();
@@ -121,6 +130,11 @@ bool Autoplay::Tick() {
         if (homeSince_ < 0) homeSince_ = now;
     } else {
         homeSince_ = -1;
+    }
+    if (!current_ && !finished() && homeSince_ >= 0 && now - homeSince_ > kHomeBound) {
+        failure_ = "stuck at home: no game could start for " + std::to_string(static_cast<int>(kHomeBound)) +
+                   " s of game time after game " + std::to_string(reports_.size());
+        return false;
     }
     const bool settled = home && now - homeSince_ >= kHomeSettles;
     if (current_ && settled) EndGame();
@@ -169,7 +183,15 @@ bool Autoplay::HandlePopups() {
         return Tap(x, "PopupTopic.btnX");
     }
     if (Ready("PopupSkinSuggest.btnPlay")) return TapField("PopupSkinSuggest.btnPlay");
-    if (Ready("PopupCharReward.btnClose")) return TapField("PopupCharReward.btnClose");
+    if (Ready("PopupCharReward.btnClose")) {
+        // The bundle: its look for a video (then a won show in it), or no thanks.
+        if (rng_.Chance(kWatchesVideos) && TapField("PopupCharReward.btnBuy")) return true;
+        return TapField("PopupCharReward.btnClose");
+    }
+    if (Ready("PopupNewMode.btnX") || Ready("PopupNewMode.btnPlay")) {
+        if (rng_.Chance(0.8f) && TapField("PopupNewMode.btnPlay")) return true;
+        return TapField("PopupNewMode.btnX");
+    }
     if (Ready("PopupSetCharBG.btnX"))
         return TapField(rng_.Chance(0.5f) ? "PopupSetCharBG.btnSetBg" : "PopupSetCharBG.btnX");
     if (Ready("PopupAlbum.btnX")) {
@@ -199,11 +221,26 @@ bool Autoplay::HandleHome() {
         if (!dancePicked_) {
             dancePicked_ = true;
             static constexpr std::array<int, 5> kDances{2, 5, 6, 7, 8};
-            const int id = kDances.at(static_cast<size_t>(rng_.Index(static_cast<int>(kDances.size()))));
+            // The free dance ends the dance tutorial; a player in it mostly takes that one.
+            const bool free = danceTutorial_ && rng_.Chance(0.7f);
+            const int id = free ? kDances[0] : kDances.at(static_cast<size_t>(rng_.Index(static_cast<int>(kDances.size()))));
             if (TapPath("Canvas/UIHome/DancePanel/Bg/Dance" + std::to_string(id))) return true;
         }
         return TapPath(kDanceToggle);
     }
+    // A tutorial shades the screen and a hand points at the one button that answers.
+    auto tutorial = [this](const char* hand) {
+        std::string error;
+        SceneObject* shade = ResolveField(engine_, "UIHome.tutPk", error);
+        SceneObject* pointer = ResolveField(engine_, hand, error);
+        return shade && shade->activeInHierarchy() && pointer && pointer->activeInHierarchy();
+    };
+    danceTutorial_ = tutorial("UIHome.handDance");
+    if (danceTutorial_) {
+        dancePicked_ = false;
+        return TapPath(kDanceToggle);
+    }
+    if (tutorial("UIHome.handLive") && TapField("UIHome.btnLive")) return true;
     if (!visitsPlanned_) {
         visitsPlanned_ = true;
         visitsLeft_ = rng_.Chance(kVisitsBetweenGames) ? rng_.Int(1, 2) : 0;
@@ -217,9 +254,12 @@ bool Autoplay::HandleHome() {
         if (TapPath(path)) return true;
     }
     if (finished()) return false;
-    // The game starts when a screen other than home shows.
+    // The game starts when a screen other than home shows. The special mode
+    // when it is offered, the live mode now and then once it is open, else a duel.
+    GameManager* game = GameManager::Instance();
+    if (game && game->unlockNewMode && rng_.Chance(0.7f) && TapField("UIHome.newMode")) return true;
     if (data->playerData.level >= kLiveLevel && rng_.Chance(kPlaysLive) && TapField("UIHome.btnLive")) return true;
-    return TapField("UIHome.btnStarts") || TapPath("Canvas/UIHome/BtnPK");
+    return TapField("UIHome.btnStarts");
 }
 
 bool Autoplay::HandleTopicChoice() {
@@ -232,6 +272,10 @@ bool Autoplay::HandleTopicChoice() {
 
 bool Autoplay::HandleStage() {
     if (TapField("UIPKCloseStage.btnStart")) return true;  // the Finish button
+    if (bundleLooksLeft_ > 0) {
+        --bundleLooksLeft_;
+        if (TapField("UIPKCloseStage.viewBundle")) return true;
+    }
     UIPKCloseStage* stage = UIPKCloseStage::Instance();
     if (!stage || stage->isChoose || !Ready("UIPKCloseStage.btnLeft") || !Ready("UIPKCloseStage.btnRight")) return false;
     const bool lockedTurn = stage->hasVideo && stage->count == stage->ranVideo;

@@ -28,7 +28,7 @@ struct GameReport {
     int albumShows = 0;                // verdicts that store their look (not a claim's won show)
     int claims = 0;                    // claimed looks, stored in the album on their own
     double startedAt = 0, endedAt = 0;
-    std::vector<std::string> errors;   // error records of the trace during the game
+    std::vector<std::string> errors;   // error records of the trace since the game before
 };
 
 // Plays whole games through the real input path: it taps `Class.field`
@@ -55,6 +55,8 @@ public:
     std::function<bool(const GameReport&, std::string& why)> afterGame;
     // Game seconds a game may take from leaving home to being back.
     static constexpr double kGameBound = 600;
+    // Game seconds home may hold without a game starting.
+    static constexpr double kHomeBound = 180;
 
 private:
     void OnRecord(const Trace::Record& r);
@@ -91,9 +93,13 @@ private:
     int visitsLeft_ = 0;           // album, shop or settings visits before the next game
     bool visitsPlanned_ = false;
     bool dancePicked_ = false;
+    bool danceTutorial_ = false;
     int redrawsLeft_ = 0;
     int danceTapsLeft_ = 0;
     int adsBetweenGames_ = 0;  // full-screen ads shown since the last game ended
+    std::vector<std::string> errorsBetweenGames_;  // error records since the last game ended
+    int bundleLooksLeft_ = 0;
+    bool unlockFirstSeen_ = false;
 };
 
 }  // namespace stylora::app

@@ -6,6 +6,8 @@ namespace stylora::dances {
 
 bool Has(const std::vector<int>& unlocked, int id) { return std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end(); }
 
+bool Available(const std::vector<int>& unlocked, int id) { return id == kFreeDance || Has(unlocked, id); }
+
 bool Unlock(std::vector<int>& unlocked, int id) {
     if (Has(unlocked, id)) return false;
     unlocked.push_back(id);

@@ -12,6 +12,10 @@ constexpr std::array<int, 5> kPicker{2, 5, 6, 7, 8};
 constexpr int kMostForBundleBonus = 7;  // a list this long still earns the bundle's bonus dance
 
 bool Has(const std::vector<int>& unlocked, int id);
+// The dance the picker always offers without a video, unlocked or not.
+constexpr int kFreeDance = kPicker[0];
+// Has, or the free dance: what a button press may choose at once.
+bool Available(const std::vector<int>& unlocked, int id);
 // Appends id unless the list holds it already; true when it was added.
 bool Unlock(std::vector<int>& unlocked, int id);
 // The special bundle's bonus dance: the list's length + 1 while it holds 7

@@ -48,7 +48,9 @@ Routine DanceVideoUnlock::ShowAnim() {
 
 void DanceVideoUnlock::UnlockDance(int id) {
     DataManager& data = RequireData();
-    if (dances::Has(data.playerData.danceId, id)) {
+    // The free dance needs no video: a fresh list holds nothing, and the dance
+    // tutorial, which only a chosen dance ends, must not wait for an ad.
+    if (dances::Available(data.playerData.danceId, id)) {
         DelegateManager::DlgDance(id);
         RequireGame().danceId = id;
         SetImgSelect(id);
