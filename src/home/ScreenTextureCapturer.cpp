@@ -83,24 +83,24 @@ Routine ScreenTextureCapturer::TakeCapture() {
 Routine ScreenTextureCapturer::UpdateScreenshotTexture() {
     co_await EndOfFrame();  // the frame is fully drawn
     Renderer* renderer = engine().renderer();
-    if (!renderer || !ReadScreen(*renderer)) {
+    if (renderer && ReadScreen(*renderer)) {
+        mySprite = &photo_;
+        img->sprite = mySprite;
+        img->SetNativeSize();
+        img->object()->localScale = {1, 1};
+        engine().tweens().Scale(img->object(), kPhotoScale, kShowSeconds);
+        KeepPhoto(*renderer);
+
+        co_await Wait(kShowSeconds);
+        bgShadown->SetActive(true);
+        if (auto* shade = bgShadown->GetComponent<AlphaGroup>()) engine().tweens().Fade(shade, kShadeAlpha, kShowSeconds);
+        bgImg->object()->SetActive(true);
+        engine().tweens().Scale(bgImg->object(), 1, kShowSeconds);
+    } else {
         Log::Warn("photo: the screen cannot be read in this run");
         ToastMessage(kNotKept);
-        co_return;
     }
-    mySprite = &photo_;
-    img->sprite = mySprite;
-    img->SetNativeSize();
-    img->object()->localScale = {1, 1};
-    engine().tweens().Scale(img->object(), kPhotoScale, kShowSeconds);
-    KeepPhoto(*renderer);
-
-    co_await Wait(kShowSeconds);
-    bgShadown->SetActive(true);
-    if (auto* shade = bgShadown->GetComponent<AlphaGroup>()) engine().tweens().Fade(shade, kShadeAlpha, kShowSeconds);
-    bgImg->object()->SetActive(true);
-    engine().tweens().Scale(bgImg->object(), 1, kShowSeconds);
-
+    // Also without a photo: the show is left only through the home button this opens.
     co_await Wait(kHomeButtonDelay);
     if (onPhotoShown) onPhotoShown();
 }

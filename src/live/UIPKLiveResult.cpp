@@ -93,13 +93,11 @@ Routine UIPKLive::AfterResult() {
             LogFlow("game_pk_details");
             break;
         case ModePlay::LiveMode: {
-            for (SceneObject* o : {uiLose, uiWin, comment}) o->SetActive(false);
+            // The result line goes with its ribbon.
+            for (SceneObject* o : {uiLose, uiWin, comment, txtPlayerWin->object()}) o->SetActive(false);
+            // The photo step calls ShowBtnHome once the framed photo is shown.
             UITakePicture->object()->SetActive(true);
-            // The photo step calls ShowBtnHome when it is done; until it is
-            // built, the panel's fade-in hands over to the home button.
-            engine().tweens().Fade(UITakePicture, 1, kPulseSeconds).OnComplete([self = Handle<UIPKLive>(this)] {
-                if (UIPKLive* show = self.Get()) show->ShowBtnHome();
-            });
+            engine().tweens().Fade(UITakePicture, 1, kPulseSeconds);
             LogFlow("game_live_details");
             break;
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,7 +50,8 @@ public:
     SceneObject* GetChild(int index) const;
     int siblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling() { SetSiblingIndex(childCount() - 1); }
+    // Past the last place is clamped to the last, among this object's siblings.
+    void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
     // "A/B/C" below this object; null when missing.
     SceneObject* Find(std::string_view path) const;
     // "Root/A/B": names up to the root.

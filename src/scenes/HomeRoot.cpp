@@ -1,3 +1,4 @@
+#include "ads/RemoteConfigManager.h"
 #include "audio/ButtonClick.h"
 #include "core/GameManager.h"
 #include "home/DanceVideoUnlock.h"

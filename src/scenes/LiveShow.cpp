@@ -19,6 +19,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "scenes/CollectionBuilders.h"
 #include "scenes/LiveBuilders.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StageParts.h"
@@ -103,17 +104,6 @@ constexpr Vec2 kHomeAt{290, -690}, kPassAt{290, -520}, kWideButtonSize{460, 150}
 constexpr float kHomeFont = 60, kPassFont = 50;
 constexpr Vec2 kPassVideoAt{-160, 0}, kPassVideoSize{80, 80};
 
-// The live mode's photo frame: bands round the screen's edge and a card.
-constexpr float kFrameBand = 120, kFrameSide = 60;
-constexpr Vec2 kFrameTopAt{0, kCanvasHeight / 2 - kFrameBand / 2}, kFrameBandSize{kCanvasWidth, kFrameBand};
-constexpr Vec2 kFrameBottomAt{0, -kFrameTopAt.y};
-constexpr Vec2 kFrameLeftAt{-kCanvasWidth / 2 + kFrameSide / 2, 0}, kFrameSideSize{kFrameSide, kCanvasHeight};
-constexpr Vec2 kFrameRightAt{-kFrameLeftAt.x, 0};
-constexpr Vec2 kCardAt{0, 520}, kCardSize{700, 200};
-constexpr Vec2 kCameraAt{-250, 0}, kCameraSize{120, 96};
-constexpr Vec2 kCardTextAt{60, 0}, kCardTextSize{520, 80};
-constexpr float kCardFont = 42;
-
 // World objects (world units): the glow behind the winner and the rival's arrival sparkle.
 constexpr Vec2 kRaysAt{0, -0.5f}, kRivalSparkleAt{2.4f, 1.5f};
 constexpr float kRaysScale = 1.6f, kRivalSparkleScale = 6;
@@ -134,7 +124,6 @@ constexpr Color kWinRibbon = Color::Rgba(0xffb703ff), kLoseRibbon = Color::Rgba(
 constexpr Color kSpecialInk = Color::Rgba(0xfff3bfff);
 constexpr Color kContinueGreen = Color::Rgba(0x66bb6aff);
 constexpr Color kHearts[] = {Color::Rgba(0xff4f8bff), Color::Rgba(0xff8fabff), Color::Rgba(0xf03e3eff)};
-constexpr Color kPhotoFrame = Color::Rgba(0xffffffee);
 
 Animator* AddAnimator(SceneObject* o, const char* clip) {
     auto* animator = o->AddComponent<Animator>();
@@ -344,21 +333,16 @@ void BuildButtons(Engine& e, SceneObject* root, UIPKLive& show) {
     show.btnPassed->localScale = {0, 0};
 }
 
-// The live mode's photo frame: the girl stays visible through it.
-void BuildPhotoPanel(Engine& e, SceneObject* root, UIPKLive& show) {
-    SceneObject* panel = Group(e, {.name = "UITakePicture", .parent = root, .stretch = true, .active = false});
-    show.UITakePicture = panel->AddComponent<AlphaGroup>();
+// The live mode's photo step (the album's photo panel), shown after the
+// verdict; the framed photo hands over to the home button, which is moved
+// above the panel so its shade neither covers nor blocks it.
+void BuildPhotoStep(Engine& e, SceneObject* root, UIPKLive& show) {
+    SceneObject* panel = gameplay::BuildPhotoPanel(e, root, [self = Handle<UIPKLive>(&show)] {
+        if (UIPKLive* live = self.Get()) live->ShowBtnHome();
+    });
+    show.UITakePicture = panel->GetComponent<AlphaGroup>();
     show.UITakePicture->alpha = 0;
-    Picture(e, {.name = "Top", .parent = panel, .color = kPhotoFrame, .at = kFrameTopAt, .size = kFrameBandSize});
-    Picture(e, {.name = "Bottom", .parent = panel, .color = kPhotoFrame, .at = kFrameBottomAt, .size = kFrameBandSize});
-    Picture(e, {.name = "Left", .parent = panel, .color = kPhotoFrame, .at = kFrameLeftAt, .size = kFrameSideSize});
-    Picture(e, {.name = "Right", .parent = panel, .color = kPhotoFrame, .at = kFrameRightAt, .size = kFrameSideSize});
-    SceneObject* card =
-        Picture(e, {.name = "Card", .parent = panel, .sprite = "ui/panel", .at = kCardAt, .size = kCardSize})->object();
-    Picture(e, {.name = "Camera", .parent = card, .sprite = "live/camera", .color = kPink, .at = kCameraAt,
-                .size = kCameraSize});
-    Label(e, {.name = "Text", .parent = card, .text = "Say cheese! Look saved", .fontSize = kCardFont, .color = kInk,
-              .at = kCardTextAt, .size = kCardTextSize});
+    show.btnHome->SetAsLastSibling();
 }
 
 // World objects: the topic backgrounds (they bounce on a tap), the glow behind
@@ -396,7 +380,7 @@ UIPKLive* BuildLiveShow(Engine& e, SceneObject* root, GameManager& game, UIScree
     BuildFeed(e, root, *show);
     BuildButtons(e, root, *show);
     BuildResult(e, root, *show);
-    BuildPhotoPanel(e, root, *show);
+    BuildPhotoStep(e, root, *show);
     return show;
 }
 

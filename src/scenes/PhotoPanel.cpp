@@ -17,14 +17,15 @@ namespace {
 using namespace widgets;
 
 constexpr Vec2 kPromptAt{0, -480}, kPromptSize{900, 90};
-constexpr float kPromptFont = 60;
+constexpr float kPromptFont = 52;
 constexpr Vec2 kShutterAt{0, -700}, kShutterSize{210, 210}, kShutterIconSize{120, 120};
 constexpr Vec2 kFrameAt{0, 150}, kFrameSize{720, 1360};
 constexpr Vec2 kPhotoAt{0, 50};
 constexpr Vec2 kHeartAt{-210, -610}, kHeartSize{90, 90};
 constexpr Vec2 kLikesAt{60, -610}, kLikesSize{420, 90};
 constexpr float kLikesFont = 58;
-constexpr Vec2 kShareAt{300, -740}, kShareSize{340, 130}, kShareIconAt{-120, 0}, kShareIconSize{80, 80};
+// The live show's Continue button comes in at the bottom right, so Share sits left.
+constexpr Vec2 kShareAt{-290, -690}, kShareSize{340, 130}, kShareIconAt{-120, 0}, kShareIconSize{80, 80};
 constexpr float kShareFont = 54;
 constexpr Color kFlash = Color::Rgba(0xffffffff), kFrame = Color::Rgba(0xffffffff);
 
@@ -44,7 +45,7 @@ SceneObject* BuildPhotoPanel(Engine& e, SceneObject* parent, std::function<void(
                                 ->object();
     capturer->btnTake = PressButton(e, {.name = "BtnTake", .parent = root, .sprite = "ui/button_round", .color = kPink,
                                         .at = kShutterAt, .size = kShutterSize});
-    Picture(e, {.name = "Icon", .parent = capturer->btnTake->object(), .sprite = "ui/eye", .size = kShutterIconSize});
+    Picture(e, {.name = "Icon", .parent = capturer->btnTake->object(), .sprite = "live/camera", .size = kShutterIconSize});
     capturer->btnTake->object()->GetComponent<Button>()->AddListener([c = Handle<ScreenTextureCapturer>(capturer)] {
         if (ScreenTextureCapturer* target = c.Get()) target->ButtonCapture();
     });

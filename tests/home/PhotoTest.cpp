@@ -25,6 +25,7 @@ public:
     RowScreen(int w, int h) : w_(w), h_(h) {}
     void Draw(Engine&) override {}
     bool ReadPixels(int, int, int, int, Sprite& out) override {
+        if (failReads) return false;
         out.width = w_, out.height = h_;
         out.pixels.resize(static_cast<size_t>(w_) * h_);
         for (int y = 0; y < h_; ++y) std::fill_n(out.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w_, w_, y);
@@ -39,6 +40,7 @@ public:
     }
     std::vector<std::pair<std::string, int>> written;
     bool failWrites = false;
+    bool failReads = false;
 
 private:
     int w_, h_;
@@ -114,6 +116,18 @@ TEST_F(Photo, APhotoThatCannotBeKeptIsAToastAndTheShareSendsTheTextAlone) {
     ASSERT_EQ(h.phone->shares.size(), 1u);
     EXPECT_EQ(h.phone->shares[0].type, "text/plain");
     EXPECT_TRUE(h.phone->shares[0].stream.empty());
+}
+
+TEST_F(Photo, AScreenThatCannotBeReadIsAToastAndTheShowCanStillBeLeft) {
+    RowScreen screen(1080, 1920);
+    screen.failReads = true;
+    Show(screen);
+    TakePhoto();
+    EXPECT_EQ(capturer->mySprite, nullptr);
+    EXPECT_TRUE(Toast("Your photo could not be saved"));
+    h.Seconds(1.1f);
+    EXPECT_FALSE(capturer->bgImg->object()->activeSelf()) << "no frame round a photo never taken";
+    EXPECT_EQ(shown, 1) << "the show's home button still comes";
 }
 
 class PhotoOnDisk : public Photo {

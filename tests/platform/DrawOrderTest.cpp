@@ -33,5 +33,21 @@ TEST(DrawOrder, WorldSortingOrdersOfSpritesAndSkeletonsThenCanvases) {
     EXPECT_EQ(drawn, (std::vector<SceneObject*>{backdrop, host, curtain, canvas}));
 }
 
+// Moving an object last among its siblings, whatever its own children, draws it over them.
+TEST(DrawOrder, LastSiblingGoesAfterEverySiblingOfIt) {
+    test::Harness h;
+    Engine& e = h.engine();
+    SceneObject* parent = e.CreateObject("Parent");
+    SceneObject* button = e.CreateObject("Button", parent);
+    e.CreateObject("Caption", button);
+    SceneObject* a = e.CreateObject("A", parent);
+    SceneObject* b = e.CreateObject("B", parent);
+    button->SetAsLastSibling();
+    ASSERT_EQ(parent->childCount(), 3);
+    EXPECT_EQ(parent->GetChild(0), a);
+    EXPECT_EQ(parent->GetChild(1), b);
+    EXPECT_EQ(parent->GetChild(2), button);
+}
+
 }  // namespace
 }  // namespace stylora
