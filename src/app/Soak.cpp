@@ -9,6 +9,7 @@
 #include "app/Autoplay.h"
 #include "core/PlayerData.h"
 #include "core/PlayerPrefManager.h"
+#include "core/RemoteRanges.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -18,23 +19,23 @@
 namespace stylora::app {
 namespace {
 
-// The remote values' ranges (docs/services.md); the soak sends each at one of its edges.
+// The remote values and their ranges (core/RemoteRanges.h); the soak sends each at one of its edges.
 struct RemoteRange {
     const char* key;
-    int lo, hi;
+    ValueRange range;
 };
 constexpr std::array<RemoteRange, 11> kRemoteRanges{{
-    {"TimeInterval", 0, 300},
-    {"ShowInter", 0, 1},
-    {"ShowInterOpen", 0, 20},
-    {"ShowBanner", 0, 1},
-    {"TimeFill", 0, 10},
-    {"TypeBanner", 0, 1},
-    {"NativeOnOff", 0, 1},
-    {"TimeMinInitNaAds", 0, 600},
-    {"TimeMaxInitNaAds", 0, 600},
-    {"TimeLoopNaAds", 0, 600},
-    {"Random2ButtonNative", 0, 100},
+    {"TimeInterval", remote_range::kTimeInterval},
+    {"ShowInter", remote_range::kStoredOnly},
+    {"ShowInterOpen", remote_range::kShowInterOpen},
+    {"ShowBanner", remote_range::kStoredOnly},
+    {"TimeFill", remote_range::kTimeFill},
+    {"TypeBanner", remote_range::kSwitch},
+    {"NativeOnOff", remote_range::kSwitch},
+    {"TimeMinInitNaAds", remote_range::kNativeAdSeconds},
+    {"TimeMaxInitNaAds", remote_range::kNativeAdSeconds},
+    {"TimeLoopNaAds", remote_range::kNativeAdSeconds},
+    {"Random2ButtonNative", remote_range::kPercent},
 }};
 constexpr std::array<const char*, 6> kRemoteUnitIds{"BannerId", "InterId", "OpenAdsIdAdmob", "RewardId",
                                                     "NativeIdNormal", "NativeIdBanner"};
@@ -61,7 +62,11 @@ bool Soak::ChooseStartUp(uint32_t seed, const std::string& dataDir, RunOptions& 
     Random rng(Mix(seed, 0x57a27u));
     o.serviceOptions.emplace_back("consent", kConsentAnswers.at(static_cast<size_t>(rng.Index(kConsentAnswers.size()))));
     nlohmann::ordered_json remote = nlohmann::ordered_json::object();
-    for (const RemoteRange& r : kRemoteRanges) remote[r.key] = rng.Chance(0.5f) ? r.lo : r.hi;
+    for (const RemoteRange& r : kRemoteRanges) {
+        // A switch's edges are its two meanings as well as the int's ends.
+        const bool switchValue = r.range.min == remote_range::kSwitch.min && rng.Chance(0.5f);
+        remote[r.key] = switchValue ? rng.Int(0, 1) : rng.Chance(0.5f) ? r.range.min : r.range.max;
+    }
     for (const char* key : kRemoteUnitIds) remote[key] = rng.Chance(0.5f) ? "" : std::string("soak-") + key;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
