@@ -134,6 +134,7 @@ def chain(binary, chain_seed, kills, work):
         proc.send_signal(signal.SIGKILL)
         proc.wait()
         counts[moment] += 1
+        shutil.rmtree(os.path.join(data_dir, "photos"), ignore_errors=True)  # the live mode's photos pile up
         saved = last_saved(trace)
         if saved is not None:
             acked = progress(json.loads(saved))
@@ -148,6 +149,7 @@ def chain(binary, chain_seed, kills, work):
                     chain_seed, i, moment, stored, acked), counts
         if (i + 1) % 50 == 0 or i + 1 == kills:
             error = play_whole_game(binary, data_dir, game_seed, data_dir)
+            shutil.rmtree(os.path.join(data_dir, "photos"), ignore_errors=True)
             if error:
                 return "chain %d after kill %d: %s" % (chain_seed, i, error), counts
             player, error = dump(binary, data_dir)

@@ -48,10 +48,11 @@ constexpr float kOutageMin = 1, kOutageMax = 25;  // seconds without internet or
 constexpr float kLateRewardMax = 8;
 
 // What the game logs, as an error, when an outside service lets it down.
-constexpr std::array<const char*, 3> kExpectedErrors{
+constexpr std::array<const char*, 4> kExpectedErrors{
     "simulated consent form failure",  // --consent form-error
     "App open ad is not ready yet.",   // app-open or the start-up interstitial not filled (none, slow)
     "Interstitial ad is not ready yet.",
+    "failed to load an ad with error : No fill.",  // the second network's formats at none
 };
 
 uint32_t Mix(uint32_t seed, uint32_t salt) { return seed * 2654435761u ^ salt; }
