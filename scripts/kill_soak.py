@@ -62,21 +62,29 @@ def last_saved(trace_path):
     return saved
 
 
-def reached(trace_path, moment, seen_from):
-    """True once the trace shows the moment (past `seen_from` bytes)."""
-    try:
-        with open(trace_path, encoding="utf-8", errors="replace") as f:
-            f.seek(seen_from)
-            text = f.read()
-    except FileNotFoundError:
-        return False
-    if moment == "mid-stage":
-        return '"kind":"stage","op":"pick"' in text
-    if moment == "after-save":
-        return '"key":"PlayerData"' in text
-    if moment == "claim":
-        return '"kind":"reward","op":"piece"' in text or "ui_reward_claim_" in text
-    return False
+class TraceWatch:
+    """Reads what a running game appends to its trace, a piece at a time."""
+
+    MARKS = {
+        "mid-stage": ['"kind":"stage","op":"pick"'],
+        "after-save": ['"key":"PlayerData"'],
+        "claim": ['"kind":"reward","op":"piece"', "ui_reward_claim_"],
+    }
+
+    def __init__(self, path, moment):
+        self.path, self.marks, self.offset, self.tail = path, self.MARKS.get(moment, []), 0, ""
+
+    def reached(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as f:
+                f.seek(self.offset)
+                text = f.read()
+                self.offset = f.tell()
+        except FileNotFoundError:
+            return False
+        window = self.tail + text
+        self.tail = window[-200:]
+        return any(m in window for m in self.marks)
 
 
 def dump(binary, data_dir):
@@ -116,6 +124,8 @@ def chain(binary, chain_seed, kills, work):
         moment = rng.choice(MOMENTS)
         trace = os.path.join(data_dir, "trace.jsonl")
         game_seed = chain_seed * 100000 + i
+        if os.path.exists(trace):
+            os.remove(trace)  # the last run's lines must not pass for this one's
         proc = subprocess.Popen([binary, "--headless", "--autoplay", "1000", "--seed", str(game_seed),
                                  "--data-dir", data_dir, "--trace", trace],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -125,7 +135,8 @@ def chain(binary, chain_seed, kills, work):
         elif moment == "any":
             time.sleep(rng.uniform(0, 3))
         else:
-            while time.monotonic() - started < WAIT_LIMIT and proc.poll() is None and not reached(trace, moment, 0):
+            watch = TraceWatch(trace, moment)
+            while time.monotonic() - started < WAIT_LIMIT and proc.poll() is None and not watch.reached():
                 time.sleep(0.002)
             time.sleep(rng.uniform(0, 0.03))
         if proc.poll() is not None:
