@@ -86,6 +86,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
             "SCENE"));
     app.footer(ScenesHelp());
     app.add_option("--script", o.scriptPath, "Scripted input, one command a line")->check(CLI::ExistingFile);
+    app.add_option("--autoplay", o.autoplay, "A bot plays this many whole games, one line each")
+        ->check(CLI::PositiveNumber)
+        ->excludes("--script");
+    app.add_flag("--soak", o.soak, "With --autoplay: seeded outside faults, and checks after every game")
+        ->needs("--autoplay");
     app.add_option("--trace", o.tracePath, "Write the trace as JSON Lines to this file");
     auto* maxOption =
         app.add_option("--max-seconds", maxSeconds, "Stop after this many seconds of game time (at most 3600)");

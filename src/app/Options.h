@@ -16,6 +16,8 @@ struct RunOptions {
     std::string cacheDir;  // empty: $XDG_CACHE_HOME/stylora
     std::string scene;  // empty: the game's first scene
     std::string scriptPath;
+    int autoplay = 0;  // whole games the bot plays; 0: no bot
+    bool soak = false;  // the bot plays under seeded faults and checks each game
     std::string tracePath;
     std::optional<float> maxSeconds;
     std::string screenshotPath;

@@ -5,9 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Autoplay.h"
 #include "app/Frontend.h"
 #include "app/Script.h"
 #include "app/Services.h"
+#include "app/Soak.h"
 #include "platform/Device.h"
 #include "platform/DiskCache.h"
 #include "platform/Engine.h"
@@ -36,6 +38,11 @@ unsigned SeedFrom(const RunOptions& o) {
     return static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+std::string GameLine(const GameReport& g) {
+    return "game " + std::to_string(g.number) + ": mode " + g.mode + ", result " + g.result + ", level " +
+           std::to_string(g.level) + ", album " + std::to_string(g.album) + ", ads seen " + std::to_string(g.adsSeen);
+}
+
 void ReportScriptError(const RunOptions& o, const ScriptError& e) {
     std::cerr << "stylora: script " << o.scriptPath << ":" << e.line << ": " << e.message << "\n";
 }
@@ -62,7 +69,8 @@ bool WriteStartSettings(const RunOptions& o, Prefs& prefs) {
 
 }  // namespace
 
-int Run(const RunOptions& o) {
+int Run(const RunOptions& given) {
+    RunOptions o = given;
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     if (!OutputSparesTheSettings(dataDir, o.tracePath, "--trace") ||
         !OutputSparesTheSettings(dataDir, o.screenshotPath, "--screenshot"))
@@ -72,7 +80,12 @@ int Run(const RunOptions& o) {
 
     EngineOptions engineOptions;
     engineOptions.prefs = std::move(prefs);
-    engineOptions.seed = SeedFrom(o);
+    const unsigned seed = SeedFrom(o);
+    engineOptions.seed = seed;
+    if (std::string error; o.soak && !Soak::ChooseStartUp(seed, dataDir, o, error)) {
+        std::cerr << "stylora: soak: " << error << "\n";
+        return kExitUsage;
+    }
     engineOptions.dataDir = dataDir;
     engineOptions.cacheDir = o.cacheDir.empty() ? DefaultCacheDir() : std::filesystem::path(o.cacheDir);
     std::unique_ptr<Script> script;  // before the engine: the engine's trace sink reads it to the end
@@ -114,6 +127,19 @@ int Run(const RunOptions& o) {
         };
     }
 
+    // Both go before the engine: they hold trace sinks of it.
+    std::unique_ptr<Soak> soak;
+    if (o.soak) soak = std::make_unique<Soak>(engine, services.ads(), seed);
+    std::unique_ptr<Autoplay> bot;
+    if (o.autoplay > 0) {
+        bot = std::make_unique<Autoplay>(engine, o.autoplay, seed);
+        std::cout << "autoplay: " << o.autoplay << " games, seed " << seed << (soak ? ", soak" : "") << std::endl;
+        bot->afterGame = [&soak](const GameReport& g, std::string& why) {
+            std::cout << GameLine(g) << std::endl;
+            return !soak || soak->Check(g, why);
+        };
+    }
+
     std::string scene = o.scene.empty() ? std::string(kFirstScene) : o.scene;
     if (const StartScene* start = FindStartScene(scene); start && start->throughFirstScene) {
         Log::Info("{} needs the managers {} makes: starting there, it moves on to {}", scene, kFirstScene, scene);
@@ -129,8 +155,8 @@ int Run(const RunOptions& o) {
     // Headless runs end on their own; a window runs until it is closed.
     const bool windowed = frontend->windowed();
     const bool shotEndsRun = !o.screenshotPath.empty() && !script && !o.maxSeconds && !windowed;
-    const float maxSeconds = o.maxSeconds.value_or(script || windowed || shotEndsRun ? 1e9f : kHeadlessDefaultSeconds);
-    if (!windowed && !o.maxSeconds && !script && !shotEndsRun)
+    const float maxSeconds = o.maxSeconds.value_or(script || bot || windowed || shotEndsRun ? 1e9f : kHeadlessDefaultSeconds);
+    if (!windowed && !o.maxSeconds && !script && !bot && !shotEndsRun)
         Log::Info("headless without a script: stopping after {} s", kHeadlessDefaultSeconds);
     bool shotPending = !o.screenshotPath.empty();
     while (engine.time().time + 1e-6 < maxSeconds) {
@@ -145,6 +171,14 @@ int Run(const RunOptions& o) {
                 return kExitScript;
             }
             if (script->finished() && !o.maxSeconds && !windowed) break;
+        }
+        if (soak) soak->Tick();
+        if (bot) {
+            if (!bot->Tick()) {
+                std::cerr << "stylora: autoplay (seed " << seed << "): " << bot->failure() << "\n";
+                return kExitAutoplay;
+            }
+            if (bot->finished()) break;
         }
         engine.Step(windowed ? frontend->FrameSeconds() : kStep);
         if (windowed) frontend->Present();

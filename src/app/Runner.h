@@ -3,7 +3,7 @@
 
 namespace stylora::app {
 
-enum ExitCode { kExitOk = 0, kExitFailure = 1, kExitUsage = 2, kExitScript = 3 };
+enum ExitCode { kExitOk = 0, kExitFailure = 1, kExitUsage = 2, kExitScript = 3, kExitAutoplay = 4 };
 
 // Runs the game as the options say, windowed or headless; returns the exit code.
 int Run(const RunOptions& options);

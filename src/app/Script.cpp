@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/Options.h"
+#include "app/Taps.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/FieldTargets.h"
@@ -50,24 +51,8 @@ bool WritePrefs(Script::Context& c, F&& write) {
     }
 }
 
-const char* OutcomeName(Input::Outcome o) {
-    switch (o) {
-        case Input::Outcome::Clicked: return "clicked";
-        case Input::Outcome::Blocked: return "blocked";
-        default: return "nothing";
-    }
-}
-
 bool TapAndTrace(Script::Context& c, SceneObject* target, const std::string& label) {
-    TargetTap tap = TapObject(c.engine, target, label);
-    if (!tap.ok) {
-        c.error = tap.error;
-        return false;
-    }
-    c.engine.trace().Write("tap", {{"target", label},
-                                   {"outcome", OutcomeName(tap.result.outcome)},
-                                   {"hit", tap.result.hit ? tap.result.hit->Path() : ""}});
-    return true;
+    return TapTraced(c.engine, target, label, c.error);
 }
 
 // Waits until `holds` or the timeout (the optional last argument, seconds).

@@ -23,6 +23,8 @@ public:
     bool Install(Engine& engine, const RunOptions& options, bool interactive, std::string& error);
     // Script commands of the services: `ad FORMAT=STATE`.
     std::map<std::string, Script::Handler> ScriptCommands();
+    // The simulated ad networks' behaviour, switched at run time by the soak.
+    SimAdConfig& ads() { return *ads_; }
 
 private:
     std::shared_ptr<SimAdConfig> ads_;

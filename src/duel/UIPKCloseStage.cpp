@@ -167,6 +167,8 @@ void UIPKCloseStage::UpdateSkinImgRight(float time) {
     }
     const int leftSet = GetIdTopicUnlock(leftTopic, true);
     const int rightSet = GetIdTopicUnlock(rightTopic, true);
+    shownOwnSet = ran == 1 ? rightSet : leftSet;
+    shownFailSet = ran == 1 ? leftSet : rightSet;
     SetIcon(leftTopic, rightTopic, leftSet, rightSet);
 }
 
@@ -342,7 +344,8 @@ void UIPKCloseStage::WearSide(bool left, bool state) {
 }
 
 void UIPKCloseStage::SetClothesRight(int _topic) {
-    const int lookSet = GetIdTopicUnlock(_topic, false);
+    const int shown = _topic == Game().idTopic ? shownOwnSet : shownFailSet;
+    const int lookSet = shown >= 0 ? shown : GetIdTopicUnlock(_topic, false);
     const std::string name = Data().skinAssets.At(_topic, lookSet).nameTopic;
     idSkinMax = -1;
     SetClothes(name, 0);

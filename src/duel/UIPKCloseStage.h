@@ -54,6 +54,10 @@ public:
     STYLORA_FIELD(bool, hasVideo) = false;  // this turn's right item waits for a rewarded video
     STYLORA_FIELD(int, ranVideo) = 0;       // the turn (count 0..4) whose right item is video-locked
     int idSkinMax = -1;     // look set drawn for a topic past its unlocked ones; -1 not drawn
+    // The look sets this turn shows of the duel's topic and of the wrong one:
+    // the pick puts on what was shown, even when turn 6's progress step has
+    // since moved the topic past its unlocked look sets.
+    int shownOwnSet = -1, shownFailSet = -1;
     bool saveOneTime = false;  // the per-duel progress step has run
     bool isMainMode = false;
 

@@ -70,6 +70,12 @@ void PopupCharReward::OnClickBuy() {
         [self] {
             PopupCharReward* popup = self.Get();
             if (!popup) return;
+            // Closed while the video played (no thanks tapped during the buy's press):
+            // the watched video still grants, without the hidden button's press.
+            if (!popup->btnBuy->object()->activeInHierarchy()) {
+                popup->Grant(true);
+                return;
+            }
             popup->btnBuy->OnClick([self] {
                 if (PopupCharReward* p = self.Get()) p->Grant(true);
             });

@@ -300,6 +300,28 @@ TEST_F(Progress, AnEntryAdvancesToTheNextUnlockedLookSet) {
     EXPECT_EQ(s.GetIdTopicUnlock(2, false), 2);
 }
 
+TEST_F(Progress, TheSixthPieceIsTheOneShownWhenItsStepPassesTheLastUnlockedLookSet) {
+    Start();
+    UnlockOnly({0, 1, 2, 4});  // four unlocked: the step from 2 lands on 4, past them
+    for (int turn = 0; turn < 5; ++turn) Pick(true);
+    WaitForButtons();
+    UIPKCloseStage& s = stage();
+    // Turn 6 set up with the duel's topic on the left, so its lookup takes the step.
+    for (int tries = 0; tries < 32 && (tries == 0 || s.ran != 0); ++tries) {
+        Orders() = {SkinOrders(1, 2)};
+        s.saveOneTime = false;
+        s.idSkinMax = -1;
+        s.UpdateSkinImgRight(0);
+    }
+    ASSERT_EQ(s.ran, 0);
+    ASSERT_EQ(Orders()[0].idSkin, 4);
+    Tap(0);
+    h.Frames(1);
+    const auto& sets = DataManager::Instance()->skinAssets.topics.at(1).Skins;
+    EXPECT_EQ(s.skinsTemp.at(5), SlotSkinName(sets.at(4).nameTopic, Skin::Face)) << "the piece turn 6 showed is worn";
+    EXPECT_EQ(s.count, 6);
+}
+
 TEST_F(Progress, PastTheUnlockedLookSetsTheStartEventsCarrySkinIdMinusOne) {
     PlayerData data;
     data.skins.assign(6, "");

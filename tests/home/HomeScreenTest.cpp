@@ -268,6 +268,23 @@ TEST_F(HomeFixture, OnLevelThreeTheDanceTutorialLiftsThePickerAndEndsWithAChosen
     EXPECT_EQ(Count("dance_select_2"), 1);
 }
 
+TEST_F(HomeFixture, TheFreeDanceEndsTheDanceTutorialOfAPlayerWithNoDanceAndNoVideo) {
+    h.engine().prefs().SetInt(PlayerPrefManager::TutDance, 0);
+    PlayerData data = Player(3, 2);
+    data.danceId = {};  // what a fresh install stores
+    StartHome(data);
+    ASSERT_TRUE(home().isTutDance);
+    h.Tap("UIHome.iconDance");
+    h.Seconds(0.7f);
+    h.TapPath("Canvas/UIHome/DancePanel/Bg/Dance2");  // no rewarded video is ready
+    h.Seconds(0.35f);
+    EXPECT_FALSE(home().tutPk->activeSelf()) << "the overlay would keep every mode button out of reach";
+    EXPECT_EQ(h.engine().prefs().GetInt(PlayerPrefManager::TutDance), 1);
+    EXPECT_EQ(Count("dance_select_2"), 1);
+    EXPECT_EQ(h.game().danceId, 2);
+    EXPECT_EQ(fakes.mediation->shows[F::Rewarded], 0);
+}
+
 TEST_F(HomeFixture, BeforeLevelThreeTheDanceButtonWaits) {
     h.engine().prefs().SetInt(PlayerPrefManager::TutDance, 0);
     StartHome(Player(2, 1));

@@ -87,6 +87,26 @@ TEST_P(BundleGrant, GrantsTheHeadOfTheQueueAndTheBonusDance) {
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
+TEST_F(HomeFixture, ABundleVideoWatchedAfterNoThanksClosedThePopupStillGrants) {
+    StartHome(Player(3));
+    PlayerData& player = DataManager::Instance()->playerData;
+    const std::vector<SkinOrders> queue = player.skinsViewBundle;
+    DataManager::Instance()->skinAssets.At(queue.at(0).idTopic, queue.at(0).idSkin).isLock = true;
+    h.popups().SpawnPopup(PopupType::PopupCharReward);
+    FillAds();
+    h.Seconds(0.4f);
+    h.Tap("PopupCharReward.btnClose");  // no thanks, and at once the video after all
+    h.Tap("PopupCharReward.btnBuy");
+    h.Seconds(1);
+    ASSERT_FALSE(Shown(PopupType::PopupCharReward)) << "the close went through";
+    fakes.mediation->Reward(F::Rewarded);
+    fakes.mediation->Close(F::Rewarded);
+    h.Frames(3);
+    h.Seconds(0.35f);
+    EXPECT_EQ(player.skinsViewBundle, std::vector<SkinOrders>(queue.begin() + 1, queue.end())) << "the video was watched";
+    EXPECT_TRUE(DataManager::isUnlockCharFirst);
+}
+
 INSTANTIATE_TEST_SUITE_P(ByVideo, BundleGrant,
                          ::testing::Values(BundleCase{Video::Done, 7}, BundleCase{Video::NotAvailable, 7},
                                            BundleCase{Video::TestMode, 8}));

@@ -27,6 +27,9 @@ public:
     float slowSeconds = 2;
     float noFillSeconds = 0.5f;
     float showSeconds = 3;      // the countdown of a full-screen ad
+    // A rewarded video's reward reaches the game this long after the ad has
+    // closed, as a slow network reports it (0: at once, before the close).
+    float lateRewardSeconds = 0;
     bool interactive = false;   // the player closes ads and answers consent (a window)
     double revenuePerImpression = 0.0042;  // US dollars
     // The placement a mediation format is being shown for ("" when unknown).

@@ -128,11 +128,13 @@ void SimMediationAds::Show(Format format, const std::string&) {
             engine_, rewarded ? "Rewarded video" : "Interstitial", config_->showSeconds, config_->interactive,
             [this, alive, format, rewarded] {
                 if (alive.expired() || !rewarded) return;
-                engine_.queue().Post([this, alive, format] {
+                auto reward = [this, alive, format] {
                     if (alive.expired()) return;
                     Trace(format, "reward");
                     Raise(format, &Handlers::rewardReceived, slot(format).unit, Info(format));
-                });
+                };
+                if (config_->lateRewardSeconds > 0) SimClock::After(engine_, config_->lateRewardSeconds, reward);
+                else engine_.queue().Post(reward);
             },
             [this, alive, format] {
                 engine_.queue().Post([this, alive, format] {
