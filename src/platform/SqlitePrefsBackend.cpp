@@ -217,13 +217,16 @@ struct SqlitePrefsBackend::Db {
     }
 
     enum class Mode { ReadWrite, ReadOnly };
+    // Null for a read-only connection to a file that holds no settings table
+    // yet (a game stopped while it was making the file).
     static std::unique_ptr<Db> Connect(const fs::path& path, Mode mode, int busyTimeoutMs);
-    void RefuseForeignLayout() const;
+    bool RefuseForeignLayout() const;
 };
 
 // The file must hold nothing but this game's settings table (or nothing yet):
 // anything else is another program's database, never to be written into.
-void SqlitePrefsBackend::Db::RefuseForeignLayout() const {
+// True when the settings table is there.
+bool SqlitePrefsBackend::Db::RefuseForeignLayout() const {
     if (Run("SELECT count(*) FROM sqlite_schema WHERE name <> 'prefs'") != "0") {
         const std::string other = Run("SELECT name FROM sqlite_schema WHERE name <> 'prefs' ORDER BY name LIMIT 1");
         throw DamagedDatabase(fmt::format("it is another program's database: it holds {}", QuotedInput(other)));
@@ -231,6 +234,7 @@ void SqlitePrefsBackend::Db::RefuseForeignLayout() const {
     const std::string layout = Run("SELECT sql FROM sqlite_schema WHERE name = 'prefs'");
     if (!layout.empty() && layout != std::string("CREATE TABLE ") + kTableLayout)
         throw DamagedDatabase("its settings table has a layout this game does not know");
+    return !layout.empty();
 }
 
 // Durability: in WAL mode with synchronous=NORMAL each autocommitted write is
@@ -274,7 +278,7 @@ std::unique_ptr<SqlitePrefsBackend::Db> SqlitePrefsBackend::Db::Connect(const fs
 
     if (mode == Mode::ReadWrite) db->Run("PRAGMA locking_mode = EXCLUSIVE");
     if (const std::string check = db->Run("PRAGMA quick_check"); check != "ok") throw DamagedDatabase(check);
-    db->RefuseForeignLayout();
+    if (!db->RefuseForeignLayout() && mode == Mode::ReadOnly) return nullptr;
     if (mode == Mode::ReadWrite) {
         if (const std::string journal = db->Run("PRAGMA journal_mode = WAL"); journal != "wal") {
             Log::Warn("Settings file \"{}\" kept journal mode \"{}\"; writes stay durable but slower", path.string(),
@@ -335,7 +339,9 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::OpenForReading(const fs::path&
         return std::make_unique<MemoryPrefsBackend>();  // nothing saved there yet
     }
     try {
-        return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(path, Db::Connect(path, Db::Mode::ReadOnly, kBusyTimeoutMs)));
+        std::unique_ptr<Db> db = Db::Connect(path, Db::Mode::ReadOnly, kBusyTimeoutMs);
+        if (!db) return std::make_unique<MemoryPrefsBackend>();  // made, but nothing saved in it yet
+        return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(path, std::move(db)));
     } catch (const DamagedDatabase& damaged) {
         throw PrefsError(fmt::format(
             "The settings file \"{}\" cannot be used ({}). Starting Stylora on this folder sets it aside "

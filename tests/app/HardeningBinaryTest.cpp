@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -257,6 +258,35 @@ TEST_F(HardeningBinaryTest, DumpOnlyReads) {
         GTEST_SKIP() << "no read-only mount can be made here";
     EXPECT_EQ(code, 0) << Read("ro.txt");
     EXPECT_EQ(nlohmann::json::parse(Read("ro.txt"), nullptr, false), nlohmann::json({{"Kept", 7}})) << Read("ro.txt");
+}
+
+// A game killed while it was making its settings file leaves an empty file, or
+// a database without the settings table: the dump reads that as nothing saved
+// (and leaves it alone), and the next start makes the table.
+TEST_F(HardeningBinaryTest, AStoreKilledWhileBeingMadeDumpsAsEmptyAndTheGameStartsOnIt) {
+    const fs::path data = dir_ / "data";
+    const auto tableless = [&] {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((data / "prefs.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"an empty file", [&] { Write("data/prefs.db", ""); }},
+        {"a database without the table", tableless},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        make();
+        const auto before = fs::file_size(data / "prefs.db");
+        EXPECT_EQ(Stored(), nlohmann::json::object()) << Err();
+        EXPECT_EQ(fs::file_size(data / "prefs.db"), before) << "the dump only reads";
+        ASSERT_EQ(Game("--max-seconds 0.1 --set-int Kept=3"), 0) << Err();
+        EXPECT_FALSE(Has(Err(), "moved it to")) << "nothing to set aside";
+        EXPECT_EQ(Stored(), nlohmann::json({{"Kept", 3}}));
+    }
 }
 
 TEST_F(HardeningBinaryTest, AnEmptyDataFolderNameIsRefusedNotTheDefault) {
