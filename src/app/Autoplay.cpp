@@ -240,7 +240,9 @@ bool Autoplay::HandleHome() {
         dancePicked_ = false;
         return TapPath(kDanceToggle);
     }
-    if (tutorial("UIHome.handLive") && TapField("UIHome.btnLive")) return true;
+    // Each mode button may be showing as its native-ad version instead.
+    auto tapLive = [this] { return TapField("UIHome.btnLive") || TapField("UIHome.btnNativeLive"); };
+    if (tutorial("UIHome.handLive") && tapLive()) return true;
     if (!visitsPlanned_) {
         visitsPlanned_ = true;
         visitsLeft_ = rng_.Chance(kVisitsBetweenGames) ? rng_.Int(1, 2) : 0;
@@ -258,8 +260,8 @@ bool Autoplay::HandleHome() {
     // when it is offered, the live mode now and then once it is open, else a duel.
     GameManager* game = GameManager::Instance();
     if (game && game->unlockNewMode && rng_.Chance(0.7f) && TapField("UIHome.newMode")) return true;
-    if (data->playerData.level >= kLiveLevel && rng_.Chance(kPlaysLive) && TapField("UIHome.btnLive")) return true;
-    return TapField("UIHome.btnStarts");
+    if (data->playerData.level >= kLiveLevel && rng_.Chance(kPlaysLive) && tapLive()) return true;
+    return TapField("UIHome.btnStarts") || TapField("UIHome.btnNativePk");
 }
 
 bool Autoplay::HandleTopicChoice() {

@@ -308,15 +308,19 @@ bool UIHome::NativeAdReady() const {
     return unit && unit->nativeAdsInfo && unit->nativeAdsInfo->nativeAd;
 }
 
-// Each mode button gives way only to a native counterpart that is there.
+// Each mode button gives way only to a native counterpart that is there. A
+// tutorial's hand moves with it: the overlay leaves only the button that shows
+// within reach, and the hand must point at that one.
 void UIHome::ShowNative(bool pk, bool live) {
     if (btnNativePk) {
         btnNativePk->SetActive(pk);
         btnStarts->SetActive(!pk);
+        handPk->SetParent(pk ? btnNativePk : btnStarts);
     }
     if (btnNativeLive) {
         btnNativeLive->SetActive(live);
         btnLive->object()->SetActive(!live);
+        handLive->SetParent(live ? btnNativeLive : btnLive->object());
         // Locked with the live button (after its enable step has freed it): it must not open the mode early.
         if (live) SetLiveTone(btnNativeLive, RequireData().playerData.level >= kLiveLevel);
     }

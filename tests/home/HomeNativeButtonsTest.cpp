@@ -12,9 +12,9 @@ namespace {
 // banner unit and the native versions of the mode buttons it stands for.
 class HomeNativeButtons : public HomeFixture {
 protected:
-    void StartNativeHome(int level, int nativeOnOff = 1) {
+    void StartNativeHome(int level, int nativeOnOff = 1, int tutBubble = 1) {
         h.engine().prefs().SetInt(PlayerPrefManager::NativeOnOff, nativeOnOff);
-        h.engine().prefs().SetInt(PlayerPrefManager::TutBubble, 1);
+        h.engine().prefs().SetInt(PlayerPrefManager::TutBubble, tutBubble);
         h.engine().CreateObject("VelmoraNativeAdsManager")->AddComponent<VelmoraNativeAdsManager>();
         StartHome(Player(level));
     }
@@ -166,6 +166,39 @@ TEST_F(HomeNativeButtons, ALockedNativeLiveButtonOpensNothing) {
     EXPECT_TRUE(h.game().UIHome->activeSelf());
     EXPECT_EQ(Count("start_game_live"), 0);
 }
+
+// A tutorial's overlay leaves only its button within reach: when the native
+// version stands in for that button, the hand points at the one that shows.
+struct TutorialCase {
+    int tutPk, tutBubble, level;
+    bool live;
+};
+class NativeTutorial : public HomeNativeButtons, public ::testing::WithParamInterface<TutorialCase> {};
+
+TEST_P(NativeTutorial, TheHandPointsAtTheNativeButtonThatShows) {
+    const TutorialCase c = GetParam();
+    h.engine().prefs().SetInt(PlayerPrefManager::TutPK, c.tutPk);
+    StartNativeHome(c.level, 1, c.tutBubble);
+    FillNativeAds();
+    remote().ran2Button = 100;
+    DuePass();
+    SceneObject* hand = c.live ? home().handLive : home().handPk;
+    SceneObject* native = c.live ? live() : pk();
+    SceneObject* own = c.live ? home().btnLive->object() : home().btnStarts;
+    ASSERT_TRUE(Shown(native));
+    ASSERT_TRUE(Shown(home().tutPk));
+    EXPECT_TRUE(Shown(hand)) << "the hand must not hide with the button it pointed at";
+    EXPECT_EQ(hand->parent(), native);
+
+    FillAds();
+    DuePass();
+    ASSERT_TRUE(Shown(own)) << "the interstitial brings the mode buttons back";
+    EXPECT_TRUE(Shown(hand));
+    EXPECT_EQ(hand->parent(), own);
+}
+
+INSTANTIATE_TEST_SUITE_P(DuelAndLive, NativeTutorial,
+                         ::testing::Values(TutorialCase{0, 1, 1, false}, TutorialCase{1, 0, 4, true}));
 
 }  // namespace
 }  // namespace stylora::test
