@@ -1,5 +1,7 @@
 #include "home/PopupNewMode.h"
 
+#include <utility>
+
 #include "ads/RemoteConfigManager.h"
 #include "audio/ButtonClick.h"
 #include "characters/CombinedSkinCustom.h"
@@ -25,6 +27,7 @@ void SetAnimator(ButtonClick* button, bool on) {
 STYLORA_FIELD_TABLE(PopupNewMode)
 
 void PopupNewMode::OnEnable() {
+    leaving_ = false;
     RequireGame().NoClick->SetActive(false);
     // Reused on every opening: the buttons come in again.
     btnPlay->object()->SetActive(false);
@@ -64,6 +67,7 @@ void PopupNewMode::ButtonClaim() {
 }
 
 void PopupNewMode::LoadScene() {
+    if (std::exchange(leaving_, true)) return;
     adgates::LeaveThrough(*this, "start_special", [self = Handle<PopupNewMode>(this)] {
         if (PopupNewMode* popup = self.Get()) popup->LoadLevel();
     });

@@ -38,6 +38,9 @@ protected:
     void OnEnable() override;
 
 private:
+    // Set by the play press until the popup opens again: a second press while
+    // the interstitial comes would start the mode twice.
+    bool leaving_ = false;
     Routine OnBtnX();
     Routine Pop(ButtonClick* button);
 };

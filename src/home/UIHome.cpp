@@ -1,5 +1,7 @@
 #include "home/UIHome.h"
 
+#include <utility>
+
 #include "ads/AdsManagerAdmob.h"
 #include "ads/AdsManagerMax.h"
 #include "ads/RemoteConfigManager.h"
@@ -62,6 +64,11 @@ void UIHome::OnCreate() {
     RegisterMethod("LoadUIClothes", [this] { LoadUIClothes(); });
     RegisterMethod("PopupShopCharAuto", [this] { PopupShopCharAuto(); });
     RegisterMethod("SetTutDance", [this] { SetTutDance(); });
+}
+
+void UIHome::OnEnable() {
+    UIScreenBase::OnEnable();
+    leaving_ = false;
 }
 
 // The per-topic backgrounds of the base are not used here.
@@ -143,6 +150,7 @@ void UIHome::Unlocked() {
 }
 
 void UIHome::LoadScene() {
+    if (std::exchange(leaving_, true)) return;
     if (btnNativePk) btnNativePk->SetActive(false);
     adgates::LeaveThrough(*this, "start_pk", [self = Handle<UIHome>(this)] {
         if (UIHome* home = self.Get()) home->StartDuel();
@@ -158,6 +166,7 @@ void UIHome::StartDuel() {
 }
 
 void UIHome::LiveModeClick() {
+    if (std::exchange(leaving_, true)) return;
     if (RequireGame().testMode) {
         StartRoutine(StartLive());
         return;

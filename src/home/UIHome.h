@@ -69,6 +69,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
 
 private:
@@ -83,6 +84,10 @@ private:
     void ShowTutorial(int overlayOrder, SceneObject* button, int buttonOrder, SceneObject* hand);
     void ShowNative(bool pk, bool live);
     void LeaveHome();
+    // True once a mode entry was pressed, until the home shows again: a second
+    // press (a tutorial's button stands above the ad's loading cover) would
+    // show a second interstitial and start the mode twice.
+    bool leaving_ = false;
     static inline RunState<Handle<UIHome>> instance_;
 };
 

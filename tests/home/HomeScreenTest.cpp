@@ -315,5 +315,45 @@ TEST_F(HomeFixture, TheLiveButtonPressesAfterTheInterstitialAndStartsTheLiveStag
     EXPECT_EQ(Count("start_game_live"), 1);
 }
 
+// The loading cover goes when the interstitial is asked to show, and the ad's
+// own screen comes a moment later: a second tap in between reaches the mode
+// button again (the duel and live ones here with their tutorials). The mode
+// still starts once.
+struct SecondPressCase {
+    int tutPk, tutBubble, level, fillNewMode;
+    const char* button;
+    const char* started;
+};
+class SecondPress : public HomeFixture, public ::testing::WithParamInterface<SecondPressCase> {};
+
+TEST_P(SecondPress, WhileTheInterstitialComesChangesNothing) {
+    const SecondPressCase c = GetParam();
+    h.engine().prefs().SetInt(PlayerPrefManager::TutPK, c.tutPk);
+    h.engine().prefs().SetInt(PlayerPrefManager::TutBubble, c.tutBubble);
+    StartHome(Player(c.level, c.fillNewMode));
+    FillAds();
+    if (std::string(c.button).rfind("PopupNewMode", 0) == 0) home().ShowPopupNewMode();
+    h.Seconds(2.4f);
+    h.Tap(c.button);
+    h.Seconds(1.5f);
+    ASSERT_EQ(fakes.mediation->shows[F::Interstitial], 1);
+    ASSERT_FALSE(h.game().loadingAds->activeSelf());
+    h.Tap(c.button);
+    h.Seconds(0.5f);
+    EXPECT_TRUE(h.game().UIHome->activeSelf()) << "the mode waits for the ad";
+    fakes.mediation->Close(F::Interstitial);
+    h.Seconds(3);
+    EXPECT_EQ(fakes.mediation->shows[F::Interstitial], 1) << "no second ad";
+    EXPECT_EQ(Count(c.started), 1);
+    EXPECT_FALSE(h.game().UIHome->activeSelf());
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryModeEntry, SecondPress,
+    ::testing::Values(SecondPressCase{0, 1, 2, 1, "UIHome.btnStarts", "start_game_pk"},
+                      SecondPressCase{1, 0, 4, 1, "UIHome.btnLive", "start_game_live"},
+                      SecondPressCase{1, 1, 2, 3, "PopupNewMode.btnPlay", "start_special_mode"}));
+
 }  // namespace
 }  // namespace stylora
