@@ -48,9 +48,15 @@ std::unique_ptr<Frontend> Frontend::Start(Engine& engine, bool headless) {
     return f;
 }
 
+Frontend::OpenedAudio::OpenedAudio() = default;
+Frontend::OpenedAudio::OpenedAudio(OpenedAudio&&) noexcept = default;
+Frontend::OpenedAudio& Frontend::OpenedAudio::operator=(OpenedAudio&&) noexcept = default;
+Frontend::OpenedAudio::~OpenedAudio() = default;
+
 Frontend::Frontend(Engine& engine) : engine_(engine) {}
 
 Frontend::~Frontend() {
+    audioOpening_ = {};  // waits for a device still opening, and closes one never taken
     engine_.SetRenderer(nullptr);
     events_.reset();
     inspector_.reset();
@@ -86,17 +92,29 @@ void Frontend::Present() {
     window_->Present(renderer_->surface());
     const Clock::time_point shown = Clock::now();
     stats_.Count(std::chrono::duration<double>(shown - lastFrame_).count());
-    if (stats_.frames == 1) OpenAudio();  // after the first frame, so the window shows at once
+    if (stats_.frames == 1) StartOpeningAudio();  // after the first frame, so the window shows at once
+    else TakeOpenedAudio();
     // Vsync paces the loop where the display has it; the target frame rate caps it everywhere.
     const int fps = std::max(1, engine_.time().targetFrameRate);
     const Clock::time_point due = lastFrame_ + std::chrono::nanoseconds(1'000'000'000 / fps);
     std::this_thread::sleep_until(due);
 }
 
-void Frontend::OpenAudio() {
-    std::string why;
-    if (auto audio = sdl::SdlAudio::Open(engine_.clips(), why)) engine_.SetAudio(std::move(audio));
-    else std::cerr << "stylora: no audio device (" << why << "); playing silently\n";
+// Only this thread touches SDL's audio until the device is handed over, and
+// the clips it is given are only read later, on the main thread.
+void Frontend::StartOpeningAudio() {
+    audioOpening_ = std::async(std::launch::async, [&clips = engine_.clips()] {
+        OpenedAudio opened;
+        opened.audio = sdl::SdlAudio::Open(clips, opened.whyNot);
+        return opened;
+    });
+}
+
+void Frontend::TakeOpenedAudio() {
+    if (!audioOpening_.valid() || audioOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    OpenedAudio opened = audioOpening_.get();
+    if (opened.audio) engine_.SetAudio(std::move(opened.audio));
+    else std::cerr << "stylora: no audio device (" << opened.whyNot << "); playing silently\n";
 }
 
 void FrameStats::Count(double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@ class Engine;
 namespace stylora::sdl {
 class EventPump;
 class Inspector;
+class SdlAudio;
 class SdlRenderer;
 class SdlWindow;
 }  // namespace stylora::sdl
@@ -45,7 +47,8 @@ public:
     // Windowed: real seconds since the last frame (at most 0.1 s).
     float FrameSeconds();
     // Windowed: shows the frame just drawn, then waits out the rest of the
-    // frame time. The sound device is opened after the first frame.
+    // frame time. The sound device is opened after the first frame, on a
+    // thread of its own (probing a missing device takes a tenth of a second).
     void Present();
     const FrameStats& frameStats() const { return stats_; }
     // Writes a full-canvas (1080 x 1920) PNG of what shows now.
@@ -54,8 +57,20 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     explicit Frontend(Engine& engine);
-    void OpenAudio();
+    // What the opening thread hands back (its members are made out of line,
+    // where the device's type is known).
+    struct OpenedAudio {
+        OpenedAudio();
+        OpenedAudio(OpenedAudio&&) noexcept;
+        OpenedAudio& operator=(OpenedAudio&&) noexcept;
+        ~OpenedAudio();
+        std::unique_ptr<sdl::SdlAudio> audio;
+        std::string whyNot;
+    };
+    void StartOpeningAudio();
+    void TakeOpenedAudio();
     Engine& engine_;
+    std::future<OpenedAudio> audioOpening_;
     std::unique_ptr<sdl::SdlWindow> window_;
     std::unique_ptr<sdl::SdlRenderer> renderer_;   // the window's, or the headless one
     std::unique_ptr<sdl::SdlRenderer> offscreen_;  // windowed screenshots at canvas size
