@@ -87,7 +87,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.footer(ScenesHelp());
     app.add_option("--script", o.scriptPath, "Scripted input, one command a line")->check(CLI::ExistingFile);
     app.add_option("--autoplay", o.autoplay, "A bot plays this many whole games, one line each")
-        ->check(CLI::PositiveNumber)
+        ->check(CLI::Range(1, kMostAutoplayGames))
         ->excludes("--script");
     app.add_flag("--soak", o.soak, "With --autoplay: seeded outside faults, and checks after every game")
         ->needs("--autoplay");

@@ -42,6 +42,8 @@ bool ParseWholeNumber(const std::string& text, unsigned& out);
 // The longest stretch of game time an option or a script may ask for: one
 // hour. Anything longer is a slip, and would keep a headless run going for ever.
 constexpr float kLongestGameSeconds = 3600;
+// The most games one --autoplay run plays (a soak of many runs is the way to more).
+constexpr int kMostAutoplayGames = 100000;
 // Decimal seconds from 0 to kLongestGameSeconds ("2", "0.5", "1e2"); false for
 // "inf", "nan", "0x10", "3s", negatives and anything longer.
 bool ParseSeconds(const std::string& text, float& out);

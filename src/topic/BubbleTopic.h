@@ -11,7 +11,7 @@
 namespace stylora {
 
 class Animator;
-class FieldList;
+struct FieldList;
 class SpriteRenderer;
 class Text;
 

@@ -4,7 +4,7 @@
 
 namespace stylora {
 
-class FieldList;
+struct FieldList;
 class Image;
 struct Sprite;
 

@@ -10,7 +10,7 @@ namespace stylora {
 
 class ButtonClick;
 class CombinedSkinCustom;
-class FieldList;
+struct FieldList;
 class Image;
 class Text;
 

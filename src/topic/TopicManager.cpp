@@ -237,7 +237,7 @@ void TopicManager::ReSelect() {
 void TopicManager::Reload() {
     count = 0;
     GameManager& gm = RequireGame();
-    auto release = [this](BubbleTopic* b) {
+    auto release = [](BubbleTopic* b) {
         b->highLight->SetActive(false);
         // A bubble keeps one body: only a chosen one lost it.
         if (!b->object()->GetComponent<Rigidbody2D>()) b->object()->AddComponent<Rigidbody2D>();

@@ -12,7 +12,7 @@
 namespace stylora {
 
 class BubbleTopic;
-class FieldList;
+struct FieldList;
 
 // The topic bubbles of the topic choice: they pop in and fall into their box;
 // in the main duel a highlight runs over them twice and lands on the duel's

@@ -12,7 +12,7 @@
 namespace stylora {
 
 class Button;
-class FieldList;
+struct FieldList;
 class Image;
 class ItemTopic;
 struct Sprite;

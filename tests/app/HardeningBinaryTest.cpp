@@ -137,12 +137,16 @@ TEST_F(HardeningBinaryTest, NumericOptionsTakeWholeOrFiniteBoundedNumbersOnly) {
         {"--max-seconds 0.2 --set-int K=12abc", false}, {"--max-seconds 0.2 --set-int K=3s", false},
         {"--max-seconds 0.2 --set-int 'K= 12'", false}, {"--max-seconds 0.2 --set-int K=2147483648", false},
         {"--max-seconds 0.2 --set-int K=0x10", false},
+        {"--max-seconds 0.2 --screenshot x.png --at 0.1s", false},
+        {"--autoplay 0", false}, {"--autoplay 3s", false}, {"--autoplay 12abc", false},
+        {"--autoplay -3", false}, {"--autoplay 99999999999", false}, {"--autoplay 100001", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
         EXPECT_EQ(Game(c.args), c.accepted ? 0 : 2) << Err();
         if (!c.accepted) {
             EXPECT_TRUE(Has(Err(), "Run with --help"));
+            EXPECT_LT(Err().size(), 300u) << "one short line, no runaway bound";
         }
     }
     EXPECT_EQ(Game("--max-seconds 0.1 --set-int K=-3"), 0);

@@ -99,7 +99,7 @@ struct Counting {
     Counting() {
         SceneObject* o = h.engine().CreateObject("Label");
         label = o->AddComponent<Text>();
-        label->text = "0";
+        label->text.assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict) on that at -O3
         counter = o->AddComponent<NumberCounter>();
     }
     void Run(float seconds) {
