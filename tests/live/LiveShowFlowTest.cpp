@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "core/PlayerPrefManager.h"
 #include "live/LiveFixture.h"
@@ -104,8 +106,12 @@ TEST_F(LiveShow, TheSpecialModeNeedsSixAndOffersThePass) {
 
 TEST_F(LiveShow, AShowLeftMidRoundOrWithItsAdPendingFinishesNothingOnTheOldScreen) {
     OpenShow(ModePlay::MainMode, 6);
-    h.Seconds(7.2f);  // round one's count-ups and bars are running
-    ASSERT_GT(show().count, 0);
+    // Into the rounds, to a frame where the player's points are counting up.
+    std::string before = show().txtPointPlayerA->text;
+    ASSERT_TRUE(h.StepUntil([&] {
+        const std::string now = std::exchange(before, show().txtPointPlayerA->text);
+        return show().count > 0 && before != now && before != std::to_string(show().pointASum);
+    })) << "no count-up was seen running";
     h.engine().LoadScene(GameManager::kSceneName);
     h.Seconds(16);
     EXPECT_EQ(Count("player_win") + Count("player_lose"), 0) << "the old show never reached its verdict";
