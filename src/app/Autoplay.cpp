@@ -123,8 +123,11 @@ bool Autoplay::Tick() {
     const bool unlockFirst = DataManager::isUnlockCharFirst.find() && *DataManager::isUnlockCharFirst.find();
     if (unlockFirst && !unlockFirstSeen_ && current_) ++current_->claims;
     unlockFirstSeen_ = unlockFirst;
-    if (now + 1e-9 < nextThinkAt_) return true;
-    nextThinkAt_ = now + kLookEvery;
+    // A player looks and thinks in real time: the consent dialog of a window
+    // stops game time until it is answered.
+    const double real = engine_.time().realtime;
+    if (real + 1e-9 < nextThinkAt_) return true;
+    nextThinkAt_ = real + kLookEvery;
     const bool home = AtHome();
     if (home) {
         if (homeSince_ < 0) homeSince_ = now;
@@ -141,7 +144,7 @@ bool Autoplay::Tick() {
     if (!failure_.empty()) return false;
     if (finished()) return true;
     if (!current_ && GameManager::Instance() && !home) StartGame();
-    if (Decide()) nextThinkAt_ = now + rng_.Float(kThinkMin, kThinkMax);
+    if (Decide()) nextThinkAt_ = real + rng_.Float(kThinkMin, kThinkMax);
     return true;
 }
 

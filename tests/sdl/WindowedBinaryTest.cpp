@@ -2,10 +2,13 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -76,6 +79,33 @@ TEST_F(WindowedBinaryTest, ClicksInTheWindowCountTapsAlsoAfterAResize) {
     std::string err = Read("err.txt");
     EXPECT_EQ(err.find("no display"), std::string::npos) << err;
     EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+// In a window the consent dialog and the full-screen ads wait for the player,
+// and the dialog stops game time while it waits: the bot answers both and plays.
+TEST_F(WindowedBinaryTest, TheBotAnswersTheConsentDialogAndPlaysInAWindow) {
+    if (!Installed("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    const fs::path trace = dir_ / "trace.jsonl";
+    ASSERT_EQ(Shell("export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"\n"
+                    "timeout -k 5 90 xvfb-run -a " + std::string(STYLORA_BINARY) + " --autoplay 1 --seed 5 --max-seconds 14 " +
+                    DataDir() + " --trace " + trace.string() + " >" + (dir_ / "out.txt").string() + " 2>" +
+                    (dir_ / "err.txt").string() + "\n"),
+              0)
+        << Read("err.txt");
+    std::vector<std::string> tapped;
+    double lastTime = 0;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        auto r = nlohmann::json::parse(line);
+        lastTime = r["t"].get<double>();
+        if (r["kind"] == "tap" && r["outcome"] == "clicked") tapped.push_back(r["target"].get<std::string>());
+    }
+    ASSERT_FALSE(tapped.empty()) << Read("err.txt");
+    EXPECT_EQ(tapped.front(), "SimConsentDialog.btnAgree");
+    const auto picks = std::count(tapped.begin(), tapped.end(), "UIPKCloseStage.btnLeft") +
+                       std::count(tapped.begin(), tapped.end(), "UIPKCloseStage.btnRight");
+    EXPECT_GT(picks, 0) << "the bot reached the stage and picked";
+    EXPECT_GE(lastTime, 14) << "game time ran to the end";
 }
 
 TEST_F(WindowedBinaryTest, AScreenshotOfTheDemoIsACanvasSizedPicture) {
