@@ -85,8 +85,8 @@ private:
     void ShowNative(bool pk, bool live);
     void LeaveHome();
     // True once a mode entry was pressed, until the home shows again: a second
-    // press (a tutorial's button stands above the ad's loading cover) would
-    // show a second interstitial and start the mode twice.
+    // press (the loading cover goes a frame before the ad's screen comes) would
+    // start the mode at once and again when the ad closes.
     bool leaving_ = false;
     static inline RunState<Handle<UIHome>> instance_;
 };
