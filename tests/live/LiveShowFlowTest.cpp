@@ -170,6 +170,7 @@ TEST_P(LiveShowLeaving, RoutesByTheRewardTrackAndLogsLevelsUpTo20) {
 
 INSTANTIATE_TEST_SUITE_P(ByTrack, LiveShowLeaving,
                          ::testing::Values(LeavingCase{"First", 0, 5, true, "level_5"},
+                                           LeavingCase{"Second", 1, 9, true, "level_9"},
                                            LeavingCase{"Third", 2, 20, true, "level_20"},
                                            LeavingCase{"TrackDone", 3, 21, false, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
