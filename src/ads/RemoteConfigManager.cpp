@@ -50,6 +50,12 @@ std::string Lower(std::string text) {
 
 STYLORA_FIELD_TABLE(RemoteConfigManager)
 
+std::vector<RemoteConfigManager::RemoteValue> RemoteConfigManager::RemoteValues() {
+    std::vector<RemoteValue> values;
+    for (const RemoteKey& k : kRemoteKeys) values.push_back({k.key, k.target == Target::TextPref, k.range});
+    return values;
+}
+
 void RemoteConfigManager::OnCreate() {
     if (RemoteConfigManager* live = instance_->Get(); live && live != this) {
         engine().Destroy(object());

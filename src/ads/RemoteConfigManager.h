@@ -3,7 +3,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "core/RemoteRanges.h"
 #include "platform/Component.h"
 #include "platform/RunState.h"
 
@@ -33,6 +35,16 @@ public:
     void LogEventFlowGame(const std::string& key, int type, const std::string& topic, int idchar, int iddance);
     void SetUserLevel(int currentLevel);
     void SetUserLevelLive(int currentLevel);
+
+    // A remote value the game reads: its key, whether it is text (an ad unit
+    // id) or a number, and the range a number must keep to.
+    struct RemoteValue {
+        const char* key;
+        bool text;
+        ValueRange range;
+    };
+    // Every remote value, in the order they are applied.
+    static std::vector<RemoteValue> RemoteValues();
 
     // The native-ad timer.
     bool CheckTimeValid() const { return timeNativeAdsCur >= timeMinInitNaAds; }

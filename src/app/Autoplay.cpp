@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "duel/UIPKCloseStage.h"
+#include "home/UIHome.h"
 #include "platform/Engine.h"
 #include "platform/FieldTargets.h"
 #include "platform/SceneObject.h"
@@ -27,7 +28,6 @@ constexpr float kVisitsBetweenGames = 0.6f;
 constexpr float kPlaysLive = 0.4f;        // from level 4, the live mode instead of a duel
 constexpr float kRedraws = 0.15f;
 constexpr float kLooksAtBundle = 0.2f;
-constexpr int kLiveLevel = 4;
 
 bool FullScreenAd(const Trace::Record& r) {
     if (r.value("kind", "") != "ad" || r.value("op", "") != "show") return false;
@@ -263,7 +263,7 @@ bool Autoplay::HandleHome() {
     // when it is offered, the live mode now and then once it is open, else a duel.
     GameManager* game = GameManager::Instance();
     if (game && game->unlockNewMode && rng_.Chance(0.7f) && TapField("UIHome.newMode")) return true;
-    if (data->playerData.level >= kLiveLevel && rng_.Chance(kPlaysLive) && tapLive()) return true;
+    if (data->playerData.level >= UIHome::kLiveLevel && rng_.Chance(kPlaysLive) && tapLive()) return true;
     return TapField("UIHome.btnStarts") || TapField("UIHome.btnNativePk");
 }
 
@@ -319,16 +319,12 @@ SceneObject* Autoplay::ReadyPath(const std::string& path) const {
     return ReadyObject(ResolvePath(engine_, path, error));
 }
 
+// Shown as the script's `until active` means it (a player does not tap what
+// an ad, a cover or a popup hides), grown in, and taking taps.
 SceneObject* Autoplay::ReadyObject(SceneObject* o) const {
-    if (!o || !o->activeInHierarchy() || o->localScale.x < kFullSize) return nullptr;
+    if (!o || o->localScale.x < kFullSize) return nullptr;
     if (auto* button = o->GetComponent<Button>(); button && !button->interactable) return nullptr;
-    Vec2 centre;
-    if (!engine_.input().CanvasCentre(o, centre)) return nullptr;
-    // A player does not tap what an ad, a cover or a popup hides.
-    const Input::TapResult hit = engine_.input().HitTest(centre);
-    for (SceneObject* p = hit.hit; p; p = p->parent())
-        if (p == o) return o;
-    return nullptr;
+    return engine_.input().Shown(o) ? o : nullptr;
 }
 
 bool Autoplay::Tap(SceneObject* target, const std::string& label) {

@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/RemoteConfigManager.h"
 #include "app/Autoplay.h"
 #include "core/PlayerData.h"
 #include "core/PlayerPrefManager.h"
-#include "core/RemoteRanges.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -19,26 +19,6 @@
 namespace stylora::app {
 namespace {
 
-// The remote values and their ranges (core/RemoteRanges.h); the soak sends each at one of its edges.
-struct RemoteRange {
-    const char* key;
-    ValueRange range;
-};
-constexpr std::array<RemoteRange, 11> kRemoteRanges{{
-    {"TimeInterval", remote_range::kTimeInterval},
-    {"ShowInter", remote_range::kStoredOnly},
-    {"ShowInterOpen", remote_range::kShowInterOpen},
-    {"ShowBanner", remote_range::kStoredOnly},
-    {"TimeFill", remote_range::kTimeFill},
-    {"TypeBanner", remote_range::kSwitch},
-    {"NativeOnOff", remote_range::kSwitch},
-    {"TimeMinInitNaAds", remote_range::kNativeAdSeconds},
-    {"TimeMaxInitNaAds", remote_range::kNativeAdSeconds},
-    {"TimeLoopNaAds", remote_range::kNativeAdSeconds},
-    {"Random2ButtonNative", remote_range::kPercent},
-}};
-constexpr std::array<const char*, 6> kRemoteUnitIds{"BannerId", "InterId", "OpenAdsIdAdmob", "RewardId",
-                                                    "NativeIdNormal", "NativeIdBanner"};
 constexpr std::array<const char*, 4> kConsentAnswers{"accept", "decline", "update-error", "form-error"};
 constexpr std::array<const char*, 4> kFillStates{"ready", "slow", "none", "fail-display"};
 
@@ -62,13 +42,17 @@ uint32_t Mix(uint32_t seed, uint32_t salt) { return seed * 2654435761u ^ salt; }
 bool Soak::ChooseStartUp(uint32_t seed, const std::string& dataDir, RunOptions& o, std::string& error) {
     Random rng(Mix(seed, 0x57a27u));
     o.serviceOptions.emplace_back("consent", kConsentAnswers.at(static_cast<size_t>(rng.Index(kConsentAnswers.size()))));
+    // Each number at an edge of its range, then each unit id empty or set.
     nlohmann::ordered_json remote = nlohmann::ordered_json::object();
-    for (const RemoteRange& r : kRemoteRanges) {
+    const std::vector<RemoteConfigManager::RemoteValue> values = RemoteConfigManager::RemoteValues();
+    for (const auto& v : values) {
+        if (v.text) continue;
         // A switch's edges are its two meanings as well as the int's ends.
-        const bool switchValue = r.range.min == remote_range::kSwitch.min && rng.Chance(0.5f);
-        remote[r.key] = switchValue ? rng.Int(0, 1) : rng.Chance(0.5f) ? r.range.min : r.range.max;
+        const bool switchValue = v.range.min == remote_range::kSwitch.min && rng.Chance(0.5f);
+        remote[v.key] = switchValue ? rng.Int(0, 1) : rng.Chance(0.5f) ? v.range.min : v.range.max;
     }
-    for (const char* key : kRemoteUnitIds) remote[key] = rng.Chance(0.5f) ? "" : std::string("soak-") + key;
+    for (const auto& v : values)
+        if (v.text) remote[v.key] = rng.Chance(0.5f) ? "" : std::string("soak-") + v.key;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     const std::filesystem::path file = std::filesystem::path(dataDir) / "soak-remote.json";
