@@ -12,6 +12,11 @@
 namespace stylora::app {
 namespace {
 
+std::string VersionLine() {
+    const std::string buildType = STYLORA_BUILD_TYPE;
+    return std::string("Stylora ") + kProgramVersion + " (" + (buildType.empty() ? "no build type" : buildType) + " build)";
+}
+
 std::pair<std::string, std::string> SplitAssignment(const std::string& text, const char* option) {
     auto eq = text.find('=');
     if (eq == std::string::npos || eq == 0)
@@ -65,7 +70,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     ParseResult result;
     RunOptions& o = result.options;
     CLI::App app{"Stylora: a dress-up duel game"};
-    app.set_version_flag("--version", std::string("Stylora ") + kProgramVersion);
+    app.set_version_flag("--version", VersionLine(), "Print the version and the build type");
     std::vector<std::string> setInts, setStrings;
     std::vector<std::string> ads, nativePrefs;
     std::string consent, remoteConfig, seed, maxSeconds, shotAt;
@@ -135,7 +140,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         result.message = app.help();
         return result;
     } catch (const CLI::CallForVersion&) {
-        result.message = "Stylora 0.1";
+        result.message = VersionLine();
         return result;
     } catch (const CLI::ParseError& e) {
         result.exitCode = 2;

@@ -1,10 +1,12 @@
 #include "app/Runner.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
 
+#include "app/AssetsFolder.h"
 #include "app/Autoplay.h"
 #include "app/Frontend.h"
 #include "app/Script.h"
@@ -75,11 +77,19 @@ int Run(const RunOptions& given) {
     if (!OutputSparesTheSettings(dataDir, o.tracePath, "--trace") ||
         !OutputSparesTheSettings(dataDir, o.screenshotPath, "--screenshot"))
         return kExitUsage;
+    const char* assetsFromEnvironment = std::getenv("STYLORA_ASSETS_DIR");
+    const auto candidates = AssetsFolderCandidates(RunningBinary(), assetsFromEnvironment);
+    const std::optional<std::filesystem::path> assets = FindAssetsFolder(candidates);
+    if (!assets) {
+        std::cerr << NoAssetsFolderLine(candidates, assetsFromEnvironment && *assetsFromEnvironment) << "\n";
+        return kExitUsage;
+    }
     auto prefs = OpenPrefs(dataDir);
     if (!prefs) return kExitUsage;
 
     EngineOptions engineOptions;
     engineOptions.prefs = std::move(prefs);
+    engineOptions.assetsDir = *assets;
     const unsigned seed = SeedFrom(o);
     engineOptions.seed = seed;
     if (std::string error; o.soak && !Soak::ChooseStartUp(seed, dataDir, o, error)) {
