@@ -203,6 +203,7 @@ int Run(const RunOptions& given) {
         }
     }
     if (windowed) {
+        frontend->RememberWindowPlace();
         const FrameStats& frames = frontend->frameStats();
         engine.trace().Write("frames", {{"count", frames.frames},
                                         {"first_frame_unix", frames.firstFrameUnixSeconds},
