@@ -13,6 +13,8 @@
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Trace.h"
+#include "platform/Version.h"
+#include "platform/sim/RemoteAnswer.h"
 
 namespace stylora {
 namespace {
@@ -40,21 +42,39 @@ std::string TooLarge(const std::string& what) {
     return what + " is larger than " + std::to_string(SimRemoteConfig::kMaxBytes / 1024) + " kB";
 }
 
+// What a download brought: a 200 with its body and ETag, or a 304.
+struct HttpAnswer {
+    long status = 0;
+    std::string body, etag, error;
+};
+
+std::string HeaderValue(CURL* c, const char* name) {
+    curl_header* h = nullptr;
+    return curl_easy_header(c, name, 0, CURLH_HEADER, -1, &h) == CURLHE_OK && h && h->value ? h->value : "";
+}
+
 // Blocking; runs on the worker thread until the answer is in, the timeout
-// passes or `closing` is set.
-bool Download(const std::string& url, const std::atomic<bool>& closing, std::string& text, std::string& error) {
+// passes or `closing` is set. With an ETag it asks only for a changed answer.
+bool Download(const std::string& url, const std::string& etag, const std::atomic<bool>& closing, HttpAnswer& answer) {
+    std::string& error = answer.error;
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), &curl_multi_cleanup);
     if (!curl || !multi) {
         error = "cannot start the download";
         return false;
     }
+    const std::string userAgent = std::string("Stylora/") + kProgramVersion + " (desktop)";
+    const std::string ifNoneMatch = "If-None-Match: " + etag;
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
+        etag.empty() ? nullptr : curl_slist_append(nullptr, ifNoneMatch.c_str()), &curl_slist_free_all);
     Body body;
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");  // a redirect never drops to plain http
+    curl_easy_setopt(c, CURLOPT_USERAGENT, userAgent.c_str());
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(c, CURLOPT_TIMEOUT, SimRemoteConfig::kTimeoutSeconds);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(SimRemoteConfig::kMaxBytes));
@@ -70,8 +90,8 @@ bool Download(const std::string& url, const std::atomic<bool>& closing, std::str
     CURLcode rc = CURLE_OK;
     int left = 0;
     if (const CURLMsg* m = curl_multi_info_read(multi.get(), &left); m && m->msg == CURLMSG_DONE) rc = m->data.result;
-    long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &answer.status);
+    if (rc == CURLE_OK) answer.etag = HeaderValue(c, "ETag");
     curl_multi_remove_handle(multi.get(), c);
     if (running || mc != CURLM_OK) {
         error = closing ? "the game closed before the answer came" : curl_multi_strerror(mc);
@@ -85,11 +105,11 @@ bool Download(const std::string& url, const std::atomic<bool>& closing, std::str
         error = curl_easy_strerror(rc);
         return false;
     }
-    if (status != 200) {
-        error = "the server answered " + std::to_string(status);
+    if (answer.status != 200 && !(answer.status == 304 && !etag.empty())) {
+        error = "the server answered " + std::to_string(answer.status);
         return false;
     }
-    text = std::move(body.text);
+    answer.body = std::move(body.text);
     return true;
 }
 
@@ -146,52 +166,99 @@ bool SimRemoteConfig::ParseValues(const std::string& text, std::map<std::string,
     return true;
 }
 
-void SimRemoteConfig::Finish(bool ok, std::map<std::string, std::string> values, const std::string& error,
-                             std::function<void()> done) {
+void SimRemoteConfig::Finish(Outcome outcome, std::function<void()> done) {
+    const bool ok = outcome.ok;
     status_ = ok ? FetchStatus::Success : FetchStatus::Failure;
-    if (ok) fetched_ = std::move(values);
-    else if (source_.empty()) Log::Info("remote values: {}", error);
-    else Log::Warn("remote values: {}", error);
-    if (engine_.trace().enabled())
-        engine_.trace().Write("remote_config", {{"op", "fetch"}, {"status", ok ? "success" : "failure"},
-                                                {"keys", ok ? fetched_.size() : 0}});
+    if (ok) {
+        fetched_ = std::move(outcome.values);
+        if (!outcome.why.empty()) Log::Info("remote values: {} answer: {}", outcome.source, outcome.why);
+    } else if (source_.empty()) {
+        Log::Info("remote values: {}", outcome.why);
+    } else {
+        Log::Warn("remote values: {}", outcome.why);
+    }
+    if (engine_.trace().enabled()) {
+        Trace::Record r = {{"op", "fetch"}, {"status", ok ? "success" : "failure"}, {"keys", ok ? fetched_.size() : 0}};
+        if (!outcome.source.empty()) r["source"] = outcome.source;
+        if (!outcome.why.empty()) r["why"] = outcome.why;
+        engine_.trace().Write("remote_config", r);
+    }
     done();
+}
+
+void SimRemoteConfig::Post(Outcome outcome, std::function<void()> done) {
+    std::weak_ptr<bool> alive = alive_;
+    engine_.queue().Post([this, alive, outcome = std::move(outcome), done = std::move(done)]() mutable {
+        if (!alive.expired()) Finish(std::move(outcome), std::move(done));
+    });
+}
+
+SimRemoteConfig::Outcome SimRemoteConfig::FromStored(const RemoteAnswer& stored, std::string why) {
+    Outcome o;
+    o.source = kFromStored;
+    o.why = std::move(why);
+    std::string error;
+    o.ok = ParseValues(stored.body, o.values, error);
+    if (!o.ok) o.why += "; " + error;
+    return o;
 }
 
 void SimRemoteConfig::Fetch(double, std::function<void()> done) {
     status_ = FetchStatus::Pending;
-    std::string error;
-    if (source_.empty()) error = "no source given (--remote-config FILE|URL)";
-    else if (!engine_.device().internetReachable) error = "no internet connection";
-    std::weak_ptr<bool> alive = alive_;
-    if (!error.empty()) {
-        engine_.queue().Post([this, alive, error, done = std::move(done)] {
-            if (!alive.expired()) Finish(false, {}, error, done);
-        });
-        return;
+    Outcome failed;
+    if (source_.empty()) failed.why = "no source given (--remote-config FILE|URL)";
+    else if (IsUrl(source_)) failed.why = RefusedRemoteUrl(source_);
+    if (failed.why.empty() && !IsUrl(source_)) {
+        if (!engine_.device().internetReachable) failed.why = "no internet connection";
+        else {
+            Outcome o;
+            o.source = "file";
+            std::string text;
+            o.ok = ReadSource(source_, text, o.why) && ParseValues(text, o.values, o.why);
+            return Post(std::move(o), std::move(done));
+        }
     }
-    if (!IsUrl(source_)) {
-        std::string text;
-        std::map<std::string, std::string> values;
-        const bool ok = ReadSource(source_, text, error) && ParseValues(text, values, error);
-        engine_.queue().Post([this, alive, ok, values = std::move(values), error, done = std::move(done)]() mutable {
-            if (!alive.expired()) Finish(ok, std::move(values), error, std::move(done));
-        });
-        return;
+    if (!failed.why.empty()) return Post(std::move(failed), std::move(done));
+
+    // An address: the last good answer stands in while it is fresh, or when the game is off line.
+    std::optional<RemoteAnswer> stored = RemoteAnswer::Load(engine_.dataDir(), source_);
+    const int64_t now = unixNow();
+    const int64_t interval = std::max(0, engine_.prefs().GetInt(kIntervalKey, kDefaultIntervalSeconds));
+    if (stored && stored->Fresh(now, interval))
+        return Post(FromStored(*stored, "fetched " + std::to_string(now - stored->fetchedUnixSeconds) +
+                                            " s ago, within the interval of " + std::to_string(interval) + " s"),
+                    std::move(done));
+    if (!engine_.device().internetReachable) {
+        if (stored) return Post(FromStored(*stored, "no internet connection"), std::move(done));
+        failed.why = "no internet connection";
+        return Post(std::move(failed), std::move(done));
     }
     if (worker_.joinable()) worker_.join();  // one fetch at a time
     closing_ = gaveUp_ = false;
     auto answered = std::make_shared<std::promise<void>>();
     std::future<void> answer = answered->get_future();
-    MainThreadQueue* queue = &engine_.queue();
-    worker_ = std::thread([this, alive, queue, answered, url = source_, done = std::move(done)]() mutable {
-        std::string body, err;
-        std::map<std::string, std::string> values;
-        const bool ok = Download(url, closing_, body, err) && ParseValues(body, values, err);
-        if (!ok && gaveUp_) err = "no answer within " + std::to_string(kWaitSeconds) + " s, the most a headless run waits";
-        queue->Post([this, alive, ok, values = std::move(values), err, done = std::move(done)]() mutable {
-            if (!alive.expired()) Finish(ok, std::move(values), err, std::move(done));
-        });
+    worker_ = std::thread([this, answered, now, stored = std::move(stored), url = source_, dataDir = engine_.dataDir(),
+                           done = std::move(done)]() mutable {
+        HttpAnswer http;
+        Outcome o;
+        if (Download(url, stored ? stored->etag : "", closing_, http)) {
+            if (http.status == 304) {
+                stored->fetchedUnixSeconds = now;
+                o = FromStored(*stored, "");
+                o.source = "not_modified";
+                stored->Save(dataDir);
+            } else if (ParseValues(http.body, o.values, o.why)) {
+                o.ok = true;
+                o.source = "download";
+                if (!RemoteAnswer{url, http.etag, now, http.body}.Save(dataDir) && !dataDir.empty())
+                    o.why = "the answer could not be kept in " + dataDir.string();
+            }
+        } else {
+            o.why = http.error;
+        }
+        if (!o.ok && gaveUp_) o.why = "no answer within " + std::to_string(kWaitSeconds) + " s, the most a headless run waits";
+        if (!o.ok && stored) o = FromStored(*stored, o.why);
+        Post(std::move(o), std::move(done));
         answered->set_value();
     });
     if (!waitForDownloads) return;
