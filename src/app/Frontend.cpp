@@ -86,6 +86,8 @@ Frontend::~Frontend() {
 bool Frontend::HandleEvents() {
     if (!events_) return true;
     events_->Poll(events_->minimised());
+    // Minimised is the desktop's background: the game stops and the sound holds.
+    if (events_->minimised() != engine_.appPaused()) engine_.SetAppPaused(events_->minimised());
     if (events_->TakeResized() && renderer_) {
         window_->UpdateViewport();
         auto view = window_->viewport();

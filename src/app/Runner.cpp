@@ -69,10 +69,33 @@ bool WriteStartSettings(const RunOptions& o, Prefs& prefs) {
     }
 }
 
+constexpr size_t kLogFileBytes = 1024 * 1024;
+constexpr size_t kLogFilesKept = 3;
+
+LogLevel LevelNamed(const std::string& name) {
+    if (name == "debug") return LogLevel::Debug;
+    if (name == "warning") return LogLevel::Warning;
+    if (name == "error") return LogLevel::Error;
+    return LogLevel::Info;
+}
+
+// The log goes to the console and to a rotating file in the state folder; a
+// folder that cannot be written costs the file, not the run.
+void StartLog(const std::string& level) {
+    Log::SetLevel(LevelNamed(level));
+    const std::filesystem::path folder = DefaultStateDir();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string error;
+    if (ec || !Log::SetFile(folder / "stylora.log", kLogFileBytes, kLogFilesKept, error))
+        Log::Warn("no log file in {}: {}", folder.string(), ec ? ec.message() : error);
+}
+
 }  // namespace
 
 int Run(const RunOptions& given) {
     RunOptions o = given;
+    StartLog(o.logLevel);
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     if (!OutputSparesTheSettings(dataDir, o.tracePath, "--trace") ||
         !OutputSparesTheSettings(dataDir, o.screenshotPath, "--screenshot"))
