@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/DiskCache.h"
 #include "support/BinaryFixture.h"
 
@@ -77,11 +79,16 @@ TEST_F(CacheFolderBinary, WithXdgCacheHomeTheGameKeepsItsPicturesInItsOwnFolderT
 }
 
 TEST_F(CacheFolderBinary, WithoutXdgCacheHomeTheGameKeepsItsPicturesInTheHomeCache) {
-    const fs::path root = dir_ / "home" / ".cache";
-    Draw("env -u XDG_CACHE_HOME HOME=" + (dir_ / "home").string());
+    // A short home: fontconfig leaks a little under a very long home path, which LeakSanitizer reports.
+    const fs::path home = fs::temp_directory_path() / ("stylora-home-" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home);  // a player's home is there; the cache root need not be
+    Draw("env -u XDG_CACHE_HOME HOME=" + home.string());
+    const fs::path root = home / ".cache";
     EXPECT_FALSE(EntriesIn(root / "stylora").empty()) << "nothing made was kept";
     EXPECT_TRUE(EntriesIn(root).empty()) << "pictures loose in the cache root";
-    EXPECT_TRUE(EntriesIn(dir_ / "home").empty());
+    EXPECT_TRUE(EntriesIn(home).empty());
+    fs::remove_all(home);
 }
 
 }  // namespace
