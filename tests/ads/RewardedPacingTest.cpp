@@ -57,8 +57,8 @@ TEST_P(FinishAfterVideo, NoInterstitialFollowsTheVideoWithinTheInterval) {
     StoreData(data);
     h.engine().prefs().SetInt(PlayerPrefManager::TimeInterval, 30);
     Start();
-    h.Seconds(31);  // past the start-up interval
-    stage().ranVideo = 4;  // the fifth turn, so the finish comes soon after
+    stage().ranVideo = 4;  // the fifth turn, so the finish comes soon after (set before the first turn is)
+    h.Seconds(31);         // past the start-up interval
     FillAds();
     for (int turn = 0; turn < 6; ++turn) {
         WaitForButtons();
