@@ -186,6 +186,7 @@ void SimRemoteConfig::Finish(Outcome outcome, std::function<void()> done) {
     done();
 }
 
+// On the main thread; the answer arrives on the next frame, as a service's does.
 void SimRemoteConfig::Post(Outcome outcome, std::function<void()> done) {
     std::weak_ptr<bool> alive = alive_;
     engine_.queue().Post([this, alive, outcome = std::move(outcome), done = std::move(done)]() mutable {
@@ -237,8 +238,11 @@ void SimRemoteConfig::Fetch(double, std::function<void()> done) {
     closing_ = gaveUp_ = false;
     auto answered = std::make_shared<std::promise<void>>();
     std::future<void> answer = answered->get_future();
-    worker_ = std::thread([this, answered, now, stored = std::move(stored), url = source_, dataDir = engine_.dataDir(),
-                           done = std::move(done)]() mutable {
+    // The worker touches no member but the two flags: it posts through what it was given here.
+    std::weak_ptr<bool> alive = alive_;
+    MainThreadQueue* queue = &engine_.queue();
+    worker_ = std::thread([this, alive, queue, answered, now, stored = std::move(stored), url = source_,
+                           dataDir = engine_.dataDir(), done = std::move(done)]() mutable {
         HttpAnswer http;
         Outcome o;
         if (Download(url, stored ? stored->etag : "", closing_, http)) {
@@ -258,7 +262,9 @@ void SimRemoteConfig::Fetch(double, std::function<void()> done) {
         }
         if (!o.ok && gaveUp_) o.why = "no answer within " + std::to_string(kWaitSeconds) + " s, the most a headless run waits";
         if (!o.ok && stored) o = FromStored(*stored, o.why);
-        Post(std::move(o), std::move(done));
+        queue->Post([this, alive, o = std::move(o), done = std::move(done)]() mutable {
+            if (!alive.expired()) Finish(std::move(o), std::move(done));
+        });
         answered->set_value();
     });
     if (!waitForDownloads) return;
