@@ -13,105 +13,15 @@
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Trace.h"
-#include "platform/Version.h"
 #include "platform/sim/RemoteAnswer.h"
+#include "platform/sim/RemoteDownload.h"
 
 namespace stylora {
 namespace {
 
 bool IsUrl(const std::string& s) { return s.rfind("http://", 0) == 0 || s.rfind("https://", 0) == 0; }
 
-constexpr int kPollMilliseconds = 50;  // how soon a closing game stops a download
-
-struct Body {
-    std::string text;
-    bool tooLarge = false;
-};
-
-size_t Append(char* data, size_t size, size_t count, void* out) {
-    auto* body = static_cast<Body*>(out);
-    if (body->text.size() + size * count > SimRemoteConfig::kMaxBytes) {
-        body->tooLarge = true;
-        return 0;  // libcurl stops the transfer
-    }
-    body->text.append(data, size * count);
-    return size * count;
-}
-
-std::string TooLarge(const std::string& what) {
-    return what + " is larger than " + std::to_string(SimRemoteConfig::kMaxBytes / 1024) + " kB";
-}
-
-// What a download brought: a 200 with its body and ETag, or a 304.
-struct HttpAnswer {
-    long status = 0;
-    std::string body, etag, error;
-};
-
-std::string HeaderValue(CURL* c, const char* name) {
-    curl_header* h = nullptr;
-    return curl_easy_header(c, name, 0, CURLH_HEADER, -1, &h) == CURLHE_OK && h && h->value ? h->value : "";
-}
-
-// Blocking; runs on the worker thread until the answer is in, the timeout
-// passes or `closing` is set. With an ETag it asks only for a changed answer.
-bool Download(const std::string& url, const std::string& etag, const std::atomic<bool>& closing, HttpAnswer& answer) {
-    std::string& error = answer.error;
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), &curl_multi_cleanup);
-    if (!curl || !multi) {
-        error = "cannot start the download";
-        return false;
-    }
-    const std::string userAgent = std::string("Stylora/") + kProgramVersion + " (desktop)";
-    const std::string ifNoneMatch = "If-None-Match: " + etag;
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
-        etag.empty() ? nullptr : curl_slist_append(nullptr, ifNoneMatch.c_str()), &curl_slist_free_all);
-    Body body;
-    CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");  // a redirect never drops to plain http
-    curl_easy_setopt(c, CURLOPT_USERAGENT, userAgent.c_str());
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, SimRemoteConfig::kTimeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(SimRemoteConfig::kMaxBytes));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
-    curl_multi_add_handle(multi.get(), c);
-    int running = 1;
-    CURLMcode mc = CURLM_OK;
-    while (running && mc == CURLM_OK && !closing) {
-        mc = curl_multi_perform(multi.get(), &running);
-        if (running && mc == CURLM_OK) mc = curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
-    }
-    CURLcode rc = CURLE_OK;
-    int left = 0;
-    if (const CURLMsg* m = curl_multi_info_read(multi.get(), &left); m && m->msg == CURLMSG_DONE) rc = m->data.result;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &answer.status);
-    if (rc == CURLE_OK) answer.etag = HeaderValue(c, "ETag");
-    curl_multi_remove_handle(multi.get(), c);
-    if (running || mc != CURLM_OK) {
-        error = closing ? "the game closed before the answer came" : curl_multi_strerror(mc);
-        return false;
-    }
-    if (body.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
-        error = TooLarge("the answer");
-        return false;
-    }
-    if (rc != CURLE_OK) {
-        error = curl_easy_strerror(rc);
-        return false;
-    }
-    if (answer.status != 200 && !(answer.status == 304 && !etag.empty())) {
-        error = "the server answered " + std::to_string(answer.status);
-        return false;
-    }
-    answer.body = std::move(body.text);
-    return true;
-}
+std::string TooLarge(const std::string& what) { return RemoteTooLarge(what, SimRemoteConfig::kMaxBytes); }
 
 // A file source, read whole when it is a plain file within the size limit.
 bool ReadSource(const std::string& path, std::string& text, std::string& error) {
@@ -245,7 +155,7 @@ void SimRemoteConfig::Fetch(double, std::function<void()> done) {
                            dataDir = engine_.dataDir(), done = std::move(done)]() mutable {
         HttpAnswer http;
         Outcome o;
-        if (Download(url, stored ? stored->etag : "", closing_, http)) {
+        if (Download(url, stored ? stored->etag : "", kTimeoutSeconds, kMaxBytes, closing_, http)) {
             if (http.status == 304) {
                 stored->fetchedUnixSeconds = now;
                 o = FromStored(*stored, "");
