@@ -133,7 +133,10 @@ void Frontend::Present() {
     window_->Present(renderer_->surface());
     const Clock::time_point shown = Clock::now();
     stats_.Count(std::chrono::duration<double>(shown - lastFrame_).count());
-    if (stats_.frames == 1) StartOpeningAudio();  // after the first frame, so the window shows at once
+    if (stats_.frames == 1) {
+        window_->KeepFrameOnDisplay();
+        StartOpeningAudio();  // after the first frame, so the window shows at once
+    }
     else TakeOpenedAudio();
     // Vsync paces the loop where the display has it; the target frame rate caps it everywhere.
     const int fps = std::max(1, engine_.time().targetFrameRate);

@@ -44,13 +44,15 @@ public:
     PixelRect place() const;
     // False while minimised, maximised or full screen: then the place is not one to open at again.
     bool placeIsOwn() const;
+    // Moves the window so that its frame, once the window manager has drawn
+    // one, is on its display (title bar first). Done at opening and again
+    // after the first frame, when the frame is usually known.
+    void KeepFrameOnDisplay();
     // The usable area of every display (without panels and docks), the first display first.
     static std::vector<PixelRect> UsableAreas();
 
 private:
     SdlWindow() = default;
-    // Moves the window so that its frame, once the window manager has drawn one, is on its display.
-    void KeepFrameOnDisplay();
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
