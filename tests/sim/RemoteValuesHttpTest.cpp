@@ -132,14 +132,14 @@ TEST_F(RemoteValuesHttp, TheClientNamesItselfSendsTheETagAndA304KeepsTheStoredVa
     EXPECT_EQ(RemoteAnswer::Load(dir_, server.url())->etag, "\"v2\"");
 }
 
-TEST_F(RemoteValuesHttp, AtMostOneDownloadPerIntervalAndTheLastGoodAnswerStandsInOffLineOrOnFailure) {
+TEST_F(RemoteValuesHttp, AtMostOneDownloadPerIntervalAndTheLastGoodAnswerStandsInOffLine) {
     ScriptedServer server({ScriptedServer::Ok(R"({"TimeFill": 5})", "\"a\""), ScriptedServer::Ok(R"({"TimeFill": 6})", "\"b\""),
                            ScriptedServer::Ok(R"({"TimeFill": 8})", "\"c\"")});
     struct Step {
         const char* what;
         int64_t at;
         bool online;
-        double timeFill;
+        std::optional<double> timeFill;  // none: the fetch failed
         const char* source;
         size_t requests;  // the server's count after the step
     } steps[] = {
@@ -148,7 +148,7 @@ TEST_F(RemoteValuesHttp, AtMostOneDownloadPerIntervalAndTheLastGoodAnswerStandsI
         {"off line too", kStart + 2 * kHour, false, 5, "stored", 1},
         {"past the 12 h interval it downloads again", kStart + 13 * kHour, true, 6, "download", 2},
         {"a clock set back does not wait", kStart - 24 * kHour, true, 8, "download", 3},
-        {"a failed download falls back on the last good answer", kStart + 40 * kHour, true, 8, "stored", 4},
+        {"a failed download applies nothing", kStart + 40 * kHour, true, std::nullopt, "download", 4},
         {"off line past the interval: the same", kStart + 80 * kHour, false, 8, "stored", 4},
     };
     for (const Step& s : steps) {

@@ -155,6 +155,7 @@ void SimRemoteConfig::Fetch(double, std::function<void()> done) {
                            dataDir = engine_.dataDir(), done = std::move(done)]() mutable {
         HttpAnswer http;
         Outcome o;
+        o.source = "download";
         if (Download(url, stored ? stored->etag : "", kTimeoutSeconds, kMaxBytes, closing_, http)) {
             if (http.status == 304) {
                 stored->fetchedUnixSeconds = now;
@@ -163,7 +164,6 @@ void SimRemoteConfig::Fetch(double, std::function<void()> done) {
                 stored->Save(dataDir);
             } else if (ParseValues(http.body, o.values, o.why)) {
                 o.ok = true;
-                o.source = "download";
                 if (!RemoteAnswer{url, http.etag, now, http.body}.Save(dataDir) && !dataDir.empty())
                     o.why = "the answer could not be kept in " + dataDir.string();
             }
@@ -171,7 +171,8 @@ void SimRemoteConfig::Fetch(double, std::function<void()> done) {
             o.why = http.error;
         }
         if (!o.ok && gaveUp_) o.why = "no answer within " + std::to_string(kWaitSeconds) + " s, the most a headless run waits";
-        if (!o.ok && stored) o = FromStored(*stored, o.why);
+        // A failed download applies nothing, as any failed fetch: the values
+        // applied last time are still in the settings store.
         queue->Post([this, alive, o = std::move(o), done = std::move(done)]() mutable {
             if (!alive.expired()) Finish(std::move(o), std::move(done));
         });
