@@ -12,6 +12,7 @@
 #include "core/PlayerPrefManager.h"
 #include "core/PopupManager.h"
 #include "home/AdGates.h"
+#include "home/Toast.h"
 #include "nativeads/NativeAdsUnitBase.h"
 #include "nativeads/VelmoraNativeAdsManager.h"
 #include "platform/Engine.h"
@@ -106,6 +107,7 @@ void UIHome::SetLiveButton() {
     const PlayerData& data = RequireData().playerData;
     const bool open = data.level >= kLiveLevel;
     SetLiveTone(btnLive->object(), open);
+    if (lockLive) lockLive->SetActive(!open);
     Prefs& prefs = engine().prefs();
     if (prefs.GetInt(PlayerPrefManager::TutPK) == 1 && prefs.GetInt(PlayerPrefManager::TutBubble) != 1 && open &&
         !DataManager::isClaimSkin) {
@@ -174,6 +176,11 @@ void UIHome::LiveModeClick() {
     adgates::LeaveThrough(*this, "start_live", [self = Handle<UIHome>(this)] {
         if (UIHome* home = self.Get()) home->StartLiveAfterPress();
     });
+}
+
+void UIHome::LockedLiveClick() {
+    GameManager& game = RequireGame();
+    if (auto* toast = game.toast ? game.toast->GetComponent<Toast>() : nullptr) toast->ShowMessage(kLiveLockedMessage);
 }
 
 // The press plays on the live button that is showing: the mode's own or its native version.
