@@ -178,10 +178,7 @@ void UIHome::LiveModeClick() {
     });
 }
 
-void UIHome::LockedLiveClick() {
-    GameManager& game = RequireGame();
-    if (auto* toast = game.toast ? game.toast->GetComponent<Toast>() : nullptr) toast->ShowMessage(kLiveLockedMessage);
-}
+void UIHome::LockedLiveClick() { ShowGameToast(kLiveLockedMessage); }
 
 // The press plays on the live button that is showing: the mode's own or its native version.
 void UIHome::StartLiveAfterPress() {

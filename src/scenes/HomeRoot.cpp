@@ -43,7 +43,7 @@ constexpr float kSideLabelFont = 40;
 constexpr Vec2 kDuelAt{-250, -620}, kLiveAt{250, -620}, kModeButtonSize{440, 184};
 constexpr float kModeFont = 72;
 // The locked live button's lock at its left end and its level under the caption.
-constexpr Vec2 kLockIconAt{-160, 8}, kLockIconSize{84, 84};
+constexpr Vec2 kLockIconAt{-158, 6}, kLockIconSize{110, 110};
 constexpr Vec2 kLockLevelAt{0, -56}, kLockLevelSize{300, 44};
 constexpr float kLockFont = 32;
 // The native mode buttons carry the "Ad" badge in their top left corner.

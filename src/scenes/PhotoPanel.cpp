@@ -16,7 +16,8 @@ namespace {
 
 using namespace widgets;
 
-constexpr Vec2 kPromptAt{0, -480}, kPromptSize{900, 90};
+// The prompt above the girl's head (a winner's hat reaches about y 460), off her legs.
+constexpr Vec2 kPromptAt{0, 640}, kPromptSize{900, 90};
 constexpr float kPromptFont = 52;
 constexpr Vec2 kShutterAt{0, -700}, kShutterSize{210, 210}, kShutterIconSize{120, 120};
 constexpr Vec2 kFrameAt{0, 150}, kFrameSize{720, 1360};
