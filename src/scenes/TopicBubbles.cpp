@@ -21,8 +21,11 @@ namespace {
 
 constexpr float kViewHeight = 19.2f;       // world units the camera shows top to bottom
 constexpr Vec2 kBoxAt{0.9f, 0};            // the box's origin: the topic spot lands at world (0, -2.36)
-constexpr Vec2 kBoxCentre{-0.9f, -3.2f};   // of the glass, in the box's space
-constexpr Vec2 kBoxInside{9.0f, 5.2f};     // inner width and height of the walls
+constexpr Vec2 kGlassAt{-0.9f, -3.2f};     // the glass picture's centre, in the box's space
+// The walls' inside: the floor's top is the top of the glass's floor strip
+// (0.4 units above the picture's foot), so the bubbles rest on it, not in it.
+constexpr Vec2 kBoxCentre{-0.9f, -3.1f};
+constexpr Vec2 kBoxInside{9.0f, 5.0f};
 constexpr float kWall = 1;
 constexpr float kBubbleRadius = 0.72f;     // the picture is 1.5 units across
 // The name is painted at the size the chosen bubble shows it (grown 2.5 times)
@@ -106,7 +109,7 @@ SceneObject* BuildBubbleWorld(Engine& e, const std::string& name, TopicManager*&
     manager = world->AddComponent<TopicManager>();
     SceneObject* box = e.CreateObject("Box", world);
     box->localPosition = kBoxAt;
-    Sprite(e, "Glass", box, "topic_box", -50, kBoxCentre);
+    Sprite(e, "Glass", box, "topic_box", -50, kGlassAt);
     const float halfW = kBoxInside.x / 2, halfH = kBoxInside.y / 2;
     Wall(e, "Floor", box, kBoxCentre + Vec2{0, -halfH - kWall / 2}, {kBoxInside.x + 2 * kWall, kWall});
     Wall(e, "Ceiling", box, kBoxCentre + Vec2{0, halfH + kWall / 2}, {kBoxInside.x + 2 * kWall, kWall});
