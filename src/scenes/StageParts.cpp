@@ -23,8 +23,9 @@ using namespace widgets;
 
 constexpr float kViewHeight = 19.2f;  // world units the camera shows top to bottom
 constexpr float kSymbolY = 690;  // above the girls' hats, below the top bar
-// The pick buttons stand under the girls' shoes (about y -310) and clear of the banner.
-constexpr float kButtonsY = -585;
+// The pick buttons (grown to 1.2 on each turn) stand under the girls' shoes (about y -310) and clear of
+// the banner (its top at about y -790).
+constexpr float kButtonsY = -570;
 constexpr float kButtonX = 250;
 constexpr Vec2 kItemSize{350, 350}, kItemIconSize{230, 230}, kBurstSize{440, 440};
 // The video badge on the button's top corner towards the middle, off the host girl at the right edge.
