@@ -1,3 +1,5 @@
+#include <string>
+
 #include "ads/RemoteConfigManager.h"
 #include "audio/ButtonClick.h"
 #include "core/GameManager.h"
@@ -114,8 +116,9 @@ void BuildLiveLock(Engine& e, UIHome& home) {
     };
     Picture(e, {.name = "Icon", .parent = lock, .sprite = "ui/lock", .color = kCream, .at = kLockIconAt,
                 .size = kLockIconSize});
-    Label(e, {.name = "Level", .parent = lock, .text = "Level 4", .fontSize = kLockFont, .color = kCream,
-              .at = kLockLevelAt, .size = kLockLevelSize, .bold = true, .outline = kInk});
+    Label(e, {.name = "Level", .parent = lock, .text = "Level " + std::to_string(UIHome::kLiveLevel),
+              .fontSize = kLockFont, .color = kCream, .at = kLockLevelAt, .size = kLockLevelSize, .bold = true,
+              .outline = kInk});
     home.lockLive = lock;
 }
 
