@@ -1,6 +1,7 @@
 #include "app/Script.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/Options.h"
@@ -9,8 +10,12 @@
 #include "platform/Engine.h"
 #include "platform/FieldTargets.h"
 #include "platform/Prefs.h"
+#include "platform/SceneObject.h"
+#include "platform/Sprite.h"
 #include "platform/TextEscape.h"
 #include "platform/Trace.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace stylora::app {
 namespace {
@@ -53,6 +58,23 @@ bool WritePrefs(Script::Context& c, F&& write) {
 
 bool TapAndTrace(Script::Context& c, SceneObject* target, const std::string& label) {
     return TapTraced(c.engine, target, label, c.error);
+}
+
+// What the screen shows of an object and its subtree: each shown object's
+// path below it with its text or picture, so a test can read the scene of a run.
+Trace::Record InspectRecord(Engine& engine, SceneObject* root, const std::string& path) {
+    Trace::Record shown = Trace::Record::object();
+    std::function<void(SceneObject*, const std::string&)> walk = [&](SceneObject* o, const std::string& at) {
+        if (!engine.input().Shown(o)) return;
+        Trace::Record entry = Trace::Record::object();
+        if (const auto* text = o->GetComponent<Text>()) entry["text"] = text->text;
+        if (const auto* image = o->GetComponent<Image>(); image && image->sprite) entry["sprite"] = image->sprite->name;
+        shown[at.empty() ? "." : at] = entry;
+        for (const auto& child : o->children())
+            walk(child.get(), at.empty() ? child->name() : at + "/" + child->name());
+    };
+    walk(root, "");
+    return {{"path", path}, {"shown", shown}};
 }
 
 // Waits until `holds` or the timeout (the optional last argument, seconds).
@@ -108,6 +130,12 @@ std::map<std::string, Builtin> Builtins(Script* script) {
                          SceneObject* target = ResolvePath(c.engine, c.command.args[0], c.error);
                          return target && TapAndTrace(c, target, c.command.args[0]);
                      }};
+    b["inspect"] = {1, 1, [](Script::Context& c) {
+                        SceneObject* target = ResolvePath(c.engine, c.command.args[0], c.error);
+                        if (!target) return false;
+                        c.engine.trace().Write("inspect", InspectRecord(c.engine, target, c.command.args[0]));
+                        return true;
+                    }};
     b["until"] = {2, 3,
                   [script](Script::Context& c) {
                       const auto& a = c.command.args;

@@ -81,6 +81,22 @@ Recipe Close() {
     return r;
 }
 
+// The verdict's marks: a green disc with a tick, a red one with a cross, told
+// apart by their shapes as well as their colours.
+Recipe Right() {
+    Recipe r = RoundButton(Hex(0x2f9e44), 96);
+    r.figure.Stroke({{28, 48}, {42, 62}}, 9, Paint::Solid(Hex(0xffffff)));
+    r.figure.Stroke({{42, 62}, {68, 34}}, 9, Paint::Solid(Hex(0xffffff)));
+    return r;
+}
+
+Recipe Wrong() {
+    Recipe r = RoundButton(Hex(0xe03131), 96);
+    r.figure.Stroke({{34, 32}, {62, 60}}, 9, Paint::Solid(Hex(0xffffff)));
+    r.figure.Stroke({{62, 32}, {34, 60}}, 9, Paint::Solid(Hex(0xffffff)));
+    return r;
+}
+
 Recipe Badge() {
     Recipe r = Sized(64, 64);
     r.figure.Circle({32, 32}, 26, Gloss(Hex(0xfa5252), 6, 58)).Outline(Hex(0xffffff), 5);
@@ -278,6 +294,8 @@ const std::map<std::string_view, std::function<Recipe()>, std::less<>>& Recipes(
         {"ui/toggle_on", [] { return Toggle(true); }},
         {"ui/toggle_off", [] { return Toggle(false); }},
         {"ui/close", Close},
+        {"ui/right", Right},
+        {"ui/wrong", Wrong},
         {"ui/heart", Heart},
         {"ui/eye", Eye},
         {"ui/video", Video},

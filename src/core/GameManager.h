@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/DuelPicks.h"
 #include "core/GameTypes.h"
 #include "platform/Component.h"
 #include "platform/RunState.h"
@@ -59,6 +60,7 @@ public:
     STYLORA_FIELD(std::string, namePlayer);
     bool isMixSkinDone = false;
     STYLORA_FIELD(int, amountRight) = 0;
+    DuelPicks picks;  // the stage's six picks, right or wrong, for the show's verdict
     STYLORA_FIELD(SkeletonAnimation*, curtain) = nullptr;  // animations "Close" and "Open_Idle"
     STYLORA_FIELD(AudioSource*, audioMusic) = nullptr;
     static inline RunState<bool> isWin{false};  // survives reloads of "GamePlay"

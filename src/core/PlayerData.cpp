@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -28,7 +29,11 @@ Json ToJsonValue(const std::vector<T>& list) {
 template <Record T>
 Json ToJsonValue(const T& record) {
     Json out = Json::object();
+    static const T kDefaults{};
     ForEachMember<T>([&]<auto Pointer, typename Option>(Member<Pointer, Option> member) {
+        // An optional member at its default is left out, as documents from before it lack it.
+        if constexpr (std::is_same_v<Option, OptionalField>)
+            if (record.*Pointer == kDefaults.*Pointer) return;
         out[std::string(member.name)] = ToJsonValue(record.*Pointer);
     });
     return out;

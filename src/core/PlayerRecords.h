@@ -35,9 +35,14 @@ struct SkinOrders {
 
 // One album entry: a saved look and the dance it is shown with.
 struct PlayerSkins {
+    static constexpr int kNoScore = -1;
+
     STYLORA_DESCRIBED(PlayerSkins)
     STYLORA_FIELD(int, idDance) = 0;
     STYLORA_FIELD(std::vector<std::string>, skins);  // six slot skin names in slot order
+    // The look's fitting picks out of six. Looks saved before scores were kept,
+    // and looks no stage scored (a claimed reward), have none: the key is left out.
+    STYLORA_FIELD(int, score, OptionalField) = kNoScore;
     bool operator==(const PlayerSkins&) const = default;
 };
 

@@ -347,6 +347,9 @@ void UIPKCloseStage::SetClothesRight(int _topic) {
     const int shown = _topic == Game().idTopic ? shownOwnSet : shownFailSet;
     const int lookSet = shown >= 0 ? shown : GetIdTopicUnlock(_topic, false);
     const std::string name = Data().skinAssets.At(_topic, lookSet).nameTopic;
+    const bool isRight = _topic == Game().idTopic;
+    const int ownSet = shownOwnSet >= 0 ? shownOwnSet : GetIdTopicUnlock(Game().idTopic, false);
+    Game().picks.Record(count, isRight, isRight ? name : Data().skinAssets.At(Game().idTopic, ownSet).nameTopic);
     idSkinMax = -1;
     SetClothes(name, 0);
 }

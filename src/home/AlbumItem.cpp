@@ -30,8 +30,14 @@ void PlayAlbumDance(CombinedSkinCustom& look, int dance) {
     skeleton->state().SetAnimation(0, name, true);
 }
 
+std::string AlbumScoreText(int score) {
+    if (score < 0) return {};
+    return std::to_string(score) + "/6";
+}
+
 void AlbumItem::SetData(int id, int look, int dance) {
     Id = id;
+    txtScore->text = AlbumScoreText(RequireData().playerData.ListPlayerSkins.at(static_cast<size_t>(look)).score);
     idDance = dance;
     charSkins->SetSkinAlbum(look, false);
     PlayAlbumDance(*charSkins, dance);

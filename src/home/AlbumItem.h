@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/Component.h"
 
 namespace stylora {
@@ -14,6 +16,7 @@ class AlbumItem : public Component {
 public:
     STYLORA_FIELD(CombinedSkinCustom*, charSkins) = nullptr;
     STYLORA_FIELD(Text*, txtLike) = nullptr;
+    STYLORA_FIELD(Text*, txtScore) = nullptr;  // the look's fitting picks, "4/6"; empty for an unscored look
     STYLORA_FIELD(int, Id) = 0;  // the entry's position in the album
     STYLORA_FIELD(int, idDance) = 0;
     STYLORA_FIELD(int, ranLike) = 0;
@@ -29,6 +32,9 @@ public:
 protected:
     void OnStart() override { RandomLike(); }
 };
+
+// "4/6" for a look that fitted four of its six picks; empty for a look without a score.
+std::string AlbumScoreText(int score);
 
 // Loops "Dance_<dance>" on the skeleton of the combiner's object; a dance the
 // skeleton lacks (0 from an old show) falls back to "Dance_1".

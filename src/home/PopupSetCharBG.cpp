@@ -10,6 +10,7 @@
 #include "home/AlbumItem.h"
 #include "home/PopupAlbum.h"
 #include "platform/Errors.h"
+#include "platform/ui/Text.h"
 
 namespace stylora {
 
@@ -35,6 +36,7 @@ void PopupSetCharBG::RemoveEntry(PlayerData& data, int id) {
 void PopupSetCharBG::SetSkins(int id, int dance) {
     charSkins->SetSkinAlbum(id, false);
     Id = id;
+    txtScore->text = AlbumScoreText(RequireData().playerData.ListPlayerSkins.at(static_cast<size_t>(id)).score);
     PlayAlbumDance(*charSkins, dance);
 }
 

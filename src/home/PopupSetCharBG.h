@@ -10,6 +10,7 @@ namespace stylora {
 
 class ButtonClick;
 class CombinedSkinCustom;
+class Text;
 
 // One album entry up close: delete it, or make it the look of the home
 // screen's girl.
@@ -21,6 +22,7 @@ public:
     STYLORA_FIELD(ButtonClick*, btnX) = nullptr;
     STYLORA_FIELD(ButtonClick*, btnTrash) = nullptr;
     STYLORA_FIELD(ButtonClick*, btnSetBg) = nullptr;
+    STYLORA_FIELD(Text*, txtScore) = nullptr;  // "4/6", as on the entry's card
     STYLORA_FIELD(int, Id) = 0;  // the entry's position in the album
 
     static PopupSetCharBG* Instance() { return instance_->Get(); }

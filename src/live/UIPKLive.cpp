@@ -15,6 +15,7 @@
 #include "core/PlayerPrefManager.h"
 #include "live/Carried.h"
 #include "live/NumberCounter.h"
+#include "live/VerdictMarks.h"
 #include "platform/Engine.h"
 #include "platform/Tweens.h"
 #include "platform/ui/AlphaGroup.h"

@@ -21,6 +21,7 @@ class NumberCounter;
 class RangeSource;
 class Slider;
 class Text;
+class VerdictMarks;
 
 // The live show after a dress-up: the rival arrives after a countdown, both
 // girls dance, viewers and likes count up, comments scroll, and four scoring
@@ -77,6 +78,7 @@ public:
     STYLORA_FIELD(SceneObject*, effectDrop) = nullptr;
     STYLORA_FIELD(Text*, txtNamePlayerB) = nullptr;
     STYLORA_FIELD(Text*, txtPlayerWin) = nullptr;
+    STYLORA_FIELD(VerdictMarks*, verdictMarks) = nullptr;  // explains the verdict of a full stage
     STYLORA_FIELD(Text*, txtTimeWait) = nullptr;
     STYLORA_FIELD(SceneObject*, waitPlayerB) = nullptr;
     STYLORA_FIELD(SceneObject*, fxPlayerB) = nullptr;
@@ -146,6 +148,8 @@ private:
     void ChooseDance();
     void MoveBars();
     void ShowVerdict(bool playerWon);
+    // The marks, the count of fitting picks and a loss's next step; the `verdict` record.
+    void ExplainVerdict(bool playerWon);
     void StoreAlbumEntry();
     void Pulse(SceneObject* button);
     void LogFlow(const char* name);

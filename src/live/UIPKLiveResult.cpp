@@ -11,6 +11,7 @@
 #include "duel/UIPKCloseStage.h"
 #include "live/Carried.h"
 #include "live/UIPKLive.h"
+#include "live/VerdictMarks.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
 #include "platform/Trace.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace stylora {
@@ -74,6 +76,21 @@ void UIPKLive::ShowVerdict(bool playerWon) {
     (playerWon ? uiWin : uiLose)->SetActive(true);
     winlose = playerWon ? 1 : 2;
     engine().trace().Write("live", {{"op", "verdict"}, {"winlose", winlose}, {"pointA", pointASum}, {"pointB", pointBSum}});
+    ExplainVerdict(playerWon);
+}
+
+void UIPKLive::ExplainVerdict(bool playerWon) {
+    const GameManager& gm = Game();
+    // A claimed look reaches the show without a stage: there are no picks to explain.
+    if (gm.picks.Complete()) verdictMarks->Show(gm.picks, gm.nameTopic, !playerWon);
+    // The record reads back what the screen shows.
+    Trace::Record marks = Trace::Record::array();
+    if (verdictMarks->object()->activeSelf())
+        for (const Image* mark : verdictMarks->marks)
+            marks.push_back(mark->sprite && mark->sprite->name == VerdictMarks::kRightSprite ? "right" : "wrong");
+    const Text* line = verdictMarks->resultLines.at(playerWon ? 0 : 1);
+    engine().trace().Write("verdict", {{"right", gm.amountRight}, {"topic", gm.nameTopic}, {"line", line->text},
+                                       {"wanted", verdictMarks->wanted->text}, {"marks", marks}});
 }
 
 Routine UIPKLive::AfterResult() {
@@ -96,7 +113,8 @@ Routine UIPKLive::AfterResult() {
             break;
         case ModePlay::LiveMode: {
             // The result line goes with its ribbon.
-            for (SceneObject* o : {uiLose, uiWin, comment, txtPlayerWin->object()}) o->SetActive(false);
+            for (SceneObject* o : {uiLose, uiWin, comment, txtPlayerWin->object(), verdictMarks->object()})
+                o->SetActive(false);
             // The photo step calls ShowBtnHome once the framed photo is shown.
             UITakePicture->object()->SetActive(true);
             engine().tweens().Fade(UITakePicture, 1, kPulseSeconds);
@@ -118,6 +136,7 @@ void UIPKLive::StoreAlbumEntry() {
         playerSkin.skins.push_back(skins[i]);
     }
     playerSkin.idDance = Game().danceId;
+    if (Game().picks.Complete()) playerSkin.score = Game().picks.RightCount();
     Data().playerData.ListPlayerSkins.push_back(playerSkin);
 }
 

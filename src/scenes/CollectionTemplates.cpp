@@ -55,6 +55,10 @@ constexpr float kAlbumGirlScale = 29;
 constexpr Vec2 kHeartAt{-70, 195}, kHeartSize{52, 52};
 constexpr Vec2 kLikesAt{35, 195}, kLikesSize{170, 56};
 constexpr float kLikesFont = 36;
+constexpr Vec2 kScoreAt{-95, 130}, kScoreSize{100, 56};
+constexpr float kScoreFont = 40;
+constexpr Vec2 kDetailScoreAt{0, 490}, kDetailScoreSize{300, 80};
+constexpr float kDetailScoreFont = 64;
 constexpr Vec2 kNoCharAt{0, 0}, kNoCharSize{800, 200};
 constexpr float kNoCharFont = 48;
 // An entry up close.
@@ -170,6 +174,8 @@ SceneObject* BuildAlbumCard(Engine& e, SceneObject* parent) {
     Picture(e, {.name = "Heart", .parent = root, .sprite = "ui/heart", .color = kPink, .at = kHeartAt, .size = kHeartSize});
     card->txtLike = Label(e, {.name = "TxtLike", .parent = root, .fontSize = kLikesFont, .color = kInk, .at = kLikesAt,
                               .size = kLikesSize, .bold = true, .align = Text::Align::Left});
+    card->txtScore = Label(e, {.name = "TxtScore", .parent = root, .fontSize = kScoreFont, .color = kDeepPink,
+                               .at = kScoreAt, .size = kScoreSize, .bold = true});
     root->AddComponent<Button>()->AddListener([card = Handle<AlbumItem>(card)] {
         if (AlbumItem* c = card.Get()) c->OnClick();
     });
@@ -184,6 +190,8 @@ SceneObject* BuildSetCharBG(Engine& e, SceneObject* parent) {
     Label(e, {.name = "Title", .parent = panel, .text = "Your Look", .fontSize = kListTitleFont, .color = kDeepPink,
               .at = kDetailTitleAt, .size = kDetailTitleSize, .bold = true});
     detail->charSkins = CardGirl(e, panel, kDetailGirlAt, kDetailGirlScale, "Dance_1");
+    detail->txtScore = Label(e, {.name = "TxtScore", .parent = panel, .fontSize = kDetailScoreFont,
+                                 .color = kDeepPink, .at = kDetailScoreAt, .size = kDetailScoreSize, .bold = true});
     detail->btnTrash = PressButton(e, {.name = "BtnTrash", .parent = panel, .sprite = "ui/button", .color = kRed,
                                        .at = kTrashAt, .size = kActionSize, .caption = "Delete",
                                        .captionSize = kActionFont});

@@ -10,6 +10,7 @@
 #include "live/CommentLike.h"
 #include "live/NumberCounter.h"
 #include "live/UIPKLive.h"
+#include "live/VerdictMarks.h"
 #include "nativeads/NativeAdsUnitBase.h"
 #include "platform/Engine.h"
 #include "platform/Sprite.h"
@@ -99,6 +100,14 @@ constexpr Vec2 kSpecialAt{0, 128}, kSpecialSize{560, 64}, kSpecialTextSize{540, 
 constexpr float kSpecialFont = 36;
 constexpr Vec2 kVerdictAt{0, kBannerY + 18}, kVerdictSize{520, 90};
 constexpr float kVerdictFont = 64;
+
+// The verdict's explanation: six slot marks in a shaded strip above the feed,
+// over the girls' knees, and on a loss what the topic wanted above them.
+constexpr Vec2 kMarksAt{0, -215}, kMarksSize{1000, 220};
+constexpr Vec2 kWantedAt{0, 75}, kWantedSize{960, 56};
+constexpr float kWantedFont = 40;
+constexpr float kMarkY = -30, kMarkSpacing = 150;
+constexpr Vec2 kMarkCellSize{130, 130};
 
 // The controls, bottom right.
 constexpr Vec2 kTapAt{380, -560}, kTapSize{220, 220};
@@ -257,13 +266,34 @@ void BuildWaiting(Engine& e, SceneObject* root, UIPKLive& show) {
                                  .size = kCountdownSize, .bold = true});
 }
 
-SceneObject* Ribbon(Engine& e, const char* name, SceneObject* root, const char* sprite, Color fallback, const char* line) {
+SceneObject* Ribbon(Engine& e, const char* name, SceneObject* root, const char* sprite, Color fallback, const char* line,
+                    std::vector<Text*>& lines) {
     SceneObject* banner = Picture(e, {.name = name, .parent = root, .sprite = sprite, .color = fallback, .at = kBannerAt,
                                       .size = kBannerSize, .active = false})
                               ->object();
-    Label(e, {.name = "Line", .parent = banner, .text = line, .fontSize = kBannerLineFont, .color = kWhiteInk,
-              .at = kBannerLineAt, .size = kBannerLineSize, .outline = kInk});
+    lines.push_back(Label(e, {.name = "Line", .parent = banner, .text = line, .fontSize = kBannerLineFont,
+                              .color = kWhiteInk, .at = kBannerLineAt, .size = kBannerLineSize, .outline = kInk}));
     return banner;
+}
+
+VerdictMarks* BuildMarks(Engine& e, SceneObject* root) {
+    SceneObject* strip = Picture(e, {.name = "VerdictMarks", .parent = root, .sprite = "ui/toast", .color = kShade,
+                                     .at = kMarksAt, .size = kMarksSize, .active = false})
+                             ->object();
+    auto* marks = strip->AddComponent<VerdictMarks>();
+    marks->wanted = Label(e, {.name = "Wanted", .parent = strip, .fontSize = kWantedFont, .color = kWhiteInk,
+                              .at = kWantedAt, .size = kWantedSize, .bold = true, .outline = kInk});
+    for (int slot = 0; slot < DuelPicks::kSlots; ++slot) {
+        const float x = (static_cast<float>(slot) - 2.5f) * kMarkSpacing;
+        SceneObject* cell = Picture(e, {.name = "Mark" + std::string(SkinName(static_cast<Skin>(slot + 1))),
+                                        .parent = strip, .sprite = "ui/panel", .color = kCream, .at = {x, kMarkY},
+                                        .size = kMarkCellSize})
+                                ->object();
+        // Placed and pictured when the verdict is shown.
+        marks->pieces.push_back(Picture(e, {.name = "Piece", .parent = cell, .color = Color::Clear()}));
+        marks->marks.push_back(Picture(e, {.name = "Mark", .parent = cell, .sprite = VerdictMarks::kRightSprite}));
+    }
+    return marks;
 }
 
 void BuildResult(Engine& e, SceneObject* root, UIPKLive& show) {
@@ -277,7 +307,9 @@ void BuildResult(Engine& e, SceneObject* root, UIPKLive& show) {
                                   .at = kBannerAt, .size = kSparklesSize, .active = false})
                           ->object();
     AddAnimator(show.effectWin1, "blink")->SetEnabled(true);
-    show.uiWin = Ribbon(e, "UiWin", root, "live/banner_win", kWinRibbon, "Your style won the crowd!");
+    show.verdictMarks = BuildMarks(e, root);
+    std::vector<Text*>& lines = show.verdictMarks->resultLines;
+    show.uiWin = Ribbon(e, "UiWin", root, "live/banner_win", kWinRibbon, "Your style won the crowd!", lines);
     Picture(e, {.name = "Crown", .parent = show.uiWin, .sprite = "ui/star", .color = kGold, .at = kCrownAt,
                 .size = kCrownSize});
     SceneObject* special = Picture(e, {.name = "Special", .parent = show.uiWin, .sprite = "ui/toast", .color = kShade,
@@ -285,7 +317,7 @@ void BuildResult(Engine& e, SceneObject* root, UIPKLive& show) {
                                ->object();
     Label(e, {.name = "Text", .parent = special, .text = "Special look unlocked!", .fontSize = kSpecialFont,
               .color = kSpecialInk, .size = kSpecialTextSize});
-    show.uiLose = Ribbon(e, "UiLose", root, "live/banner_lose", kLoseRibbon, "So close! Try another look");
+    show.uiLose = Ribbon(e, "UiLose", root, "live/banner_lose", kLoseRibbon, "So close! Try another look", lines);
     show.txtPlayerWin = Label(e, {.name = "TxtPlayerWin", .parent = root, .fontSize = kVerdictFont, .color = kWhiteInk,
                                   .at = kVerdictAt, .size = kVerdictSize, .bold = true, .outline = kInk});
 }

@@ -41,6 +41,34 @@ TEST(PlayerDataJson, NestedRecordsKeepTheirFieldOrderAndRoundTrip) {
     EXPECT_EQ(back, data);
 }
 
+// A record stored before looks kept their score: it loads with no score on
+// any look and is written back byte for byte; a scored look keeps its score.
+TEST(PlayerDataJson, LooksStoredBeforeScoresLoadUnscoredAndStoreUnchanged) {
+    const std::string before =
+        R"({"level":3,"level_live":1,"fillNewMode":2,"unlockTopics":[],"unlockRewards":[{"idChar":4,"idTopic":1,)"
+        R"("nameTopic":"Beach4"}],"skins":["Beach1/Hair","Bar2/Shirt","Beach1/Skirts","Beach1/Shoes","Bar2/Hat",)"
+        R"("Beach1/Face"],"danceId":[2],"ListPlayerSkins":[{"idDance":2,"skins":["Beach1/Hair","Bar2/Shirt",)"
+        R"("Beach1/Skirts","Beach1/Shoes","Bar2/Hat","Beach1/Face"]}],"ListSkinOrders":[{"idTopic":1,"idSkin":1}],)"
+        R"("idCharBg":0,"countSkinReward":2,"idCharReward":4,"idRewardCur":0,"skinsViewBundle":[]})";
+    PlayerData data;
+    const auto read = data.FromJson(before);
+    ASSERT_TRUE(read.parsed);
+    EXPECT_TRUE(read.wrongTyped.empty());
+    ASSERT_EQ(data.ListPlayerSkins.size(), 1u);
+    EXPECT_EQ(data.ListPlayerSkins[0].score, PlayerSkins::kNoScore);
+    EXPECT_EQ(data.ToJson(), before);
+
+    data.ListPlayerSkins[0].score = 4;
+    data.ListPlayerSkins.push_back(data.ListPlayerSkins[0]);
+    data.ListPlayerSkins[1].score = 0;
+    const std::string scored = data.ToJson();
+    EXPECT_NE(scored.find(R"("Bar2/Hat","Beach1/Face"],"score":4})"), std::string::npos) << scored;
+    PlayerData back;
+    ASSERT_TRUE(back.FromJson(scored).parsed);
+    EXPECT_EQ(back.ListPlayerSkins[0].score, 4);
+    EXPECT_EQ(back.ListPlayerSkins[1].score, 0) << "no fitting pick is a score, not an absent one";
+}
+
 TEST(PlayerDataJson, MissingKeysTakeConstructorDefaults) {
     PlayerData data;
     data.level = 5;
