@@ -28,6 +28,7 @@ import os
 import random
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -122,12 +123,25 @@ def play_whole_game(binary, data_dir, seed, log_dir):
     return None
 
 
-def one_piece_short(player):
-    """The stored record with the current reward look one piece short of whole."""
-    player = dict(player)
-    player["idRewardCur"] = min(player.get("idRewardCur", 0), 2)
-    player["countSkinReward"] = 5
-    return json.dumps(player, separators=(",", ":"))
+def one_piece_short(data_dir):
+    """Stores the current reward look one piece short of whole (the third again once all are
+    claimed), the rest of the record as it is. The record outgrows a command-line argument as the
+    album fills, so this writes the settings file itself while no game runs on it."""
+    store = os.path.join(data_dir, "prefs.db")
+    if not os.path.exists(store):
+        return  # a fresh folder: its first reward visit collects the first piece
+    db = sqlite3.connect(store)
+    try:
+        row = db.execute("SELECT text_value FROM prefs WHERE key = 'PlayerData'").fetchone()
+        if row and row[0]:
+            player = json.loads(row[0])
+            player["idRewardCur"] = min(player.get("idRewardCur", 0), 2)
+            player["countSkinReward"] = 5
+            db.execute("UPDATE prefs SET text_value = ? WHERE key = 'PlayerData'",
+                       (json.dumps(player, separators=(",", ":")),))
+            db.commit()
+    finally:
+        db.close()  # the game refuses a settings file another connection holds
 
 
 def reward_claimable(binary, data_dir, seed):
@@ -169,10 +183,7 @@ def chain(binary, chain_seed, kills, work):
         command = [binary, "--headless", "--autoplay", "1000", "--seed", str(game_seed), "--data-dir", data_dir,
                    "--trace", trace]
         if moment == "reward-fill":
-            player, error = dump(binary, data_dir)
-            if error:
-                return "chain %d kill %d (%s): %s" % (chain_seed, i, moment, error), counts
-            command += ["--set-string", "PlayerData=" + one_piece_short(player or {"skins": [""] * 6})]
+            one_piece_short(data_dir)
         proc = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         started = time.monotonic()
         if moment == "start-up":
