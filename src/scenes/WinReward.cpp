@@ -81,7 +81,7 @@ UIWinReward* BuildWinReward(Engine& e, SceneObject* root) {
                             ->object();
     Label(e, {.name = "Text", .parent = card, .text = "New look reward!", .fontSize = kTitleFont, .color = kDeepPink,
               .at = kTitleTextAt, .size = kTitleTextSize, .bold = true});
-    Label(e, {.name = "Hint", .parent = root, .text = "Win duels to collect all 6 pieces", .fontSize = kHintFont,
+    Label(e, {.name = "Hint", .parent = root, .text = "Every duel adds a piece: collect all 6", .fontSize = kHintFont,
               .at = kHintAt, .size = kHintSize, .outline = kInk});
 
     for (int i = 0; i < kRewardFigures; ++i) {
