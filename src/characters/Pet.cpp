@@ -4,6 +4,7 @@
 #include "ads/RemoteConfigManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/ModeRules.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
 #include "platform/Log.h"
@@ -43,7 +44,7 @@ void Pet::SetImagePet() {
 }
 
 void Pet::ChangePet(bool state) {
-    if (RequireGame().modeCur != ModePlay::MainMode || petIdUnlock != -1) return;
+    if (!RulesOf(RequireGame().modeCur).petReacts || petIdUnlock != -1) return;
     if (auto* animator = iconPet->GetComponent<Animator>()) animator->SetEnabled(false);
     if (!state) {
         engine().tweens().Scale(iconPet, 1, kPickerSeconds);

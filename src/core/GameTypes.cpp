@@ -1,16 +1,15 @@
 #include "core/GameTypes.h"
 
+#include "core/ModeRules.h"
+
 namespace stylora {
 namespace {
 constexpr std::string_view kUnknown = "Unknown";
 }
 
 std::string_view ModePlayName(ModePlay mode) {
-    switch (mode) {
-        case ModePlay::MainMode: return "MainMode";
-        case ModePlay::NewMode: return "NewMode";
-        case ModePlay::LiveMode: return "LiveMode";
-    }
+    for (const ModeRules& rules : AllModeRules())
+        if (rules.mode == mode) return rules.name;
     return kUnknown;
 }
 

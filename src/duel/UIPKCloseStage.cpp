@@ -27,18 +27,6 @@
 #include "platform/ui/Text.h"
 
 namespace stylora {
-namespace {
-
-const char* RewardPlacement(ModePlay mode) {
-    switch (mode) {
-        case ModePlay::MainMode: return "video_item_pk";
-        case ModePlay::LiveMode: return "video_item_live";
-        case ModePlay::NewMode: return "video_item_special";
-    }
-    return "video_item_pk";
-}
-
-}  // namespace
 
 GameManager& UIPKCloseStage::Game() { return RequireGame(); }
 
@@ -57,7 +45,7 @@ SkinOrders* UIPKCloseStage::ProgressOf(int _topic) {
 
 STYLORA_FIELD_TABLE(UIPKCloseStage)
 
-ModePlay UIPKCloseStage::Mode() const { return Game().modeCur; }
+const ModeRules& UIPKCloseStage::Rules() const { return RulesOf(Game().modeCur); }
 
 void UIPKCloseStage::OnCreate() {
     UIScreenBase::OnCreate();
@@ -99,7 +87,7 @@ void UIPKCloseStage::OnStart() {
     // special mode keeps the scene's pool).
     if (prefs.GetInt(PlayerPrefManager::First_Open) == 1) {
         if (prefs.GetInt(PlayerPrefManager::ABTestTopic) != 1) topicFail = gm.allTopics;
-        else if (gm.modeCur != ModePlay::NewMode) topicFail = gm.listIdTopic;
+        else if (RulesOf(gm.modeCur).carouselWrongTopics) topicFail = gm.listIdTopic;
     }
     if (auto it = std::find(topicFail.begin(), topicFail.end(), gm.idTopic); it != topicFail.end()) topicFail.erase(it);
 
@@ -108,7 +96,8 @@ void UIPKCloseStage::OnStart() {
     // The bundle is offered only while there is a look set queued to show in it.
     if (viewBundle) viewBundle->SetActive(!Data().playerData.skinsViewBundle.empty());
     if (!skinSymsbols.empty()) skinSymsbols.front()->SetStateCur();
-    if (!isMainMode) UpdateSkinImgRight(0.5f);
+    const ModeRules& rules = Rules();
+    if (!rules.hostPair) UpdateSkinImgRight(0.5f);
 
     if (!gm.testMode) {
         if (prefs.GetInt(PlayerPrefManager::TypeBanner) != 0) {
@@ -119,34 +108,29 @@ void UIPKCloseStage::OnStart() {
             if (auto* max = AdsManagerMax::Instance()) max->HideBanner();
         }
     }
-    if (!isMainMode) StartRoutine(SetComment());
+    if (!rules.hostPair) StartRoutine(SetComment());
     playerA->SetActive(true);
     playerB->SetActive(true);
 
-    if (gm.modeCur != ModePlay::NewMode) {
+    if (rules.suggestsLooks) {
         if (prefs.GetInt(PlayerPrefManager::First_Open) == 1) StartRoutine(ShowPopupSugesst());
         LogFlowStart("game_special_details");
     }
-    if (isMainMode) {
-        StartRoutine(HandleAnimLeftRightChar());
-        LogFlowStart("game_pk_details");
-    } else if (gm.modeCur == ModePlay::LiveMode) {
-        LogFlowStart("game_live_details");
-    }
+    if (rules.hostPair) StartRoutine(HandleAnimLeftRightChar());
+    if (rules.flowEventAtStart) LogFlowStart(rules.flowEvent);
 }
 
-void UIPKCloseStage::LogFlowStart(const char* name) {
+void UIPKCloseStage::LogFlowStart(std::string_view name) {
     GameManager& gm = Game();
     const int skinId = GetIdTopicUnlock(gm.idTopic, false);
-    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventFlowGame(name, 0, gm.nameTopic, skinId, gm.danceId);
+    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventFlowGame(std::string(name), 0, gm.nameTopic, skinId, gm.danceId);
     gm.idChar1 = skinId;
 }
 
 void UIPKCloseStage::HandeModePlay() {
-    const ModePlay mode = Mode();
-    isMainMode = mode == ModePlay::MainMode;
-    imgTemplate->SetActive(mode == ModePlay::NewMode);
-    if (mode == ModePlay::NewMode) topic->SetActive(false);
+    const bool showsTemplate = Rules().templateLookSet >= 0;
+    imgTemplate->SetActive(showsTemplate);
+    if (showsTemplate) topic->SetActive(false);
 }
 
 void UIPKCloseStage::UpdateSkinImgRight(float time) {
@@ -174,8 +158,8 @@ void UIPKCloseStage::UpdateSkinImgRight(float time) {
 
 void UIPKCloseStage::SetIconVideo(bool state) {
     bool locked = false;
-    if (Mode() == ModePlay::NewMode) {
-        locked = count == 2;
+    if (const int fixed = Rules().lockedTurn; fixed >= 0) {
+        locked = count == fixed;
     } else {
         if (Data().playerData.level < 2) return;
         locked = count == ranVideo;
@@ -195,7 +179,9 @@ int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
     DataManager& dm = Data();
     const int unlocked = UnlockedLookSets(_topic);
     const bool own = _topic == gm.idTopic;
-    const bool special = gm.modeCur == ModePlay::NewMode;
+    // A mode with a template look always deals that look set for its own topic.
+    const int templateSet = RulesOf(gm.modeCur).templateLookSet;
+    const bool fixedOwn = templateSet >= 0 && own;
     SkinOrders* entry = ProgressOf(_topic);
 
     if (entry && entry->idSkin >= unlocked) {
@@ -203,7 +189,7 @@ int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
             if (unlocked == 0) throw std::out_of_range("topic " + std::to_string(_topic) + " has no unlocked look set");
             idSkinMax = engine().random().Int(0, unlocked - 1);
         }
-        return special && own ? 3 : idSkinMax;
+        return fixedOwn ? templateSet : idSkinMax;
     }
     if (state && count == 5 && !saveOneTime) {
         SkinOrders* current = ProgressOf(gm.idTopic);
@@ -219,10 +205,10 @@ int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
         saveOneTime = true;
     }
     if (entry) {
-        if (special && own) return 3;
+        if (fixedOwn) return templateSet;
         return own ? entry->idSkin : entry->idSkin - 1;
     }
-    return special && own ? 3 : 0;
+    return fixedOwn ? templateSet : 0;
 }
 
 int UIPKCloseStage::GetSkinUnlock(int id) const {
@@ -235,7 +221,7 @@ int UIPKCloseStage::GetSkinUnlock(int id) const {
 void UIPKCloseStage::OnClickChooseSkin(int id) {
     if (isChoose) return;
     isChoose = true;
-    const ModePlay mode = Mode();
+    const bool petReacts = Rules().petReacts;
     engine().trace().Write("stage", {{"op", "pick"}, {"turn", count + 1}, {"side", id == 0 ? "left" : "right"},
                                      {"right", id == ran}, {"video", id == ran && hasVideo}});
     if (id != ran) {
@@ -247,20 +233,16 @@ void UIPKCloseStage::OnClickChooseSkin(int id) {
     } else {
         RequestLockedItem(id);
     }
-    if (mode == ModePlay::MainMode)
+    if (petReacts)
         if (auto* picker = Pet::Instance()) picker->ChangePet(true);
 }
 
 void UIPKCloseStage::RequestLockedItem(int id) {
-    const ModePlay mode = Mode();
-    const std::string placement = RewardPlacement(mode);
-    const char* click = mode == ModePlay::MainMode   ? "ads_reward_item_pk_click"
-                        : mode == ModePlay::LiveMode ? "ads_reward_item_live_click"
-                                                     : "ads_reward_item_special_click";
-    const char* shown = mode == ModePlay::MainMode   ? "ads_reward_item_pk_show"
-                        : mode == ModePlay::LiveMode ? "ads_reward_item_live_show"
-                                                     : "ads_reward_item_special_show";
-    const bool clickFirst = mode == ModePlay::NewMode;
+    const ModeRules& rules = Rules();
+    const std::string placement(rules.itemVideoPlacement);
+    const std::string click(rules.itemVideoClickEvent);
+    const std::string shown(rules.itemVideoShowEvent);
+    const bool clickFirst = rules.itemClickEventFirst;
     auto logRequest = [placement, click, clickFirst](int action) {
         RemoteConfigManager* analytics = RemoteConfigManager::Instance();
         if (!analytics) return;
@@ -334,9 +316,10 @@ void UIPKCloseStage::OnClickLeftWear(bool state) { WearSide(true, state); }
 void UIPKCloseStage::OnClickRightWear(bool state) { WearSide(false, state); }
 
 void UIPKCloseStage::WearSide(bool left, bool state) {
-    if (isMainMode) StartRoutine(AnimLeftRight(left));
+    const bool hostPair = Rules().hostPair;
+    if (hostPair) StartRoutine(AnimLeftRight(left));
     SetClothesRight(state ? Game().idTopic : ranFail);
-    if (!isMainMode) {
+    if (!hostPair) {
         EffectBtnLeftRight(left);
         StartRoutine(ResetLeft());
         StartRoutine(ResetRight());

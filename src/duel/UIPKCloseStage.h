@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "characters/DressUpStage.h"
+#include "core/ModeRules.h"
 #include "duel/UIScreenBase.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
@@ -59,7 +61,6 @@ public:
     // since moved the topic past its unlocked look sets.
     int shownOwnSet = -1, shownFailSet = -1;
     bool saveOneTime = false;  // the per-duel progress step has run
-    bool isMainMode = false;
 
     // Scene objects.
     STYLORA_FIELD(SceneObject*, videoLeft) = nullptr;
@@ -147,7 +148,7 @@ private:
     // Look sets of a topic not locked, and the topic's progress entry (null when none).
     static int UnlockedLookSets(int _topic);
     static SkinOrders* ProgressOf(int _topic);
-    ModePlay Mode() const;
+    const ModeRules& Rules() const;
     // Only the main duel has the host pair and the world presentation.
     bool WithoutHostPair() const { return uiScreen != UIScreen::UIWearClothesMain; }
     void RequestLockedItem(int id);
@@ -158,7 +159,7 @@ private:
     void ButtonEffect(SceneObject* button, std::function<void()> faded);
     void PlayBurst(SceneObject* burst);
     void RestoreButtonsAfterFailedVideo();
-    void LogFlowStart(const char* name);
+    void LogFlowStart(std::string_view name);
     void PlayClip(std::string AudioManager::*clip);
 
     static inline RunState<Handle<UIPKCloseStage>> instance_;

@@ -6,6 +6,7 @@
 #include "characters/PlayerB.h"
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
+#include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
 #include "duel/UIPKCloseStage.h"
 #include "platform/Engine.h"
@@ -71,7 +72,7 @@ Routine UIPKCloseStage::LoadAds() {
     auto shown = [] {
         if (auto* gm = GameManager::Instance()) {
             gm->LoadingAds(false);
-            AdsManagerMax::SetEvent3Mode(gm->modeCur, "finish_pk", "finish_live", "finish_special");
+            AdsManagerMax::type_inter = std::string(RulesOf(gm->modeCur).finishPlacement);
         }
     };
     AdsManagerMax* ads = AdsManagerMax::Instance();
@@ -87,8 +88,8 @@ void UIPKCloseStage::Load() {
     engine().tweens().Scale(btnFinish, 0, 0.3f);
     StartRoutine(LoadUIPKLive());
     Game().isMixSkinDone = true;
-    if (isMainMode)
-        if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEvent("complete_fullskin");
+    if (const std::string_view complete = Rules().completeEvent; !complete.empty())
+        if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEvent(std::string(complete));
 }
 
 Routine UIPKCloseStage::LoadUIPKLive() {
@@ -97,13 +98,12 @@ Routine UIPKCloseStage::LoadUIPKLive() {
     co_await Wait(1.1f);
     Game().SetCurtainAnimation(GameManager::kCurtainOpenIdle, true);
     engine().trace().Write("curtain", {{"animation", GameManager::kCurtainOpenIdle}});
-    if (isMainMode) {
-        DelegateManager::DlgUIScreen(UIScreen::UIPKLiveMain);
+    const ModeRules& rules = Rules();
+    DelegateManager::DlgUIScreen(rules.showScreen);
+    if (rules.rivalOnStage) {
         auto* rival = playerB->GetComponentInChildren<PlayerB>();
         if (!rival) throw LookupError("the stage's rival has no PlayerB to dress");
         rival->SetSkinFail();
-    } else {
-        DelegateManager::DlgUIScreen(UIScreen::UIPKLive);
     }
     playerA->localScale = kShowScale;
     object()->SetActive(false);

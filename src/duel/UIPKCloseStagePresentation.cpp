@@ -50,7 +50,7 @@ void UIPKCloseStage::SetIcon(int _topic, int _topicFail, int _ran, int ranF) {
     const Sprite* right = assets.At(_topicFail, ranF).sprSkins.at(slot).sprite;
     ShowPicture(imgIconLeft, left);
     ShowPicture(imgIconRight, right);
-    if (isMainMode) {
+    if (Rules().hostPair) {
         sprSkinL->sprite = left;
         sprSkinR->sprite = right;
     }
@@ -155,12 +155,13 @@ Routine UIPKCloseStage::ResetLeft() { return ResetButton(btnLeft, true); }
 Routine UIPKCloseStage::ResetRight() { return ResetButton(btnRight, false); }
 
 Routine UIPKCloseStage::ResetButton(SceneObject* button, bool setsUpNextTurn) {
-    co_await Wait(isMainMode ? 0.f : 2.f);
+    const bool hostPair = Rules().hostPair;
+    co_await Wait(hostPair ? 0.f : 2.f);
     if (count == 6 && !finishRan_) FinishAction();
     parBtnLeft->SetActive(false);
     parBtnRight->SetActive(false);
     auto* group = button->GetComponent<AlphaGroup>();
-    if (isMainMode) {
+    if (hostPair) {
         button->localScale = {1.2f, 1.2f};
         group->alpha = 1;
         isChoose = false;

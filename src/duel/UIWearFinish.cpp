@@ -4,6 +4,7 @@
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/ModeRules.h"
 #include "duel/UIPKCloseStage.h"
 #include "platform/Errors.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -30,7 +31,7 @@ Routine UIWearFinish::LoadUIPKLive() {
     DelegateManager::DlgUIScreen(UIScreen::UIPKLive);
     playerA->localScale = UIPKCloseStage::kShowScale;
     playerB->localScale = UIPKCloseStage::kShowScale;
-    if (RequireGame().modeCur != ModePlay::MainMode) co_return;
+    if (!RulesOf(RequireGame().modeCur).rivalOnStage) co_return;
     auto* rival = playerB->GetComponentInChildren<PlayerB>();
     if (!rival) throw LookupError("the finish view's rival has no PlayerB to dress");
     rival->SetSkinFail();

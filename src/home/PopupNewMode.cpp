@@ -9,6 +9,7 @@
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/ModeRules.h"
 #include "core/PopupInit.h"
 #include "home/AdGates.h"
 #include "platform/Engine.h"
@@ -68,7 +69,7 @@ void PopupNewMode::ButtonClaim() {
 
 void PopupNewMode::LoadScene() {
     if (std::exchange(leaving_, true)) return;
-    adgates::LeaveThrough(*this, "start_special", [self = Handle<PopupNewMode>(this)] {
+    adgates::LeaveThrough(*this, std::string(RulesOf(ModePlay::NewMode).startPlacement), [self = Handle<PopupNewMode>(this)] {
         if (PopupNewMode* popup = self.Get()) popup->LoadLevel();
     });
 }

@@ -9,6 +9,7 @@
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
 #include "core/PopupManager.h"
 #include "home/AdGates.h"
@@ -152,7 +153,7 @@ void UIHome::Unlocked() {
 void UIHome::LoadScene() {
     if (std::exchange(leaving_, true)) return;
     if (btnNativePk) btnNativePk->SetActive(false);
-    adgates::LeaveThrough(*this, "start_pk", [self = Handle<UIHome>(this)] {
+    adgates::LeaveThrough(*this, std::string(RulesOf(ModePlay::MainMode).startPlacement), [self = Handle<UIHome>(this)] {
         if (UIHome* home = self.Get()) home->StartDuel();
     });
 }
@@ -171,7 +172,7 @@ void UIHome::LiveModeClick() {
         StartRoutine(StartLive());
         return;
     }
-    adgates::LeaveThrough(*this, "start_live", [self = Handle<UIHome>(this)] {
+    adgates::LeaveThrough(*this, std::string(RulesOf(ModePlay::LiveMode).startPlacement), [self = Handle<UIHome>(this)] {
         if (UIHome* home = self.Get()) home->StartLiveAfterPress();
     });
 }

@@ -30,7 +30,7 @@ STYLORA_FIELD_TABLE(UIPKLive)
 
 GameManager& UIPKLive::Game() { return RequireGame(); }
 DataManager& UIPKLive::Data() { return RequireData(); }
-ModePlay UIPKLive::Mode() const { return Game().modeCur; }
+const ModeRules& UIPKLive::Rules() const { return RulesOf(Game().modeCur); }
 
 void UIPKLive::OnCreate() {
     UIScreenBase::OnCreate();
@@ -63,7 +63,7 @@ void UIPKLive::OnStart() {
     UIScreenBase::OnStart();
     GameManager& gm = Game();
     // The rival waits off stage until the countdown ends.
-    if (Mode() == ModePlay::MainMode) playerB->localScale = {0, 0};
+    if (Rules().rivalOnStage) playerB->localScale = {0, 0};
     StartRoutine(WaitPlayerB());
     if (!gm.testMode) {
         AdsManagerMax* max = AdsManagerMax::Instance();
@@ -79,12 +79,13 @@ void UIPKLive::OnStart() {
     LogEvent("screen_pk");
     StartRoutine(SetComment());
     HandeModePlay();
-    barName->SetActive(Mode() == ModePlay::MainMode);
+    barName->SetActive(Rules().rivalOnStage);
 }
 
 void UIPKLive::HandeModePlay() {
     GameManager& gm = Game();
-    const bool duel = Mode() == ModePlay::MainMode;
+    const ModeRules& rules = Rules();
+    const bool duel = rules.rivalOnStage;
     playerB->SetActive(duel);
     waitPlayerB->SetActive(duel);
     if (!duel) {
@@ -92,7 +93,7 @@ void UIPKLive::HandeModePlay() {
         gm.effectChar->SetAnchoredPosition(kEffectCharAt);
     }
     gm.effectChar->SetActive(true);
-    if (Mode() == ModePlay::NewMode) uiWin->GetChild(2)->SetActive(true);
+    if (rules.winBanner) uiWin->GetChild(2)->SetActive(true);
 }
 
 Routine UIPKLive::SetComment() {
@@ -104,7 +105,7 @@ Routine UIPKLive::SetComment() {
 
 Routine UIPKLive::WaitPlayerB() {
     co_await Wait(kStepSeconds);
-    if (Mode() == ModePlay::MainMode) {
+    if (Rules().rivalOnStage) {
         for (const char* left : {"0:02", "0:01", "0:00"}) {
             txtTimeWait->text = left;
             co_await Wait(kStepSeconds);

@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/GameTypes.h"
+#include "core/ModeRules.h"
 #include "core/PlayerRecords.h"
 #include "duel/UIScreenBase.h"
 #include "platform/Handle.h"
@@ -142,13 +144,13 @@ private:
 
     static GameManager& Game();
     static DataManager& Data();
-    ModePlay Mode() const;
+    const ModeRules& Rules() const;
     void ChooseDance();
     void MoveBars();
     void ShowVerdict(bool playerWon);
     void StoreAlbumEntry();
     void Pulse(SceneObject* button);
-    void LogFlow(const char* name);
+    void LogFlow(std::string_view name);
     void LogEvent(const std::string& name);
     void SetAnimators(bool on);
     // The special mode's reward look set (Fairy Tale's fourth).

@@ -7,6 +7,7 @@
 #include "core/DataManager.h"
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
+#include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
 #include "duel/UIPKCloseStage.h"
 #include "live/Carried.h"
@@ -38,14 +39,14 @@ void PlayClip(std::string AudioManager::*clip) {
 
 }  // namespace
 
-int UIPKLive::Threshold(ModePlay mode) { return mode == ModePlay::NewMode ? 6 : 3; }
+int UIPKLive::Threshold(ModePlay mode) { return RulesOf(mode).winThreshold; }
 
 Routine UIPKLive::Result() {
     select->SetActive(false);
     btnTap->object()->SetActive(false);
     SetAnimators(false);
     GameManager& gm = Game();
-    const int threshold = Threshold(Mode());
+    const int threshold = Rules().winThreshold;
     if (DataManager::isClaimSkin) gm.amountRight = 6;
     engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);
     ShowVerdict(gm.amountRight >= threshold);
@@ -64,10 +65,9 @@ void UIPKLive::ShowVerdict(bool playerWon) {
     tweens.Scale(winner, kWinnerScale, kVerdictSeconds);
     tweens.Scale(loser, kLoserScale, kVerdictSeconds);
     SetLayerPlayer(playerWon);
-    const bool duel = Mode() == ModePlay::MainMode;
+    const ModeRules& rules = Rules();
     txtPlayerWin->text = playerWon ? "You Win" : gm.namePlayer + " Win";
-    if (playerWon) LogEvent(duel ? "player_win" : "special_mode_win");
-    else LogEvent(duel ? "player_lose" : "special_mode_lose");
+    LogEvent(std::string(playerWon ? rules.winEvent : rules.loseEvent));
     PlayClip(playerWon ? &AudioManager::win : &AudioManager::sad);
     (playerWon ? uiWin : uiLose)->SetActive(true);
     winlose = playerWon ? 1 : 2;
@@ -76,9 +76,10 @@ void UIPKLive::ShowVerdict(bool playerWon) {
 
 Routine UIPKLive::AfterResult() {
     GameManager& gm = Game();
-    switch (Mode()) {
-        case ModePlay::NewMode:
-            if (gm.amountRight < Threshold(ModePlay::NewMode)) {
+    const ModeRules& rules = Rules();
+    switch (rules.ending) {
+        case ShowEnding::PassOffer:
+            if (gm.amountRight < rules.winThreshold) {
                 Pulse(btnPassed);
                 LockSpecialReward(true);
                 co_await Wait(1);
@@ -86,22 +87,20 @@ Routine UIPKLive::AfterResult() {
                 EarnSpecialMode();
             }
             Pulse(btnHome);
-            LogFlow("game_special_details");
             break;
-        case ModePlay::MainMode:
+        case ShowEnding::RewardTrack:
             Pulse(btnHome);
-            LogFlow("game_pk_details");
             break;
-        case ModePlay::LiveMode: {
+        case ShowEnding::Photo: {
             // The result line goes with its ribbon.
             for (SceneObject* o : {uiLose, uiWin, comment, txtPlayerWin->object()}) o->SetActive(false);
             // The photo step calls ShowBtnHome once the framed photo is shown.
             UITakePicture->object()->SetActive(true);
             engine().tweens().Fade(UITakePicture, 1, kPulseSeconds);
-            LogFlow("game_live_details");
             break;
         }
     }
+    LogFlow(rules.flowEvent);
     if (!DataManager::isClaimSkin && !DataManager::isUnlockCharFirst) StoreAlbumEntry();
     Data().SavePlayerData();
 }
@@ -132,9 +131,9 @@ void UIPKLive::Pulse(SceneObject* button) {
 
 void UIPKLive::ShowBtnHome() { Pulse(btnHome); }
 
-void UIPKLive::LogFlow(const char* name) {
+void UIPKLive::LogFlow(std::string_view name) {
     GameManager& gm = Game();
-    if (auto* analytics = Analytics()) analytics->LogEventFlowGame(name, winlose, gm.nameTopic, gm.idChar1, gm.danceId);
+    if (auto* analytics = Analytics()) analytics->LogEventFlowGame(std::string(name), winlose, gm.nameTopic, gm.idChar1, gm.danceId);
 }
 
 void UIPKLive::LockSpecialReward(bool locked) { Data().skinAssets.At(kSpecialTopic, kSpecialLookSet).isLock = locked; }
@@ -170,7 +169,7 @@ Routine UIPKLive::LoadAds() {
     auto shown = [] {
         if (GameManager* gm = GameManager::Instance()) {
             gm->LoadingAds(false);
-            AdsManagerMax::SetEvent3Mode(gm->modeCur, "win_pk", "win_live", "win_special");
+            AdsManagerMax::type_inter = std::string(RulesOf(gm->modeCur).winPlacement);
         }
     };
     AdsManagerMax* ads = AdsManagerMax::Instance();
@@ -188,20 +187,20 @@ void UIPKLive::LoadData() {
     RemoteConfigManager* analytics = Analytics();
     live::Carried<Button>(btnHome).interactable = false;
     gm.isMixSkinDone = false;
-    switch (Mode()) {
-        case ModePlay::LiveMode:
+    switch (Rules().ending) {
+        case ShowEnding::Photo:
             if (analytics) analytics->SetUserLevelLive(player.level_live);
             if (player.level_live <= 20) LogEvent("level_live_" + std::to_string(player.level_live));
             player.level_live += 1;
             data.SavePlayerData();
             StartRoutine(LoadUIPKLive());
             break;
-        case ModePlay::NewMode:
+        case ShowEnding::PassOffer:
             StartRoutine(LoadUIPKLive());
             LogEvent("back_home_special_mode");
             GameManager::isWin = true;
             return;
-        case ModePlay::MainMode:
+        case ShowEnding::RewardTrack:
             if (analytics) analytics->SetUserLevel(player.level);
             if (player.level <= 20) LogEvent("level_" + std::to_string(player.level));
             player.level += 1;
@@ -241,7 +240,7 @@ Routine UIPKLive::LoadUIPKLive() {
 }
 
 void UIPKLive::PassedOnClick() {
-    const bool special = Mode() == ModePlay::NewMode;
+    const bool special = Rules().ending == ShowEnding::PassOffer;
     if (special) LogEvent("ads_reward_pass_special_mode_click");
     live::Carried<ButtonClick>(btnPassed).OnClick([self = Handle<UIPKLive>(this), special] {
         UIPKLive* show = self.Get();

@@ -6,6 +6,7 @@
 #include "audio/VibrationManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
 #include "core/PopupManager.h"
 #include "platform/Engine.h"
@@ -21,6 +22,13 @@
 #include "topic/UIPK.h"
 
 namespace stylora {
+namespace {
+
+// Only where the player picks the topic do bubbles answer taps.
+bool PlayerPicks() { return RulesOf(RequireGame().modeCur).topicChoice == TopicChoice::PlayerPicks; }
+
+}  // namespace
+
 
 STYLORA_FIELD_TABLE(BubbleTopic)
 
@@ -58,12 +66,12 @@ Routine BubbleTopic::ColliderOff(float time) {
     topics.noClick->SetActive(true);
     co_await Wait(time);
     topics.noClick->SetActive(false);
-    if (RequireGame().modeCur == ModePlay::LiveMode && engine().prefs().GetInt(PlayerPrefManager::TutBubble) == 0)
+    if (PlayerPicks() && engine().prefs().GetInt(PlayerPrefManager::TutBubble) == 0)
         if (UIPK* screen = UIPK::Instance()) screen->tut->SetActive(true);
 }
 
 void BubbleTopic::OnTapped() {
-    if (RequireGame().modeCur != ModePlay::LiveMode) return;
+    if (!PlayerPicks()) return;
     OnClick([self = Handle<BubbleTopic>(this)] {
         if (BubbleTopic* b = self.Get()) b->ClickTopic();
     });

@@ -9,6 +9,7 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/ModeRules.h"
 #include "core/PopupInit.h"
 #include "platform/FieldList.h"
 #include "platform/ui/Image.h"
@@ -18,12 +19,12 @@
 namespace stylora {
 namespace {
 
-bool InLiveMode() { return RequireGame().modeCur == ModePlay::LiveMode; }
+const ModeRules& Rules() { return RulesOf(RequireGame().modeCur); }
 
-const char* Placement() { return InLiveMode() ? "video_unlock_topic_live" : "video_unlock_topic_pk"; }
+std::string Placement() { return std::string(Rules().unlockTopicPlacement); }
 
-void LogByMode(const std::string& pk, const std::string& live, int id) {
-    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEvent((InLiveMode() ? live : pk) + std::to_string(id));
+void LogEvent(std::string_view name, int id) {
+    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEvent(std::string(name) + std::to_string(id));
 }
 
 constexpr int kShowcaseLookSet = 3;
@@ -46,7 +47,7 @@ void PopupTopic::SetSkins(int slot) {
 }
 
 void PopupTopic::UnlockTopic() {
-    LogByMode("mode_pk_topic_unlock_click", "mode_live_topic_unlock_click", id);
+    LogEvent(Rules().unlockTopicClickEvent, id);
     if (RequireGame().testMode) {
         RequireData().SavePlayerData();
         Grant(false);
@@ -78,9 +79,9 @@ void PopupTopic::Grant(bool byVideo) {
     auto close = [self = Handle<PopupTopic>(this)] {
         if (PopupTopic* p = self.Get()) p->Close();
     };
-    if (InLiveMode()) RequireTopics().UnlockTopicLive(id, close);
+    if (Rules().topicChoice == TopicChoice::PlayerPicks) RequireTopics().UnlockTopicLive(id, close);
     else RequireTopics().UnlockTopicPK(close);
-    LogByMode("mode_pk_topic_unlock_show", "mode_live_topic_unlock_show", id);
+    LogEvent(Rules().unlockTopicShowEvent, id);
     if (byVideo)
         if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventVideoPara("video_reward", 3, placement);
 }
@@ -91,7 +92,7 @@ void PopupTopic::ExitDialog() {
     btnX->OnClick([self = Handle<PopupTopic>(this)] {
         PopupTopic* p = self.Get();
         if (!p) return;
-        LogByMode("mode_pk_topic_unlock_exit", "mode_live_topic_unlock_exit", p->id);
+        LogEvent(Rules().unlockTopicExitEvent, p->id);
         p->Close();
         RequireTopics().Reload();
     });

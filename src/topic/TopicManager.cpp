@@ -10,6 +10,7 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/ModeRules.h"
 #include "core/PopupManager.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
@@ -86,7 +87,7 @@ Routine TopicManager::RandomBubblesRoutine(float time, bool state) {
     for (BubbleTopic* b : listBubbleMerge)
         if (auto* body = b->object()->GetComponent<Rigidbody2D>()) body->gravityScale = 1;
     co_await Wait(time);
-    if (RequireGame().modeCur == ModePlay::MainMode) RandomTopic(state);
+    if (RulesOf(RequireGame().modeCur).topicChoice == TopicChoice::Roulette) RandomTopic(state);
 }
 
 void TopicManager::RandomTopic(bool state) { StartRoutine(RandomTopicRoutine(state)); }
@@ -189,13 +190,12 @@ void TopicManager::ReSelect() {
         if (!t || !game) return;
         RemoteConfigManager* analytics = RemoteConfigManager::Instance();
         std::string name = UIPK::LowerName(game->nameTopic);
-        if (mode == ModePlay::LiveMode) {
-            if (analytics) analytics->LogEvent("reselect_live_" + name);
-        } else if (mode == ModePlay::MainMode) {
+        const ModeRules& rules = RulesOf(mode);
+        if (rules.topicChoice == TopicChoice::Roulette) {
             DataManager::isCharUnlock = false;
             game->idTopic = 0;
-            if (analytics) analytics->LogEvent("reselect_pk_" + name);
         }
+        if (!rules.reselectEvent.empty() && analytics) analytics->LogEvent(std::string(rules.reselectEvent) + name);
     };
     if (gm.testMode) {
         redraw();
@@ -242,14 +242,15 @@ void TopicManager::Reload() {
         // A bubble keeps one body: only a chosen one lost it.
         if (!b->object()->GetComponent<Rigidbody2D>()) b->object()->AddComponent<Rigidbody2D>();
     };
-    if (gm.modeCur == ModePlay::LiveMode) {
+    const TopicChoice choice = RulesOf(gm.modeCur).topicChoice;
+    if (choice == TopicChoice::PlayerPicks) {
         auto it = std::find_if(listBubbleMerge.begin(), listBubbleMerge.end(),
                                [this](const BubbleTopic* b) { return b->id == idClick; });
         if (it != listBubbleMerge.end()) {
             release(*it);
             if (auto* circle = (*it)->object()->GetComponent<CircleCollider2D>()) circle->SetEnabled(true);
         }
-    } else if (gm.modeCur == ModePlay::MainMode) {
+    } else if (choice == TopicChoice::Roulette) {
         if (listBubbleMerge.empty()) Log::Warn("TopicManager: restart before any roulette: no bubble to release");
         else release(listBubbleMerge.back());
         RequireUIPK().SetIdTopicDefault();

@@ -14,6 +14,7 @@
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
@@ -66,7 +67,7 @@ void UIPK::OnDisable() {
 void UIPK::OnStart() {
     GameManager& gm = RequireGame();
     StartRoutine(LoadIconEffect());
-    if (gm.modeCur == ModePlay::LiveMode) {
+    if (RulesOf(gm.modeCur).topicChoice == TopicChoice::PlayerPicks) {
         for (Button* arrow : {arrowLeft, arrowRight}) {
             arrow->SetEnabled(true);
             arrow->object()->SetActive(true);
@@ -95,7 +96,7 @@ void UIPK::SetIdTopicDefault() {
 Routine UIPK::LoadIconEffect() {
     co_await Wait(0.7f);
     GameManager& gm = RequireGame();
-    if (gm.modeCur == ModePlay::LiveMode) {
+    if (RulesOf(gm.modeCur).topicChoice == TopicChoice::PlayerPicks) {
         txtLiveIntro->SetActive(true);
         iconBar->SetActive(false);
         topManager->RandomBubbles(1.5f, RequireData().playerData.level % 3 == 0);
@@ -178,8 +179,8 @@ Routine UIPK::LoadAds() {
         GameManager* gm = GameManager::Instance();
         if (!gm) return;
         gm->LoadingAds(false);
-        if (gm->modeCur == ModePlay::LiveMode) AdsManagerMax::type_inter = "start_topic_live";
-        else if (gm->modeCur == ModePlay::MainMode) AdsManagerMax::type_inter = "start_topic_pk";
+        if (const std::string_view placement = RulesOf(gm->modeCur).startTopicPlacement; !placement.empty())
+            AdsManagerMax::type_inter = std::string(placement);
     };
     AdsManagerMax* ads = AdsManagerMax::Instance();
     if (!ads) {
@@ -193,14 +194,13 @@ void UIPK::Load() {
     GameManager& gm = RequireGame();
     RemoteConfigManager* analytics = RemoteConfigManager::Instance();
     const std::string name = LowerName(gm.nameTopic);
-    if (gm.modeCur == ModePlay::LiveMode) {
-        DelegateManager::DlgUIScreen(UIScreen::UIWearClothes);
-        if (analytics) analytics->LogEvent("start_live_" + name);
-    } else if (gm.modeCur == ModePlay::MainMode) {
-        DelegateManager::DlgUIScreen(UIScreen::UIWearClothesMain);
-        if (analytics) analytics->LogEvent("start_pk_" + name);
-        DataManager::isCharUnlock = false;
+    const ModeRules& rules = RulesOf(gm.modeCur);
+    if (rules.topicChoiceNext != UIScreen::None) {
+        DelegateManager::DlgUIScreen(rules.topicChoiceNext);
+        if (analytics) analytics->LogEvent(std::string(rules.startTopicEvent) + name);
     }
+    // A roulette's duel ends the shop's "unlock the character first" offer.
+    if (rules.topicChoice == TopicChoice::Roulette) DataManager::isCharUnlock = false;
     playerA->SetActive(true);
     playerB->SetActive(true);
     object()->SetActive(false);
