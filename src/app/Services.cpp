@@ -1,6 +1,5 @@
 #include "app/Services.h"
 
-#include "ads/AdsManagerMax.h"
 #include "platform/Engine.h"
 #include "platform/services/OutsideServices.h"
 #include "platform/sim/SimAdConfig.h"
@@ -21,11 +20,6 @@ namespace stylora::app {
 bool SimulatedServices::Install(Engine& engine, const RunOptions& o, bool interactive, std::string& error) {
     ads_ = std::make_shared<SimAdConfig>();
     ads_->interactive = interactive;
-    ads_->placementOf = [](const std::string& format) -> std::string {
-        if (format == "interstitial") return AdsManagerMax::type_inter;
-        if (format == "rewarded") return AdsManagerMax::type_reward;
-        return std::string();
-    };
     auto phone = std::make_unique<SimPhone>();
     SimConsent::Mode consent = interactive ? SimConsent::Mode::Ask : SimConsent::Mode::Accept;
     std::string remoteSource;

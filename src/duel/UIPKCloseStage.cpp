@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "ads/AdsManagerAdmob.h"
+#include "ads/FullScreenRequest.h"
 #include "ads/AdsManagerMax.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/AudioManager.h"
@@ -251,30 +252,21 @@ void UIPKCloseStage::RequestLockedItem(int id) {
         if (!clickFirst) analytics->LogEvent(click);
     };
     logRequest(1);
-
-    AdsManagerMax* ads = AdsManagerMax::Instance();
     Handle<UIPKCloseStage> self = this;
-    auto done = [self, id, shown, placement] {
-        if (auto* s = self.Get()) {
-            s->ChooseRight(id);
-            if (auto* analytics = RemoteConfigManager::Instance()) {
-                analytics->LogEvent(shown);
-                analytics->LogEventVideoPara("video_reward", 3, placement);
-            }
-        }
-    };
-    auto fail = [self] {
-        if (auto* s = self.Get()) s->RestoreButtonsAfterFailedVideo();
-    };
-    auto show = [placement, logRequest] {
-        AdsManagerMax::type_reward = placement;
-        logRequest(2);
-    };
-    if (!ads) {
-        fail();
-        return;
-    }
-    ads->ShowRewardedAd(done, fail, show);
+    ads::OfferVideo({.placement = placement,
+                     .owner = this,
+                     .onGranted =
+                         [self, id, shown, placement] {
+                             self->ChooseRight(id);
+                             if (auto* analytics = RemoteConfigManager::Instance()) {
+                                 analytics->LogEvent(shown);
+                                 analytics->LogEventVideoPara("video_reward", 3, placement);
+                             }
+                         },
+                     .onUnavailable = [self] { self->RestoreButtonsAfterFailedVideo(); },
+                     .onShown = [logRequest] { logRequest(2); },
+                     // The stage logs its own: its click event goes with each.
+                     .logsVideoReward = false});
 }
 
 void UIPKCloseStage::RestoreButtonsAfterFailedVideo() {

@@ -138,7 +138,7 @@ private:
     Routine SetAudioLeftRight(float time);
     Routine SetComment();
     Routine ShowPopupSugesst();
-    Routine LoadAds();
+    void LeaveThroughInterstitial();
     Routine LoadUIPKLive();
 
     // Checked access to the managers the stage works with.

@@ -1,6 +1,7 @@
 // The end of the stage: after the sixth piece, an interstitial (or the Finish
 // button), the curtain, and the hand-over to the live show.
 
+#include "ads/FullScreenRequest.h"
 #include "ads/AdsManagerMax.h"
 #include "ads/RemoteConfigManager.h"
 #include "characters/PlayerB.h"
@@ -37,12 +38,8 @@ void UIPKCloseStage::FinishAction() {
         return;
     }
     AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (ads && ads->IsLoaded()) {
-        Game().LoadingAds(true);
-        StartRoutine(LoadAds());
-    } else {
-        Load();
-    }
+    if (ads && ads->IsLoaded()) LeaveThroughInterstitial();
+    else Load();
 }
 
 void UIPKCloseStage::LoadScene() {
@@ -55,32 +52,13 @@ void UIPKCloseStage::LoadScene() {
         Load();
         return;
     }
-    Game().LoadingAds(true);
-    StartRoutine(LoadAds());
+    LeaveThroughInterstitial();
 }
 
-Routine UIPKCloseStage::LoadAds() {
-    co_await Wait(1);
-    Handle<UIPKCloseStage> self = this;
-    auto done = [self] {
+void UIPKCloseStage::LeaveThroughInterstitial() {
+    ads::CoverThenInterstitial(*this, std::string(Rules().finishPlacement), [self = Handle<UIPKCloseStage>(this)] {
         if (auto* s = self.Get()) s->Load();
-    };
-    auto fail = [self] {
-        if (auto* s = self.Get()) s->Load();
-        if (auto* gm = GameManager::Instance()) gm->LoadingAds(false);
-    };
-    auto shown = [] {
-        if (auto* gm = GameManager::Instance()) {
-            gm->LoadingAds(false);
-            AdsManagerMax::type_inter = std::string(RulesOf(gm->modeCur).finishPlacement);
-        }
-    };
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (!ads) {
-        fail();
-        co_return;
-    }
-    ads->ShowInterstitialAd(done, fail, shown);
+    });
 }
 
 void UIPKCloseStage::Load() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/FullScreenRequest.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/ButtonClick.h"
 #include "characters/CombinedSkinCustom.h"
@@ -11,7 +12,6 @@
 #include "core/Managers.h"
 #include "core/ModeRules.h"
 #include "core/PopupInit.h"
-#include "home/AdGates.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
 #include "platform/ui/Animator.h"
@@ -69,7 +69,7 @@ void PopupNewMode::ButtonClaim() {
 
 void PopupNewMode::LoadScene() {
     if (std::exchange(leaving_, true)) return;
-    adgates::LeaveThrough(*this, std::string(RulesOf(ModePlay::NewMode).startPlacement), [self = Handle<PopupNewMode>(this)] {
+    ads::LeaveThrough(*this, std::string(RulesOf(ModePlay::NewMode).startPlacement), [self = Handle<PopupNewMode>(this)] {
         if (PopupNewMode* popup = self.Get()) popup->LoadLevel();
     });
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/FullScreenRequest.h"
 #include "ads/AdsManagerAdmob.h"
 #include "ads/AdsManagerMax.h"
 #include "ads/RemoteConfigManager.h"
@@ -12,7 +13,6 @@
 #include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
 #include "core/PopupManager.h"
-#include "home/AdGates.h"
 #include "nativeads/NativeAdsUnitBase.h"
 #include "nativeads/VelmoraNativeAdsManager.h"
 #include "platform/Engine.h"
@@ -153,7 +153,7 @@ void UIHome::Unlocked() {
 void UIHome::LoadScene() {
     if (std::exchange(leaving_, true)) return;
     if (btnNativePk) btnNativePk->SetActive(false);
-    adgates::LeaveThrough(*this, std::string(RulesOf(ModePlay::MainMode).startPlacement), [self = Handle<UIHome>(this)] {
+    ads::LeaveThrough(*this, std::string(RulesOf(ModePlay::MainMode).startPlacement), [self = Handle<UIHome>(this)] {
         if (UIHome* home = self.Get()) home->StartDuel();
     });
 }
@@ -172,7 +172,7 @@ void UIHome::LiveModeClick() {
         StartRoutine(StartLive());
         return;
     }
-    adgates::LeaveThrough(*this, std::string(RulesOf(ModePlay::LiveMode).startPlacement), [self = Handle<UIHome>(this)] {
+    ads::LeaveThrough(*this, std::string(RulesOf(ModePlay::LiveMode).startPlacement), [self = Handle<UIHome>(this)] {
         if (UIHome* home = self.Get()) home->StartLiveAfterPress();
     });
 }

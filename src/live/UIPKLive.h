@@ -137,7 +137,6 @@ private:
     Routine HandlePointPK();
     Routine FillSliderAdd(Slider* slider, float amount);
     Routine FillSliderSub(Slider* slider, float amount);
-    Routine LoadAds();
     Routine LoadUIPKLive();
     Routine Result();
     Routine AfterResult();

@@ -1,6 +1,6 @@
 // The end of the show: the verdict, the step after it by mode, the album
 // entry, leaving (with its interstitial), the reload and the special-mode pass.
-#include "ads/AdsManagerMax.h"
+#include "ads/FullScreenRequest.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/AudioManager.h"
 #include "audio/ButtonClick.h"
@@ -147,37 +147,9 @@ void UIPKLive::LoadScene() {
     // One press leaves; a second tap while the ad is prepared does nothing.
     if (leaving_) return;
     leaving_ = true;
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (Game().testMode || !ads || !ads->IsLoaded()) {
-        LoadData();
-        return;
-    }
-    Game().LoadingAds(true);
-    StartRoutine(LoadAds());
-}
-
-Routine UIPKLive::LoadAds() {
-    co_await Wait(1);
-    Handle<UIPKLive> self(this);
-    auto done = [self] {
+    ads::LeaveThrough(*this, std::string(Rules().winPlacement), [self = Handle<UIPKLive>(this)] {
         if (UIPKLive* show = self.Get()) show->LoadData();
-    };
-    auto fail = [self] {
-        if (GameManager* gm = GameManager::Instance()) gm->LoadingAds(false);
-        if (UIPKLive* show = self.Get()) show->LoadData();
-    };
-    auto shown = [] {
-        if (GameManager* gm = GameManager::Instance()) {
-            gm->LoadingAds(false);
-            AdsManagerMax::type_inter = std::string(RulesOf(gm->modeCur).winPlacement);
-        }
-    };
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (!ads) {
-        fail();
-        co_return;
-    }
-    ads->ShowInterstitialAd(done, fail, shown);
+    });
 }
 
 void UIPKLive::LoadData() {
@@ -251,28 +223,21 @@ void UIPKLive::PassedOnClick() {
             EarnSpecialMode();
             return;
         }
-        if (auto* analytics = Analytics()) analytics->LogEventVideoPara("video_reward", 1, kPassPlacement);
-        AdsManagerMax* ads = AdsManagerMax::Instance();
-        if (!ads) return;
-        ads->ShowRewardedAd(
-            [self, special] {
-                UIPKLive* s = self.Get();
-                if (!s) return;
-                s->StartRoutine(s->LoadUIPKLive());
-                EarnSpecialMode();
-                if (special) {
-                    s->LogEvent("ads_reward_pass_special_mode_show");
-                    if (auto* analytics = Analytics()) analytics->LogEventVideoPara("video_reward", 3, kPassPlacement);
-                }
-                s->LockSpecialReward(false);
-            },
-            [] {
-                if (GameManager* gm = GameManager::Instance()) gm->toast->SetActive(true);
-            },
-            [] {
-                AdsManagerMax::type_reward = kPassPlacement;
-                if (auto* analytics = Analytics()) analytics->LogEventVideoPara("video_reward", 2, kPassPlacement);
-            });
+        ads::OfferVideo({.placement = kPassPlacement,
+                         .owner = show,
+                         .onGranted =
+                             [self, special] {
+                                 UIPKLive* s = self.Get();
+                                 s->StartRoutine(s->LoadUIPKLive());
+                                 EarnSpecialMode();
+                                 if (special) {
+                                     s->LogEvent("ads_reward_pass_special_mode_show");
+                                     if (auto* analytics = Analytics())
+                                         analytics->LogEventVideoPara("video_reward", 3, kPassPlacement);
+                                 }
+                                 s->LockSpecialReward(false);
+                             },
+                         .onUnavailable = ads::ShowToast});
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ads/AdsManagerMax.h"
+#include "ads/FullScreenRequest.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/ButtonClick.h"
 #include "characters/CombinedSkinCustom.h"
@@ -124,24 +124,14 @@ void UIWinReward::BtnUnlockClick() {
         UnlockGranted();
         return;
     }
-    VideoEvent(1);
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (!ads) return;
-    Handle<UIWinReward> self(this);
-    ads->ShowRewardedAd(
-        [self] {
-            if (UIWinReward* screen = self.Get()) {
-                screen->UnlockGranted();
-                VideoEvent(3);
-            }
-        },
-        [] {
-            if (GameManager* gm = GameManager::Instance()) gm->toast->SetActive(true);
-        },
-        [] {
-            AdsManagerMax::type_reward = kRewardPlacement;
-            VideoEvent(2);
-        });
+    ads::OfferVideo({.placement = kRewardPlacement,
+                     .owner = this,
+                     .onGranted =
+                         [self = Handle<UIWinReward>(this)] {
+                             self->UnlockGranted();
+                             VideoEvent(3);
+                         },
+                     .onUnavailable = ads::ShowToast});
 }
 
 // The video (or the developer switch) opens the whole look set at once.
@@ -235,35 +225,9 @@ void UIWinReward::SetSkinPlayerB() {
 void UIWinReward::LoadScene() {
     if (leaving_ || claimed_) return;
     leaving_ = true;
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (Game().testMode || !ads || !ads->IsLoaded()) {
-        StartRoutine(LoadUIPKLive());
-        return;
-    }
-    Game().LoadingAds(true);
-    StartRoutine(LoadAds());
-}
-
-Routine UIWinReward::LoadAds() {
-    co_await Wait(1);
-    Handle<UIWinReward> self(this);
-    auto done = [self] {
+    ads::LeaveThrough(*this, "finish_ui_reward", [self = Handle<UIWinReward>(this)] {
         if (UIWinReward* screen = self.Get()) screen->StartRoutine(screen->LoadUIPKLive());
-    };
-    auto fail = [self] {
-        if (GameManager* gm = GameManager::Instance()) gm->LoadingAds(false);
-        if (UIWinReward* screen = self.Get()) screen->StartRoutine(screen->LoadUIPKLive());
-    };
-    auto shown = [] {
-        if (GameManager* gm = GameManager::Instance()) gm->LoadingAds(false);
-        AdsManagerMax::type_inter = "finish_ui_reward";
-    };
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (!ads) {
-        fail();
-        co_return;
-    }
-    ads->ShowInterstitialAd(done, fail, shown);
+    });
 }
 
 Routine UIWinReward::LoadUIPKLive() {

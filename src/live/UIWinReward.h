@@ -63,7 +63,6 @@ protected:
 private:
     Routine SetFillChar();
     Routine LoadClaimFull();
-    Routine LoadAds();
     Routine LoadUIPKLive();
     void FillDone(int percent);
     void ShowPreview();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ads/AdsManagerMax.h"
+#include "ads/FullScreenRequest.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/ButtonClick.h"
 #include "characters/CombinedSkinCustom.h"
@@ -53,25 +53,14 @@ void PopupTopic::UnlockTopic() {
         Grant(false);
         return;
     }
-    const std::string placement = Placement();
-    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventVideoPara("video_reward", 1, placement);
-    Handle<PopupTopic> self = this;
-    auto done = [self] {
-        if (PopupTopic* p = self.Get()) {
-            RequireData().SavePlayerData();
-            p->Grant(true);
-        }
-    };
-    auto fail = [] {
-        if (GameManager* game = GameManager::Instance()) game->toast->SetActive(true);
-    };
-    auto shown = [placement] {
-        AdsManagerMax::type_reward = placement;
-        if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventVideoPara("video_reward", 2, placement);
-    };
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (!ads) return fail();
-    ads->ShowRewardedAd(done, fail, shown);
+    ads::OfferVideo({.placement = Placement(),
+                     .owner = this,
+                     .onGranted =
+                         [self = Handle<PopupTopic>(this)] {
+                             RequireData().SavePlayerData();
+                             self->Grant(true);
+                         },
+                     .onUnavailable = ads::ShowToast});
 }
 
 void PopupTopic::Grant(bool byVideo) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "ads/AdsManagerMax.h"
+#include "ads/FullScreenRequest.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/ButtonClick.h"
 #include "core/DataManager.h"
@@ -202,11 +202,9 @@ void TopicManager::ReSelect() {
         Reload();
         return;
     }
-    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventVideoPara("video_reward", 1, "video_reselect");
     Handle<TopicManager> self = this;
     auto done = [self, redraw] {
         TopicManager* t = self.Get();
-        if (!t) return;
         auto* press = t->btnReselect->GetComponent<ButtonClick>();
         auto after = [self, redraw] {
             TopicManager* topics = self.Get();
@@ -219,19 +217,7 @@ void TopicManager::ReSelect() {
         if (press) press->OnClick(after);
         else after();
     };
-    auto fail = [] {
-        if (GameManager* game = GameManager::Instance()) game->toast->SetActive(true);
-    };
-    auto shown = [] {
-        AdsManagerMax::type_reward = "video_reselect";
-        if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventVideoPara("video_reward", 2, "video_reselect");
-    };
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (!ads) {
-        fail();
-        return;
-    }
-    ads->ShowRewardedAd(done, fail, shown);
+    ads::OfferVideo({.placement = "video_reselect", .owner = this, .onGranted = done, .onUnavailable = ads::ShowToast});
 }
 
 void TopicManager::Reload() {

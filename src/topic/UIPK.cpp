@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ads/AdsManagerAdmob.h"
+#include "ads/FullScreenRequest.h"
 #include "ads/AdsManagerMax.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/ButtonClick.h"
@@ -155,39 +156,9 @@ void UIPK::LoadScene() {
     // One press leaves once: a second one while the ad is prepared does nothing.
     if (leaving_) return;
     leaving_ = true;
-    GameManager& gm = RequireGame();
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (gm.testMode || !ads || !ads->IsLoaded()) {
-        Load();
-        return;
-    }
-    gm.LoadingAds(true);
-    StartRoutine(LoadAds());
-}
-
-Routine UIPK::LoadAds() {
-    co_await Wait(1);
-    Handle<UIPK> self = this;
-    auto done = [self] {
+    ads::LeaveThrough(*this, std::string(RulesOf(RequireGame().modeCur).startTopicPlacement), [self = Handle<UIPK>(this)] {
         if (UIPK* s = self.Get()) s->Load();
-    };
-    auto fail = [self] {
-        if (auto* gm = GameManager::Instance()) gm->LoadingAds(false);
-        if (UIPK* s = self.Get()) s->Load();
-    };
-    auto shown = [] {
-        GameManager* gm = GameManager::Instance();
-        if (!gm) return;
-        gm->LoadingAds(false);
-        if (const std::string_view placement = RulesOf(gm->modeCur).startTopicPlacement; !placement.empty())
-            AdsManagerMax::type_inter = std::string(placement);
-    };
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (!ads) {
-        fail();
-        co_return;
-    }
-    ads->ShowInterstitialAd(done, fail, shown);
+    });
 }
 
 void UIPK::Load() {

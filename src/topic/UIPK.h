@@ -89,7 +89,6 @@ private:
     Routine LoadTopicEffectManualL();
     Routine CardSpinStep();
     Routine SaveTopicRoutine(Handle<ItemTopic> topic);
-    Routine LoadAds();
     // Moves card i to x = kCardStep * i + offset and highlights card `highlighted`.
     void LayOutCards(float offset, size_t highlighted, bool popStart);
     void PopStart(float delay);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ads/AdsManagerMax.h"
+#include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
 #include "duel/UIScreenBase.h"
 #include "platform/ui/Button.h"
@@ -12,20 +12,11 @@ namespace {
 using test::GameHarness;
 
 TEST(GameManagerTest, PlacementNameFollowsTheMode) {
-    GameHarness h;
-    h.Start();
-    GameManager& game = h.game();
     const std::pair<ModePlay, const char*> cases[] = {
-        {ModePlay::MainMode, "main"}, {ModePlay::LiveMode, "live"}, {ModePlay::NewMode, "new"}};
-    for (auto [mode, expected] : cases) {
-        game.modeCur = mode;
-        AdsManagerMax::SetEvent3Mode(game.modeCur, "main", "live", "new");
-        EXPECT_EQ(AdsManagerMax::type_inter, expected);
-    }
-    AdsManagerMax::type_inter = "kept";
-    game.modeCur = static_cast<ModePlay>(9);
-    AdsManagerMax::SetEvent3Mode(game.modeCur, "main", "live", "new");
-    EXPECT_EQ(AdsManagerMax::type_inter, "kept");
+        {ModePlay::MainMode, "finish_pk"}, {ModePlay::LiveMode, "finish_live"}, {ModePlay::NewMode, "finish_special"}};
+    for (auto [mode, expected] : cases) EXPECT_EQ(RulesOf(mode).finishPlacement, expected);
+    // A value with no mode names no placement.
+    EXPECT_THROW(RulesOf(static_cast<ModePlay>(9)), std::out_of_range);
 }
 
 TEST(GameManagerTest, RaisedScreensAreShownAndNothingIsHidden) {

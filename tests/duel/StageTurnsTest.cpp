@@ -202,7 +202,7 @@ TEST_F(LockedItem, ARewardedVideoUnlocksTheRightItem) {
     FillAds();
     const int before = stage().count;
     Tap(stage().ran);
-    EXPECT_EQ(AdsManagerMax::type_reward, "video_item_pk");
+    EXPECT_EQ(AdsManagerMax::Instance()->type_reward(), "video_item_pk");
     EXPECT_EQ(stage().count, before) << "nothing is worn before the video is done";
     fakes.mediation->Reward(F::Rewarded);
     fakes.mediation->Close(F::Rewarded);
