@@ -32,8 +32,8 @@ protected:
 
 // The shared state of the game in progress on "GamePlay": mode, topic and
 // rival, the seven screen roots, the actors, the curtain and the overlays.
-// It picks the first screen when the scene loads and shows screens raised
-// through the hub's dlgUIScreen.
+// It picks the first screen when the scene loads and is the one place that
+// switches screens (Show).
 class GameManager : public Component {
     STYLORA_COMPONENT(GameManager)
     STYLORA_FIELDS(GameManager)
@@ -77,7 +77,12 @@ public:
     std::vector<int> listIdTopic;
     ClaimedLookOperations* claimedLooks = nullptr;  // handed over by the scene builder
 
-    // Shows the root of that screen; None and unknown values do nothing.
+    // The screen switch: hides the screen showing now (every other screen
+    // root), then raises dlgUIScreen with `screen`, which shows its root.
+    // None and unknown values hide nothing.
+    void Show(UIScreen screen);
+    // dlgUIScreen's subscriber: shows the root of that screen; None and
+    // unknown values do nothing.
     void SetStateUIScreen(UIScreen _uiScreen);
     // The screen root of a value; null for None and unknown values.
     SceneObject* ScreenRoot(UIScreen screen) const;

@@ -55,16 +55,12 @@ void UIPKCloseStage::OnCreate() {
 }
 
 void UIPKCloseStage::OnEnable() {
-    screens_ = DelegateManager::dlgUIScreen.Add(this, &UIPKCloseStage::SetStateUIScreen);
     if (stageWorld) stageWorld->SetActive(true);
 }
 
 void UIPKCloseStage::OnDisable() {
-    screens_.Reset();
     if (stageWorld) stageWorld->SetActive(false);
 }
-
-void UIPKCloseStage::SetStateUIScreen(UIScreen _uiScreen) { object()->SetActive(_uiScreen == uiScreen); }
 
 void UIPKCloseStage::OnStart() {
     UIScreenBase::OnStart();

@@ -96,7 +96,6 @@ public:
     Vec2 sizeSprSkin{1.9f, 1.9f};
 
     // Turns.
-    void SetStateUIScreen(UIScreen _uiScreen);
     void HandeModePlay();
     void UpdateSkinImgRight(float time);
     void SetIconVideo(bool state);
@@ -163,7 +162,6 @@ private:
     void PlayClip(std::string AudioManager::*clip);
 
     static inline RunState<Handle<UIPKCloseStage>> instance_;
-    Subscription screens_;
     bool finishRan_ = false;
     bool leaving_ = false;  // the finish button was pressed: later taps do nothing
 };

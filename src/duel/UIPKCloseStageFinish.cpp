@@ -77,7 +77,7 @@ Routine UIPKCloseStage::LoadUIPKLive() {
     Game().SetCurtainAnimation(GameManager::kCurtainOpenIdle, true);
     engine().trace().Write("curtain", {{"animation", GameManager::kCurtainOpenIdle}});
     const ModeRules& rules = Rules();
-    DelegateManager::DlgUIScreen(rules.showScreen);
+    Game().Show(rules.showScreen);
     if (rules.rivalOnStage) {
         auto* rival = playerB->GetComponentInChildren<PlayerB>();
         if (!rival) throw LookupError("the stage's rival has no PlayerB to dress");

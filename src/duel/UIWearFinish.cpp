@@ -28,7 +28,7 @@ Routine UIWearFinish::LoadUIPKLive() {
     curtain->state().SetAnimation(0, GameManager::kCurtainClose, false);
     co_await Wait(0.8f);
     curtain->state().SetAnimation(0, GameManager::kCurtainOpenIdle, true);
-    DelegateManager::DlgUIScreen(UIScreen::UIPKLive);
+    RequireGame().Show(UIScreen::UIPKLive);
     playerA->localScale = UIPKCloseStage::kShowScale;
     playerB->localScale = UIPKCloseStage::kShowScale;
     if (!RulesOf(RequireGame().modeCur).rivalOnStage) co_return;

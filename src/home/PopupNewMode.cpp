@@ -83,8 +83,7 @@ void PopupNewMode::LoadLevel() {
     // is set too, so the stage's label and its start event name the topic.
     game.idTopic = kTopic;
     game.nameTopic = DataManager::GetNameTopic(kTopic);
-    DelegateManager::DlgUIScreen(UIScreen::UIWearClothes);
-    game.UIHome->SetActive(false);
+    game.Show(UIScreen::UIWearClothes);
     RequireData().skinAssets.At(kTopic, kRewardSkin).isLock = false;
     object()->SetActive(false);
 }

@@ -160,8 +160,7 @@ void UIHome::LoadScene() {
 
 void UIHome::StartDuel() {
     RequireGame().modeCur = ModePlay::MainMode;
-    LeaveHome();
-    DelegateManager::DlgUIScreen(UIScreen::UIPK);
+    LeaveHome(UIScreen::UIPK);
     LogEvent("start_game_pk");
     engine().prefs().SetInt(PlayerPrefManager::TutPK, 1);
 }
@@ -193,8 +192,7 @@ Routine UIHome::StartLive() {
     game.idTopic = engine().random().Int(0, 6);
     game.nameTopic = DataManager::GetNameTopic(game.idTopic);
     game.modeCur = ModePlay::LiveMode;
-    LeaveHome();
-    DelegateManager::DlgUIScreen(UIScreen::UIWearClothes);
+    LeaveHome(UIScreen::UIWearClothes);
     LogEvent("start_game_live");
     engine().prefs().SetInt(PlayerPrefManager::TutBubble, 1);
 }
@@ -202,17 +200,16 @@ Routine UIHome::StartLive() {
 void UIHome::LoadUIClothes() {
     GameManager& game = RequireGame();
     game.modeCur = ModePlay::MainMode;
-    LeaveHome();
     game.idTopic = engine().random().Int(0, 6);
     game.nameTopic = DataManager::GetNameTopic(game.idTopic);
-    DelegateManager::DlgUIScreen(UIScreen::UIWearClothesMain);
+    LeaveHome(UIScreen::UIWearClothesMain);
     LogEvent("start_game_pk");
     engine().prefs().SetInt(PlayerPrefManager::TutPK, 1);
 }
 
-void UIHome::LeaveHome() {
-    object()->SetActive(false);
+void UIHome::LeaveHome(UIScreen next) {
     player->SetActive(false);
+    RequireGame().Show(next);
 }
 
 void UIHome::ShowPopupNewMode() { RequirePopups().SpawnPopup(PopupType::PopupNewMode); }

@@ -39,20 +39,13 @@ void UIPKLive::OnCreate() {
 
 void UIPKLive::OnEnable() {
     instance_ = this;
-    uiScreen_ = DelegateManager::dlgUIScreen.Add(this, &UIPKLive::SetStateUIScreen);
     if (showWorld) showWorld->SetActive(true);
 }
 
 void UIPKLive::OnDisable() {
-    uiScreen_.Reset();
     if (showWorld) showWorld->SetActive(false);
     // The character highlight belongs to the show.
     if (GameManager* gm = GameManager::Instance(); gm && gm->effectChar) gm->effectChar->SetActive(false);
-}
-
-// Another screen raised while the show is up ends the show.
-void UIPKLive::SetStateUIScreen(UIScreen _uiScreen) {
-    if (_uiScreen != uiScreen) object()->SetActive(false);
 }
 
 void UIPKLive::LogEvent(const std::string& name) {

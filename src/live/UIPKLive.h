@@ -109,7 +109,6 @@ public:
     void HandeModePlay();
     void LoadAmountLikeView();
     void LoadData();
-    void SetStateUIScreen(UIScreen _uiScreen);
 
     // The right picks a mode needs for a win: 6 in the special mode, else 3.
     static int Threshold(ModePlay mode);
@@ -157,7 +156,6 @@ private:
     static void EarnSpecialMode();
 
     static inline RunState<Handle<UIPKLive>> instance_;
-    Subscription uiScreen_;
     bool leaving_ = false;
 };
 

@@ -183,8 +183,7 @@ void UIPKLive::LoadData() {
                 StartRoutine(LoadUIPKLive());
             } else {
                 // Leaves the show first, so nothing of it runs on behind the reward screen.
-                object()->SetActive(false);
-                DelegateManager::DlgUIScreen(UIScreen::UIWinReward);
+                gm.Show(UIScreen::UIWinReward);
             }
             break;
     }

@@ -167,7 +167,7 @@ void UIPK::Load() {
     const std::string name = LowerName(gm.nameTopic);
     const ModeRules& rules = RulesOf(gm.modeCur);
     if (rules.topicChoiceNext != UIScreen::None) {
-        DelegateManager::DlgUIScreen(rules.topicChoiceNext);
+        gm.Show(rules.topicChoiceNext);
         if (analytics) analytics->LogEvent(std::string(rules.startTopicEvent) + name);
     }
     // A roulette's duel ends the shop's "unlock the character first" offer.

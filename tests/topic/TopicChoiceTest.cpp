@@ -39,8 +39,7 @@ protected:
         h.engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);
         Start();
         h.game().modeCur = mode;
-        h.game().UIHome->SetActive(false);
-        DelegateManager::DlgUIScreen(UIScreen::UIPK);
+        h.game().Show(UIScreen::UIPK);
         arrivedAt = h.engine().time().time;
         h.Frames(1);
     }
@@ -53,7 +52,7 @@ TEST_F(TopicChoice, FifteenIconsFlipInElevenShortAndFourLongStepsBeforeTheNameDr
     UIPK& screen = Screen();
     screen.listIcons.assign(15, nullptr);
     h.game().modeCur = ModePlay::MainMode;
-    DelegateManager::DlgUIScreen(UIScreen::UIPK);
+    h.game().Show(UIScreen::UIPK);
     const float start = h.engine().time().time;
     // The scene names the first game's rival; the draw replaces her with one of the screen's names.
     const std::string firstRival = h.game().namePlayer;
