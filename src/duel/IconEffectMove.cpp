@@ -6,6 +6,7 @@
 #include "duel/EffectIconSkin.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 #include "platform/Tweens.h"
 #include "platform/ui/Image.h"
 
@@ -39,8 +40,7 @@ void IconEffectMove::Moving(int n) {
     if (n < 1 || n > 6) return;
     SceneObject* symbolObject = SymbolOf(n);
     if (!symbolObject) throw LookupError("IconEffectMove: the symbol of slot " + std::to_string(n) + " is not set");
-    auto* symbol = symbolObject->GetComponent<EffectIconSkin>();
-    if (!symbol) throw LookupError(symbolObject->Path() + " has no EffectIconSkin");
+    EffectIconSkin* symbol = &Require<EffectIconSkin>(symbolObject);
 
     Handle<IconEffectMove> self(this);
     Handle<EffectIconSkin> landing(symbol);

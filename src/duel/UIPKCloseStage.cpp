@@ -217,6 +217,9 @@ int UIPKCloseStage::GetSkinUnlock(int id) const {
 
 void UIPKCloseStage::OnClickChooseSkin(int id) {
     if (isChoose) return;
+    // The piece the pick puts on is looked up before anything changes: a
+    // content mistake abandons this tap and leaves the next one free.
+    ShownLookSet(id == ran ? Game().idTopic : ranFail);
     isChoose = true;
     const bool petReacts = Rules().petReacts;
     engine().trace().Write("stage", {{"op", "pick"}, {"turn", count + 1}, {"side", id == 0 ? "left" : "right"},
@@ -314,10 +317,14 @@ void UIPKCloseStage::WearSide(bool left, bool state) {
     }
 }
 
-void UIPKCloseStage::SetClothesRight(int _topic) {
+const std::string& UIPKCloseStage::ShownLookSet(int _topic) {
     const int shown = _topic == Game().idTopic ? shownOwnSet : shownFailSet;
     const int lookSet = shown >= 0 ? shown : GetIdTopicUnlock(_topic, false);
-    const std::string name = Data().skinAssets.At(_topic, lookSet).nameTopic;
+    return Data().skinAssets.At(_topic, lookSet).nameTopic;
+}
+
+void UIPKCloseStage::SetClothesRight(int _topic) {
+    const std::string name = ShownLookSet(_topic);
     idSkinMax = -1;
     SetClothes(name, 0);
 }

@@ -150,6 +150,8 @@ private:
     const ModeRules& Rules() const;
     // Only the main duel has the host pair and the world presentation.
     bool WithoutHostPair() const { return uiScreen != UIScreen::UIWearClothesMain; }
+    // The look set shown for a topic this turn; throws for a missing one.
+    const std::string& ShownLookSet(int _topic);
     void RequestLockedItem(int id);
     void PutOn(bool left, bool state);
     void WearSide(bool left, bool state);

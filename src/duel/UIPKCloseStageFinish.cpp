@@ -12,6 +12,7 @@
 #include "duel/UIPKCloseStage.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -62,7 +63,7 @@ void UIPKCloseStage::LeaveThroughInterstitial() {
 }
 
 void UIPKCloseStage::Load() {
-    btnFinish->GetComponent<Button>()->interactable = false;
+    Require<Button>(btnFinish).interactable = false;
     engine().tweens().Scale(btnFinish, 0, 0.3f);
     StartRoutine(LoadUIPKLive());
     Game().isMixSkinDone = true;

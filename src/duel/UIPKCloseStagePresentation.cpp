@@ -15,6 +15,7 @@
 #include "duel/UIPKCloseStage.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 #include "platform/Tweens.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/AlphaGroup.h"
@@ -132,7 +133,7 @@ void UIPKCloseStage::EffectBtnLeftRight(bool state) {
         if (!s) return;
         SceneObject* copy = state ? s->iconEffectLeft : s->iconEffectRight;
         copy->SetActive(true);
-        copy->GetComponent<IconEffectMove>()->Moving(s->count);
+        Require<IconEffectMove>(copy).Moving(s->count);
         s->PlayBurst(state ? s->parBtnLeft : s->parBtnRight);
         s->PlayClip(&AudioManager::breakBubble);
     });

@@ -9,6 +9,7 @@
 #include "core/Managers.h"
 #include "core/PopupInit.h"
 #include "platform/Engine.h"
+#include "platform/Require.h"
 #include "platform/skeleton/SkeletonRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -93,7 +94,7 @@ void PopupCharReward::Grant(bool fromVideo) {
     DataManager& data = RequireData();
     std::vector<SkinOrders>& queue = data.playerData.skinsViewBundle;
     if (!queue.empty()) queue.erase(queue.begin());
-    object()->GetComponent<PopupInit>()->ExitDialogScale();
+    Require<PopupInit>(object()).ExitDialogScale();
     GameManager& game = RequireGame();
     game.PKUnlockCharFirst(skin.nameTopic);
     std::vector<int>& dances = data.playerData.danceId;
@@ -111,7 +112,7 @@ void PopupCharReward::ExitDialog() {
         PopupCharReward* popup = self.Get();
         if (!popup) return;
         ads::LeaveThrough(*popup, "special_bundle", [self] {
-            if (PopupCharReward* p = self.Get()) p->object()->GetComponent<PopupInit>()->ExitDialog();
+            if (PopupCharReward* p = self.Get()) Require<PopupInit>(p->object()).ExitDialog();
         });
     });
 }

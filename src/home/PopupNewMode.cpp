@@ -14,6 +14,7 @@
 #include "core/PopupInit.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 #include "platform/ui/Animator.h"
 
 namespace stylora {
@@ -91,7 +92,7 @@ void PopupNewMode::LoadLevel() {
 void PopupNewMode::ExitDialog() {
     btnPlay->object()->SetActive(false);
     btnX->object()->SetActive(false);
-    object()->GetComponent<PopupInit>()->ExitDialog();
+    Require<PopupInit>(object()).ExitDialog();
 }
 
 }  // namespace stylora

@@ -13,7 +13,7 @@
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/PlayerPrefManager.h"
-#include "live/Carried.h"
+#include "platform/Require.h"
 #include "live/NumberCounter.h"
 #include "platform/Engine.h"
 #include "platform/Tweens.h"
@@ -149,14 +149,14 @@ void UIPKLive::LoadAmountLikeView() {
 }
 
 void UIPKLive::SetAnimators(bool on) {
-    for (SceneObject* badge : {View, Heart}) live::Carried<Animator>(badge).SetEnabled(on);
+    for (SceneObject* badge : {View, Heart}) Require<Animator>(badge).SetEnabled(on);
 }
 
 void UIPKLive::TapClick() { StartRoutine(TapToDance()); }
 
 Routine UIPKLive::TapToDance() {
     SceneObject* background = Backgrounds.at(static_cast<size_t>(Game().idTopic));
-    Animator& bounce = live::Carried<Animator>(background);
+    Animator& bounce = Require<Animator>(background);
     bounce.SetEnabled(true);
     btnTap->interactable = false;
     co_await Wait(0.2f);
@@ -166,7 +166,7 @@ Routine UIPKLive::TapToDance() {
 
 void UIPKLive::SetLayerPlayer(bool isPlayerA) {
     SceneObject* winner = isPlayerA ? playerA : playerB;
-    live::Carried<SkeletonAnimation>(winner->GetChild(0)).sortingOrder += 3;
+    Require<SkeletonAnimation>(winner->GetChild(0)).sortingOrder += 3;
 }
 
 }  // namespace stylora

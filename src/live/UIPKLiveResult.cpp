@@ -10,7 +10,7 @@
 #include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
 #include "duel/UIPKCloseStage.h"
-#include "live/Carried.h"
+#include "platform/Require.h"
 #include "live/UIPKLive.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
@@ -119,13 +119,13 @@ void UIPKLive::StoreAlbumEntry() {
 }
 
 void UIPKLive::Pulse(SceneObject* button) {
-    live::Carried<Animator>(button).SetEnabled(true);
+    Require<Animator>(button).SetEnabled(true);
     Handle<SceneObject> target(button);
     engine().tweens().Scale(button, kPulseScale, kPulseSeconds).SetEase(Ease::InBack).OnComplete([target] {
         SceneObject* o = target.Get();
         if (!o) return;
         o->localScale = {1, 1};
-        live::Carried<Animator>(o).SetEnabled(false);
+        Require<Animator>(o).SetEnabled(false);
     });
 }
 
@@ -157,7 +157,7 @@ void UIPKLive::LoadData() {
     DataManager& data = Data();
     PlayerData& player = data.playerData;
     RemoteConfigManager* analytics = Analytics();
-    live::Carried<Button>(btnHome).interactable = false;
+    Require<Button>(btnHome).interactable = false;
     gm.isMixSkinDone = false;
     switch (Rules().ending) {
         case ShowEnding::Photo:
@@ -213,7 +213,7 @@ Routine UIPKLive::LoadUIPKLive() {
 void UIPKLive::PassedOnClick() {
     const bool special = Rules().ending == ShowEnding::PassOffer;
     if (special) LogEvent("ads_reward_pass_special_mode_click");
-    live::Carried<ButtonClick>(btnPassed).OnClick([self = Handle<UIPKLive>(this), special] {
+    Require<ButtonClick>(btnPassed).OnClick([self = Handle<UIPKLive>(this), special] {
         UIPKLive* show = self.Get();
         if (!show) return;
         if (show->Game().testMode) {

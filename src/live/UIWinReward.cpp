@@ -11,7 +11,7 @@
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "duel/IconEffectMove.h"
-#include "live/Carried.h"
+#include "platform/Require.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
 #include "platform/Trace.h"
@@ -60,7 +60,7 @@ void UIWinReward::OnStart() {
     const SkinAsset::Skin& lookSet = Data().skinAssets.At(reward.idTopic, reward.idChar);
     const int collected = Data().playerData.countSkinReward;
     const SkinPicture& piece = lookSet.sprSkins.at(static_cast<size_t>(collected));
-    Image& icon = live::Carried<Image>(iconMove);
+    Image& icon = Require<Image>(iconMove);
     icon.sprite = piece.sprite ? piece.sprite : engine().sprites().Find(PieceSpriteName(lookSet.nameTopic, piece.name));
     icon.SetNativeSize();
     EffectMove();
@@ -72,7 +72,7 @@ void UIWinReward::EffectMove() {
     Handle<SceneObject> icon(iconMove);
     const int slot = Data().playerData.countSkinReward + 1;
     engine().tweens().Scale(iconMove, 2, 0.3f).SetEase(Ease::InOutBack).Delay(0.5f).OnComplete([icon, slot] {
-        if (SceneObject* o = icon.Get()) live::Carried<IconEffectMove>(o).Moving(slot);
+        if (SceneObject* o = icon.Get()) Require<IconEffectMove>(o).Moving(slot);
     });
     StartRoutine(SetFillChar());
 }
@@ -138,7 +138,7 @@ void UIWinReward::BtnUnlockClick() {
 void UIWinReward::UnlockGranted() {
     if (previewStarted_) return;
     previewStarted_ = true;
-    live::Carried<ButtonClick>(btnUnlock).OnClick([self = Handle<UIWinReward>(this)] {
+    Require<ButtonClick>(btnUnlock).OnClick([self = Handle<UIWinReward>(this)] {
         UIWinReward* screen = self.Get();
         if (!screen) return;
         screen->HideOffer();
@@ -183,7 +183,7 @@ void UIWinReward::SetSkins(int id) {
 
 void UIWinReward::BtnClaimClick() {
     if (claimed_) return;
-    live::Carried<ButtonClick>(btnClaim).OnClick([self = Handle<UIWinReward>(this)] {
+    Require<ButtonClick>(btnClaim).OnClick([self = Handle<UIWinReward>(this)] {
         if (UIWinReward* screen = self.Get()) screen->TapToClose();
     });
 }
@@ -200,7 +200,7 @@ void UIWinReward::TapToClose() {
     const TopicUnlock& reward = CurrentReward();
     data.skinAssets.At(reward.idTopic, reward.idChar).isLock = false;
     player.countSkinReward = 0;
-    live::Carried<Button>(txtNoThanks).interactable = false;
+    Require<Button>(txtNoThanks).interactable = false;
     DataManager::isClaimSkin = true;
     SetSkinPlayerB();
     data.SavePlayerData();

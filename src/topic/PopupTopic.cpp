@@ -12,6 +12,7 @@
 #include "core/ModeRules.h"
 #include "core/PopupInit.h"
 #include "platform/FieldList.h"
+#include "platform/Require.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "topic/TopicManager.h"
@@ -75,7 +76,7 @@ void PopupTopic::Grant(bool byVideo) {
         if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventVideoPara("video_reward", 3, placement);
 }
 
-void PopupTopic::Close() { object()->GetComponent<PopupInit>()->ExitDialog(); }
+void PopupTopic::Close() { Require<PopupInit>(object()).ExitDialog(); }
 
 void PopupTopic::ExitDialog() {
     btnX->OnClick([self = Handle<PopupTopic>(this)] {

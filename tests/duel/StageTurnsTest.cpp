@@ -43,6 +43,23 @@ TEST_F(StageTurns, FirstGamePlaysSixTurnsOnBeachAndCountsOnlyRightPicks) {
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
+// A pick whose piece is missing from the catalogue is a content mistake: the
+// tap is abandoned before it changes anything, so the next tap still plays.
+TEST_F(StageTurns, APickWithAMissingPieceIsAbandonedAndTheNextTapStillPlays) {
+    Start();
+    WaitForButtons();
+    const int dealt = stage().shownFailSet;
+    stage().shownFailSet = 99;
+    Tap(1 - stage().ran);
+    ASSERT_FALSE(h.errors().empty()) << "the missing look set is refused";
+    EXPECT_FALSE(stage().isChoose);
+    EXPECT_EQ(stage().count, 0);
+    stage().shownFailSet = dealt;
+    Tap(1 - stage().ran);
+    EXPECT_TRUE(stage().isChoose);
+    EXPECT_EQ(stage().count, 1);
+}
+
 TEST_F(StageTurns, MainDuelLogsBothStartEventsBeforeTheFirstTurn) {
     Start();
     std::vector<std::string> names = EventNames();
