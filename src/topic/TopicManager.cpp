@@ -117,17 +117,33 @@ Routine TopicManager::RandomTopicRoutine(bool state) {
             popup->SetBgTopic(bubble->id, bubble->nameTopic);
         co_return;
     }
-    RaiseChooseTopic(landing->id);
+    // Named, not a temporary: the compiler mishandles temporaries held across a co_await.
+    Routine choose = ChooseBubble(bubble, {.dropsHighlight = true});
+    co_await choose;
+}
+
+Routine TopicManager::ChooseBubble(Handle<BubbleTopic> bubble, BubbleChoice choice) {
+    Handle<TopicManager> self(this);
+    BubbleTopic* b = bubble.Get();
+    if (!b) co_return;
+    RaiseChooseTopic(b->id);
+    if (choice.opensLock) b->UnlockTopic();
     co_await Wait(0.2f);
-    if (!bubble.Get()) co_return;
-    if (auto* body = landing->object()->GetComponent<Rigidbody2D>()) engine().Destroy(body);
-    RequireUIPK().SetTopic(landing->id, landing->nameTopic, true);
+    if (!(b = bubble.Get()) || !self) co_return;
+    if (choice.stopsTaps)
+        if (auto* circle = b->object()->GetComponent<CircleCollider2D>()) circle->SetEnabled(false);
+    if (auto* body = b->object()->GetComponent<Rigidbody2D>()) engine().Destroy(body);
+    RequireUIPK().SetTopic(b->id, b->nameTopic, choice.storesTopic);
     co_await Wait(0.1f);
-    if (!bubble.Get()) co_return;
-    landing->highLight->SetActive(false);
-    MoveToTopicSpot(landing, [self = Handle<TopicManager>(this)] {
-        if (TopicManager* t = self.Get()) t->ScaleBtn();
+    if (!(b = bubble.Get()) || !self) co_return;
+    if (choice.dropsHighlight) b->highLight->SetActive(false);
+    MoveToTopicSpot(b, [self, bubble, remembers = choice.remembersClick] {
+        TopicManager* t = self.Get();
+        if (!t) return;
+        t->ScaleBtn();
+        if (BubbleTopic* chosen = bubble.Get(); chosen && remembers) t->idClick = chosen->id;
     });
+    if (choice.then) choice.then();
 }
 
 void TopicManager::MoveToTopicSpot(BubbleTopic* bubble, std::function<void()> arrived) {
@@ -151,7 +167,7 @@ void TopicManager::UnlockTopicPK(std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    StartRoutine(UnlockRoutine(listBubbleMerge.back(), std::move(callback)));
+    StartRoutine(ChooseBubble(listBubbleMerge.back(), {.opensLock = true, .then = std::move(callback)}));
 }
 
 void TopicManager::UnlockTopicLive(int id, std::function<void()> callback) {
@@ -161,24 +177,9 @@ void TopicManager::UnlockTopicLive(int id, std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    StartRoutine(UnlockRoutine(*it, std::move(callback)));
+    StartRoutine(ChooseBubble(*it, {.opensLock = true, .then = std::move(callback)}));
 }
 
-Routine TopicManager::UnlockRoutine(Handle<BubbleTopic> bubble, std::function<void()> callback) {
-    BubbleTopic* b = bubble.Get();
-    RaiseChooseTopic(b->id);
-    b->UnlockTopic();
-    co_await Wait(0.2f);
-    if (!(b = bubble.Get())) co_return;
-    if (auto* body = b->object()->GetComponent<Rigidbody2D>()) engine().Destroy(body);
-    RequireUIPK().SetTopic(b->id, b->nameTopic, true);
-    co_await Wait(0.1f);
-    if (!(b = bubble.Get())) co_return;
-    MoveToTopicSpot(b, [self = Handle<TopicManager>(this)] {
-        if (TopicManager* t = self.Get()) t->ScaleBtn();
-    });
-    if (callback) callback();
-}
 
 void TopicManager::ReSelect() {
     GameManager& gm = RequireGame();
