@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/DuelSession.h"
 #include "core/GameTypes.h"
 #include "platform/Component.h"
 #include "platform/RunState.h"
@@ -72,9 +73,7 @@ public:
     STYLORA_FIELD(SceneObject*, playerB) = nullptr;
     STYLORA_FIELD(SceneObject*, loadingAds) = nullptr;
     std::vector<int> allTopics{0, 1, 2, 3, 4, 5, 6};
-    // The topic choice's carousel ids (UIPK.listIdTopic), kept here where the dress-up
-    // stage, a layer below the topic choice, can read them as its "ABTestTopic" 1 pool.
-    std::vector<int> listIdTopic;
+    DuelSession session;  // what the screens of this game pass on to each other
     ClaimedLookOperations* claimedLooks = nullptr;  // handed over by the scene builder
 
     // The screen switch: hides the screen showing now (every other screen

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "ads/AdsManagerAdmob.h"
-#include "ads/FullScreenRequest.h"
 #include "ads/AdsManagerMax.h"
+#include "ads/FullScreenRequest.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/AudioManager.h"
 #include "audio/VibrationManager.h"
@@ -17,7 +17,6 @@
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/PlayerPrefManager.h"
-#include "duel/EffectIconSkin.h"
 #include "platform/Engine.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "screens/EffectIconSkin.h"
 
 namespace stylora {
 
@@ -84,7 +84,7 @@ void UIPKCloseStage::OnStart() {
     // special mode keeps the scene's pool).
     if (prefs.GetInt(PlayerPrefManager::First_Open) == 1) {
         if (prefs.GetInt(PlayerPrefManager::ABTestTopic) != 1) topicFail = gm.allTopics;
-        else if (RulesOf(gm.modeCur).carouselWrongTopics) topicFail = gm.listIdTopic;
+        else if (RulesOf(gm.modeCur).carouselWrongTopics) topicFail = gm.session.carouselIds;
     }
     if (auto it = std::find(topicFail.begin(), topicFail.end(), gm.idTopic); it != topicFail.end()) topicFail.erase(it);
 
@@ -334,7 +334,7 @@ void UIPKCloseStage::SetClothes(const std::string& _topic, int /*_ran*/) {
     count = k + 1;
     if (k < 0 || k > 5) return;
     const std::string name = SlotSkinName(_topic, static_cast<Skin>(k + 1));
-    skinsTemp.at(static_cast<size_t>(k)) = name;
+    Game().session.worn.at(static_cast<size_t>(k)) = name;
     DelegateManager::DlgSkin(k + 1, name);
 }
 

@@ -6,12 +6,12 @@
 
 #include "characters/DressUpStage.h"
 #include "core/ModeRules.h"
-#include "duel/UIScreenBase.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
 #include "platform/RunState.h"
 #include "platform/Subscription.h"
+#include "screens/UIScreenBase.h"
 
 namespace stylora {
 
@@ -52,7 +52,6 @@ public:
     int ran = 0;          // side of the right item: 0 left, 1 right
     int ranFail = 0;      // topic of the wrong item this turn
     std::vector<int> topicFail;  // pool of wrong topics (scene content on the very first game)
-    std::vector<std::string> skinsTemp = std::vector<std::string>(6);  // worn slot skins, Hair..Face
     STYLORA_FIELD(bool, hasVideo) = false;  // this turn's right item waits for a rewarded video
     STYLORA_FIELD(int, ranVideo) = 0;       // the turn (count 0..4) whose right item is video-locked
     int idSkinMax = -1;     // look set drawn for a topic past its unlocked ones; -1 not drawn

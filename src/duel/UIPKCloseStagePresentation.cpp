@@ -9,8 +9,6 @@
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/PopupManager.h"
-#include "duel/EffectIconSkin.h"
-#include "duel/IconEffectMove.h"
 #include "duel/PopupSkinSuggest.h"
 #include "duel/UIPKCloseStage.h"
 #include "platform/Engine.h"
@@ -21,6 +19,8 @@
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "screens/EffectIconSkin.h"
+#include "screens/IconEffectMove.h"
 
 namespace stylora {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-#include "duel/UIScreenBase.h"
 #include "platform/Handle.h"
 #include "platform/RunState.h"
+#include "screens/UIScreenBase.h"
 
 namespace stylora {
 

@@ -6,11 +6,11 @@
 #include "core/GameTypes.h"
 #include "core/ModeRules.h"
 #include "core/PlayerRecords.h"
-#include "duel/UIScreenBase.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/RunState.h"
 #include "platform/Subscription.h"
+#include "screens/UIScreenBase.h"
 
 namespace stylora {
 

@@ -9,11 +9,10 @@
 #include "core/GameManager.h"
 #include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
-#include "duel/UIPKCloseStage.h"
-#include "platform/Require.h"
 #include "live/UIPKLive.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
 #include "platform/ui/AlphaGroup.h"
@@ -106,12 +105,10 @@ Routine UIPKLive::AfterResult() {
 }
 
 void UIPKLive::StoreAlbumEntry() {
-    UIPKCloseStage* stage = UIPKCloseStage::Instance();
-    if (!stage) throw LookupError("no dress-up stage holds the look of this show");
     std::vector<std::string>& skins = Data().playerData.skins;
     playerSkin = PlayerSkins{};
     for (size_t i = 0; i < skins.size(); ++i) {
-        skins[i] = stage->skinsTemp.at(i);
+        skins[i] = Game().session.worn.at(i);
         playerSkin.skins.push_back(skins[i]);
     }
     playerSkin.idDance = Game().danceId;

@@ -10,16 +10,16 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
-#include "duel/IconEffectMove.h"
-#include "platform/Require.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/IconEffectMove.h"
 
 namespace stylora {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "duel/UIScreenBase.h"
 #include "platform/Handle.h"
 #include "platform/Sprite.h"
+#include "screens/UIScreenBase.h"
 
 namespace stylora {
 

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "ads/AdsManagerAdmob.h"
-#include "ads/FullScreenRequest.h"
 #include "ads/AdsManagerMax.h"
+#include "ads/FullScreenRequest.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/ButtonClick.h"
 #include "core/DataManager.h"
@@ -36,7 +36,7 @@ UIPK& RequireUIPK() {
 
 STYLORA_FIELD_TABLE(UIPK)
 
-std::vector<int>& UIPK::listIdTopic() const { return RequireGame().listIdTopic; }
+std::vector<int>& UIPK::listIdTopic() const { return RequireGame().session.carouselIds; }
 
 std::string UIPK::LowerName(const std::string& name) {
     std::string out = name;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "duel/UIScreenBase.h"
 #include "platform/Easing.h"
 #include "platform/Handle.h"
 #include "platform/RunState.h"
 #include "platform/Subscription.h"
+#include "screens/UIScreenBase.h"
 
 namespace stylora {
 

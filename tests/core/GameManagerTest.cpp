@@ -2,8 +2,8 @@
 
 #include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
-#include "duel/UIScreenBase.h"
 #include "platform/ui/Button.h"
+#include "screens/UIScreenBase.h"
 #include "support/GameHarness.h"
 
 namespace stylora {

@@ -36,7 +36,7 @@ TEST_F(StageTurns, FirstGamePlaysSixTurnsOnBeachAndCountsOnlyRightPicks) {
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(worn[i].first, static_cast<int>(i) + 1);
         EXPECT_TRUE(worn[i].second.ends_with(slots[i])) << worn[i].second;
-        EXPECT_EQ(stage().skinsTemp[i], worn[i].second);
+        EXPECT_EQ(h.game().session.worn[i], worn[i].second);
         // A right pick wears a piece of the duel's topic, whose look sets start with its name.
         EXPECT_EQ(worn[i].second.starts_with("Beach"), picks[i]) << worn[i].second;
     }
@@ -335,7 +335,7 @@ TEST_F(Progress, TheSixthPieceIsTheOneShownWhenItsStepPassesTheLastUnlockedLookS
     Tap(0);
     h.Frames(1);
     const auto& sets = DataManager::Instance()->skinAssets.topics.at(1).Skins;
-    EXPECT_EQ(s.skinsTemp.at(5), SlotSkinName(sets.at(4).nameTopic, Skin::Face)) << "the piece turn 6 showed is worn";
+    EXPECT_EQ(h.game().session.worn.at(5), SlotSkinName(sets.at(4).nameTopic, Skin::Face)) << "the piece turn 6 showed is worn";
     EXPECT_EQ(s.count, 6);
 }
 

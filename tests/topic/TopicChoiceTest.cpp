@@ -204,7 +204,7 @@ TEST_F(TopicChoice, ALockedBubbleWatchedOpenIsTheTopicTheStagePlays) {
     WaitForButtons();
     Tap(stage().ran);  // the side that holds the topic's piece
     h.Seconds(0.5f);
-    EXPECT_TRUE(stage().skinsTemp.at(0).starts_with("Cosplay")) << stage().skinsTemp.at(0);
+    EXPECT_TRUE(h.game().session.worn.at(0).starts_with("Cosplay")) << h.game().session.worn.at(0);
 }
 
 TEST_F(TopicChoice, TheTapAnimationBuzzesWithVibrationOn) {

@@ -1,14 +1,14 @@
-#include "duel/IconEffectMove.h"
+#include "screens/IconEffectMove.h"
 
 #include "audio/AudioManager.h"
 #include "audio/VibrationManager.h"
 #include "characters/Pet.h"
-#include "duel/EffectIconSkin.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
 #include "platform/Require.h"
 #include "platform/Tweens.h"
 #include "platform/ui/Image.h"
+#include "screens/EffectIconSkin.h"
 
 namespace stylora {
 

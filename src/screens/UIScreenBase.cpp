@@ -1,4 +1,4 @@
-#include "duel/UIScreenBase.h"
+#include "screens/UIScreenBase.h"
 
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
