@@ -46,7 +46,7 @@ SkinOrders* UIPKCloseStage::ProgressOf(int _topic) {
 
 STYLORA_FIELD_TABLE(UIPKCloseStage)
 
-const ModeRules& UIPKCloseStage::Rules() const { return RulesOf(Game().modeCur); }
+const ModeRules& UIPKCloseStage::Rules() const { return rules_ ? *rules_ : RulesOf(Game().modeCur); }
 
 void UIPKCloseStage::OnCreate() {
     UIScreenBase::OnCreate();
@@ -78,13 +78,15 @@ void UIPKCloseStage::OnStart() {
         gm.modeCur = ModePlay::MainMode;
         gm.LoadCurtain();
     }
+    // The stage plays the game it opened for, whatever another flow sets later.
+    rules_ = &RulesOf(gm.modeCur);
     ranVideo = engine().random().Int(0, 4);
     // After the very first game the wrong topics come from the whole catalogue,
     // or in the "ABTestTopic" variant 1 from the topic choice's carousel (the
     // special mode keeps the scene's pool).
     if (prefs.GetInt(PlayerPrefManager::First_Open) == 1) {
         if (prefs.GetInt(PlayerPrefManager::ABTestTopic) != 1) topicFail = gm.allTopics;
-        else if (RulesOf(gm.modeCur).carouselWrongTopics) topicFail = gm.session.carouselIds;
+        else if (Rules().carouselWrongTopics) topicFail = gm.session.carouselIds;
     }
     if (auto it = std::find(topicFail.begin(), topicFail.end(), gm.idTopic); it != topicFail.end()) topicFail.erase(it);
 
@@ -177,7 +179,7 @@ int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
     const int unlocked = UnlockedLookSets(_topic);
     const bool own = _topic == gm.idTopic;
     // A mode with a template look always deals that look set for its own topic.
-    const int templateSet = RulesOf(gm.modeCur).templateLookSet;
+    const int templateSet = Rules().templateLookSet;
     const bool fixedOwn = templateSet >= 0 && own;
     SkinOrders* entry = ProgressOf(_topic);
 

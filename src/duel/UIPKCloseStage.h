@@ -146,6 +146,8 @@ private:
     // Look sets of a topic not locked, and the topic's progress entry (null when none).
     static int UnlockedLookSets(int _topic);
     static SkinOrders* ProgressOf(int _topic);
+    // The rules of the mode this stage plays: taken on its first frame (before
+    // that, the current mode's).
     const ModeRules& Rules() const;
     // Only the main duel has the host pair and the world presentation.
     bool WithoutHostPair() const { return uiScreen != UIScreen::UIWearClothesMain; }
@@ -163,6 +165,7 @@ private:
     void PlayClip(std::string AudioManager::*clip);
 
     static inline RunState<Handle<UIPKCloseStage>> instance_;
+    const ModeRules* rules_ = nullptr;
     bool finishRan_ = false;
     bool leaving_ = false;  // the finish button was pressed: later taps do nothing
 };

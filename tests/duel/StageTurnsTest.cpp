@@ -60,6 +60,18 @@ TEST_F(StageTurns, APickWithAMissingPieceIsAbandonedAndTheNextTapStillPlays) {
     EXPECT_EQ(stage().count, 1);
 }
 
+// A bundle bought on the special stage claims its look as a main-duel win
+// (the mode changes under the stage); the stage goes on with the game it opened for.
+TEST_F(StageTurns, AStageKeepsTheModeItOpenedForWhenAnotherFlowChangesIt) {
+    StartMode(ModePlay::NewMode, 4);
+    Pick(true);
+    h.game().modeCur = ModePlay::MainMode;
+    WaitForButtons();
+    EXPECT_EQ(stage().count, 1);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+    EXPECT_TRUE(stage().imgTemplate->activeSelf()) << "still the special stage's presentation";
+}
+
 TEST_F(StageTurns, MainDuelLogsBothStartEventsBeforeTheFirstTurn) {
     Start();
     std::vector<std::string> names = EventNames();
