@@ -141,12 +141,10 @@ void UIPKCloseStage::UpdateSkinImgRight(float time) {
 
     const int own = Game().idTopic;
     int leftTopic = own, rightTopic = ranFail;
+    SetIconVideo(static_cast<Side>(ran));
     if (ran == 1) {
-        SetIconVideo(false);
         leftTopic = ranFail;
         rightTopic = own;
-    } else {
-        SetIconVideo(true);
     }
     const int leftSet = GetIdTopicUnlock(leftTopic, true);
     const int rightSet = GetIdTopicUnlock(rightTopic, true);
@@ -155,7 +153,7 @@ void UIPKCloseStage::UpdateSkinImgRight(float time) {
     SetIcon(leftTopic, rightTopic, leftSet, rightSet);
 }
 
-void UIPKCloseStage::SetIconVideo(bool state) {
+void UIPKCloseStage::SetIconVideo(Side correct) {
     bool locked = false;
     if (const int fixed = Rules().lockedTurn; fixed >= 0) {
         locked = count == fixed;
@@ -170,7 +168,7 @@ void UIPKCloseStage::SetIconVideo(bool state) {
         return;
     }
     hasVideo = true;
-    (state ? videoLeft : videoRight)->SetActive(true);
+    (correct == Side::Left ? videoLeft : videoRight)->SetActive(true);
 }
 
 int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
@@ -219,27 +217,29 @@ int UIPKCloseStage::GetSkinUnlock(int id) const {
 
 void UIPKCloseStage::OnClickChooseSkin(int id) {
     if (isChoose) return;
+    const Side side = id == 0 ? Side::Left : Side::Right;
+    const bool correct = id == ran;
     // The piece the pick puts on is looked up before anything changes: a
     // content mistake abandons this tap and leaves the next one free.
-    ShownLookSet(id == ran ? Game().idTopic : ranFail);
+    ShownLookSet(correct ? Game().idTopic : ranFail);
     isChoose = true;
     const bool petReacts = Rules().petReacts;
-    engine().trace().Write("stage", {{"op", "pick"}, {"turn", count + 1}, {"side", id == 0 ? "left" : "right"},
-                                     {"right", id == ran}, {"video", id == ran && hasVideo}});
-    if (id != ran) {
-        ChooseLeft(id);
+    engine().trace().Write("stage", {{"op", "pick"}, {"turn", count + 1}, {"side", side == Side::Left ? "left" : "right"},
+                                     {"right", correct}, {"video", correct && hasVideo}});
+    if (!correct) {
+        ChooseWrong(side);
     } else if (!hasVideo) {
-        ChooseRight(id);
+        ChooseCorrect(side);
     } else if (Game().testMode) {
-        ChooseRight(id);
+        ChooseCorrect(side);
     } else {
-        RequestLockedItem(id);
+        RequestLockedItem(side);
     }
     if (petReacts)
         if (auto* picker = Pet::Instance()) picker->ChangePet(true);
 }
 
-void UIPKCloseStage::RequestLockedItem(int id) {
+void UIPKCloseStage::RequestLockedItem(Side side) {
     const ModeRules& rules = Rules();
     const std::string placement(rules.itemVideoPlacement);
     const std::string click(rules.itemVideoClickEvent);
@@ -257,8 +257,8 @@ void UIPKCloseStage::RequestLockedItem(int id) {
     ads::OfferVideo({.placement = placement,
                      .owner = this,
                      .onGranted =
-                         [self, id, shown, placement] {
-                             self->ChooseRight(id);
+                         [self, side, shown, placement] {
+                             self->ChooseCorrect(side);
                              if (auto* analytics = RemoteConfigManager::Instance()) {
                                  analytics->LogEvent(shown);
                                  analytics->LogEventVideoPara("video_reward", 3, placement);
@@ -277,18 +277,18 @@ void UIPKCloseStage::RestoreButtonsAfterFailedVideo() {
     Game().toast->SetActive(true);
 }
 
-void UIPKCloseStage::ChooseRight(int id) {
+void UIPKCloseStage::ChooseCorrect(Side side) {
     amountRight += 1;
     Game().amountRight = amountRight;
     PlayClip(engine().random().Int(0, 1) == 0 ? &AudioManager::happ1 : &AudioManager::happy);
     DelegateManager::DlgAnimRightWrong(true, engine().random().Int(1, 3));
-    PutOn(id == 0, true);
+    PutOn(side, true);
     Vibrate();
     hasVideo = false;
 }
 
-void UIPKCloseStage::ChooseLeft(int id) {
-    PutOn(id == 0, false);
+void UIPKCloseStage::ChooseWrong(Side side) {
+    PutOn(side, false);
     PlayClip(engine().random().Int(0, 1) == 0 ? &AudioManager::happ1 : &AudioManager::happy);
     DelegateManager::DlgAnimRightWrong(true, engine().random().Int(1, 3));
     Vibrate();
@@ -299,21 +299,12 @@ void UIPKCloseStage::Vibrate() {
     VibrationManager::VibrateIfOn(80);
 }
 
-void UIPKCloseStage::PutOn(bool left, bool state) {
-    if (left) OnClickLeftWear(state);
-    else OnClickRightWear(state);
-}
-
-void UIPKCloseStage::OnClickLeftWear(bool state) { WearSide(true, state); }
-
-void UIPKCloseStage::OnClickRightWear(bool state) { WearSide(false, state); }
-
-void UIPKCloseStage::WearSide(bool left, bool state) {
+void UIPKCloseStage::PutOn(Side side, bool correct) {
     const bool hostPair = Rules().hostPair;
-    if (hostPair) StartRoutine(AnimLeftRight(left));
-    SetClothesRight(state ? Game().idTopic : ranFail);
+    if (hostPair) StartRoutine(AnimLeftRight(side));
+    SetClothesRight(correct ? Game().idTopic : ranFail);
     if (!hostPair) {
-        EffectBtnLeftRight(left);
+        EffectBtnLeftRight(side);
         StartRoutine(ResetLeft());
         StartRoutine(ResetRight());
     }

@@ -15,6 +15,11 @@
 
 namespace stylora {
 
+// The two item buttons of a turn. Which of them holds the correct piece is the
+// turn's `ran` (0 left, 1 right).
+enum class Side { Left = 0, Right = 1 };
+constexpr Side Other(Side side) { return side == Side::Left ? Side::Right : Side::Left; }
+
 class AlphaGroup;
 class AudioManager;
 class DataManager;
@@ -97,21 +102,21 @@ public:
     // Turns.
     void HandeModePlay();
     void UpdateSkinImgRight(float time);
-    void SetIconVideo(bool state);
+    // The video lock of this turn, on the side that holds the correct piece.
+    void SetIconVideo(Side correct);
     int GetIdTopicUnlock(int _topic, bool state);
     int GetSkinUnlock(int id) const;
     void OnClickChooseSkin(int id);
-    void ChooseRight(int id);
-    void ChooseLeft(int id);
-    void OnClickLeftWear(bool state);
-    void OnClickRightWear(bool state);
+    // A pick of the correct piece (counted) and of the wrong one, on the tapped side.
+    void ChooseCorrect(Side side);
+    void ChooseWrong(Side side);
     void SetClothesRight(int _topic);
     void SetClothes(const std::string& _topic, int _ran);
     int RandomTopicFail() override;
 
     // Presentation and finish.
     void SetIcon(int _topic, int _topicFail, int _ran, int ranF);
-    void EffectBtnLeftRight(bool state);
+    void EffectBtnLeftRight(Side side);
     void SetSkinSymbol() override;
     void ViewBundleOnClick();
     void FinishAction();
@@ -128,8 +133,8 @@ protected:
 
 private:
     Routine HandleAnimLeftRightChar();
-    Routine AnimLeftRight(bool state);
-    Routine EffectScaleBtn(SceneObject* obj);
+    Routine AnimLeftRight(Side side);
+    Routine EffectScaleBtn(Side side);
     Routine ResetLeft();
     Routine ResetRight();
     Routine ResetButton(SceneObject* button, bool setsUpNextTurn);
@@ -153,9 +158,11 @@ private:
     bool WithoutHostPair() const { return uiScreen != UIScreen::UIWearClothesMain; }
     // The look set shown for a topic this turn; throws for a missing one.
     const std::string& ShownLookSet(int _topic);
-    void RequestLockedItem(int id);
-    void PutOn(bool left, bool state);
-    void WearSide(bool left, bool state);
+    void RequestLockedItem(Side side);
+    // Puts on the piece of the tapped side and starts the after-pick sequences.
+    void PutOn(Side side, bool correct);
+    SceneObject* ButtonOn(Side side) const { return side == Side::Left ? btnLeft : btnRight; }
+    SceneObject* BurstOn(Side side) const { return side == Side::Left ? parBtnLeft : parBtnRight; }
     void Vibrate();
     // Shrinks a button and fades it out; faded runs when it is invisible.
     void ButtonEffect(SceneObject* button, std::function<void()> faded);

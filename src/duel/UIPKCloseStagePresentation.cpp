@@ -83,10 +83,10 @@ Routine UIPKCloseStage::HandleAnimLeftRightChar() {
     for (SceneObject* button : {btnLeft, btnRight}) engine().tweens().Scale(button, 1.2f, 0.3f).SetEase(Ease::OutBack);
 }
 
-Routine UIPKCloseStage::AnimLeftRight(bool state) {
-    Play(girlAnim, state ? "Left" : "Right");
+Routine UIPKCloseStage::AnimLeftRight(Side side) {
+    Play(girlAnim, side == Side::Left ? "Left" : "Right");
     co_await Wait(1);
-    EffectBtnLeftRight(state);
+    EffectBtnLeftRight(side);
     co_await Wait(1);
     Play(girlAnim, "Idle");
     co_await Wait(1);
@@ -124,30 +124,28 @@ void UIPKCloseStage::PlayBurst(SceneObject* burst) {
     }
 }
 
-void UIPKCloseStage::EffectBtnLeftRight(bool state) {
+void UIPKCloseStage::EffectBtnLeftRight(Side side) {
     iconEffectLeft->SetActive(false);
     iconEffectRight->SetActive(false);
     Handle<UIPKCloseStage> self = this;
-    ButtonEffect(state ? btnLeft : btnRight, [self, state] {
+    ButtonEffect(ButtonOn(side), [self, side] {
         UIPKCloseStage* s = self.Get();
         if (!s) return;
-        SceneObject* copy = state ? s->iconEffectLeft : s->iconEffectRight;
+        SceneObject* copy = side == Side::Left ? s->iconEffectLeft : s->iconEffectRight;
         copy->SetActive(true);
         Require<IconEffectMove>(copy).Moving(s->count);
-        s->PlayBurst(state ? s->parBtnLeft : s->parBtnRight);
+        s->PlayBurst(s->BurstOn(side));
         s->PlayClip(&AudioManager::breakBubble);
     });
-    StartRoutine(EffectScaleBtn(state ? btnRight : btnLeft));
+    StartRoutine(EffectScaleBtn(Other(side)));
 }
 
-Routine UIPKCloseStage::EffectScaleBtn(SceneObject* obj) {
+// The other button shrinks away with its own burst.
+Routine UIPKCloseStage::EffectScaleBtn(Side side) {
     co_await Wait(0);
     Handle<UIPKCloseStage> self = this;
-    ButtonEffect(obj, [self, name = obj->name()] {
-        UIPKCloseStage* s = self.Get();
-        if (!s) return;
-        if (name == "BtnLeft") s->PlayBurst(s->parBtnLeft);
-        else if (name == "BtnRight") s->PlayBurst(s->parBtnRight);
+    ButtonEffect(ButtonOn(side), [self, side] {
+        if (UIPKCloseStage* s = self.Get()) s->PlayBurst(s->BurstOn(side));
     });
 }
 
