@@ -59,7 +59,7 @@ double AdsManagerMax::GetCurrentTime() const {
 
 bool AdsManagerMax::TimeIngame() const {
     int interval = engine().prefs().GetInt(PlayerPrefManager::TimeInterval);
-    if (interval == 0 || !remote_range::kTimeInterval.Holds(interval)) interval = kDefaultInterval;
+    if (interval == 0 || !PlayerPrefManager::TimeInterval.remote.Holds(interval)) interval = kDefaultInterval;
     return GetCurrentTime() - lastTimePopup >= interval;
 }
 
