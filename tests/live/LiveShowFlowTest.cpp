@@ -148,7 +148,7 @@ TEST_F(LiveShow, TheSpecialModeNeedsSixAndOffersThePass) {
     EXPECT_EQ(h.engine().prefs().GetInt(PlayerPrefManager::UnlockSkin), 1);
     EXPECT_FALSE(RequireData().skinAssets.At(4, 3).isLock);
     EXPECT_EQ(Count("ads_reward_pass_special_mode_show"), 1);
-    EXPECT_EQ(AdsManagerMax::type_reward, "video_passed_special");
+    EXPECT_EQ(AdsManagerMax::Instance()->type_reward(), "video_passed_special");
     ASSERT_TRUE(h.StepUntil([&] { return !h.RecordsOf("scene").empty() && h.RecordsOf("scene").back()["name"] == "GamePlay" &&
                                          h.RecordsOf("scene").size() >= 3; }, 3))
         << "the pass reloads the game";
