@@ -195,6 +195,12 @@ TEST_F(HardeningBinaryTest, ErrorLinesQuoteAtMostEightyEscapedCharactersOfTheInp
     EXPECT_FALSE(Has(Err(), std::string(81, 'x')));
     EXPECT_EQ(Game("--flag-" + longArg), 2) << "CLI11's own messages too";
     EXPECT_FALSE(Has(Err(), std::string(81, 'x')));
+    // Arguments that escape to a form holding themselves: each is escaped once, at once.
+    std::string backslashes;
+    for (int i = 0; i < 20; ++i) backslashes += " '\\'";
+    EXPECT_EQ(Game("--no-such-option" + backslashes), 2);
+    EXPECT_LT(Err().size(), 400u) << Err();
+    EXPECT_TRUE(Has(Err(), "\\\\ \\\\")) << Err();
     Write("bad.script", std::string(200, 'y') + "\x01\xff\n");
     EXPECT_EQ(Game("--script " + Path("bad.script")), 3);
     EXPECT_TRUE(Has(Err(), ":1: unknown command \"" + std::string(80, 'y') + "...\""));
