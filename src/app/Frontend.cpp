@@ -8,6 +8,7 @@
 
 #include "art/Art.h"
 #include "platform/Engine.h"
+#include "platform/PngWriter.h"
 #include "platform/Math.h"
 #include "platform/sdl/EventPump.h"
 #include "platform/sdl/Inspector.h"
@@ -36,6 +37,7 @@ std::unique_ptr<Frontend> Frontend::Start(Engine& engine, bool headless) {
             f->inspector_ = std::make_unique<sdl::Inspector>(engine);
             f->renderer_->overlay = [inspector = f->inspector_.get()](sdl::SdlRenderer& r) { inspector->Paint(r); };
             f->events_ = std::make_unique<sdl::EventPump>(engine, *f->window_, f->inspector_.get());
+            engine.pngWriter().SetInBackground(true);  // a player never waits for a photo to reach the disk
         } else {
             f->renderer_ = std::make_unique<sdl::SdlRenderer>(kCanvasW, kCanvasH, sdl::SdlRenderer::Mode::OnDemand);
         }

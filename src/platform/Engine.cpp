@@ -7,6 +7,7 @@
 #include "platform/AudioClips.h"
 #include "platform/Device.h"
 #include "platform/DiskCache.h"
+#include "platform/PngWriter.h"
 #include "platform/Errors.h"
 #include "platform/Input.h"
 #include "platform/Invoker.h"
@@ -52,6 +53,7 @@ Engine::Engine(Options options)
         sprites_->SetDiskCache(cache);
         clips_->SetDiskCache(cache);
     }
+    pngWriter_ = std::make_unique<PngWriter>(*queue_);
     services_ = std::make_unique<OutsideServices>();
     // What an operator wants in the trace from the engine itself.
     prefs_->SetWriteListener([this](std::string_view key, const PrefValue& value) {
