@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <vector>
 
 #include <filesystem>
 #include <functional>
@@ -9,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/BinaryFixture.h"
+#include "support/PngRead.h"
 
 namespace {
 
@@ -304,6 +310,57 @@ TEST_F(HardeningBinaryTest, AnEmptyDataFolderNameIsRefusedNotTheDefault) {
     EXPECT_TRUE(Has(Err(), "--data-dir: an empty name is not a folder"));
     EXPECT_EQ(Shell(std::string(STYLORA_BINARY) + " prefs dump --data-dir '' 2>" + Path("err.txt")), 2);
     EXPECT_TRUE(Has(Err(), "--data-dir"));
+}
+
+// ---- The disk cache ----
+
+TEST_F(HardeningBinaryTest, CacheEntriesThatAreFoldersPipesOrHugeAreSetAsideAndPaintedAgain) {
+    const std::string run = "timeout -k 5 30 " + std::string(STYLORA_BINARY) + " --headless --seed 1 " + DataDir() +
+                            " --screenshot " + Path("%s.png") + " --at 1.5 2>" + Path("err.txt");
+    const auto shot = [&](const std::string& name) {
+        std::string command = run;
+        command.replace(command.find("%s"), 2, name);
+        return Shell(command);
+    };
+    ASSERT_EQ(shot("first"), 0) << Err();
+    std::vector<fs::path> entries;
+    for (const auto& e : fs::directory_iterator(dir_ / "cache" / "stylora")) entries.push_back(e.path());
+    std::sort(entries.begin(), entries.end());
+    ASSERT_GE(entries.size(), 4u);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        fs::remove(entries[i]);
+        if (i % 4 == 0) fs::create_directories(entries[i] / "a file of someone's");
+        else if (i % 4 == 1) ASSERT_EQ(::mkfifo(entries[i].c_str(), 0600), 0);
+        else std::ofstream(entries[i]).close(), fs::resize_file(entries[i], i % 4 == 2 ? 64ull << 30 : 2ull << 30);
+    }
+    EXPECT_EQ(shot("second"), 0) << "no abort, no hang: " << Err();
+    EXPECT_TRUE(Has(Err(), "is not a file; moved to"));
+    const auto first = stylora::test::ReadPng(dir_ / "first.png"), second = stylora::test::ReadPng(dir_ / "second.png");
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->pixels == second->pixels) << "every picture painted again";
+    for (const fs::path& entry : entries)
+        EXPECT_TRUE(fs::symlink_status(entry).type() == fs::file_type::regular && fs::file_size(entry) < (64u << 20))
+            << entry << " is an entry again";
+}
+
+TEST_F(HardeningBinaryTest, ACacheFolderAnotherUserMadeInTheTemporaryFolderIsNotUsed) {
+    const fs::path tmp = dir_ / "tmp", own = tmp / ("stylora-cache-" + std::to_string(::geteuid()));
+    const std::string run = "env -u HOME -u XDG_CACHE_HOME TMPDIR=" + tmp.string() + " timeout -k 5 30 " + STYLORA_BINARY +
+                            " --headless --max-seconds 2 --screenshot " + Path("shot.png") + " --at 1.5 " + DataDir() + " 2>" + Path("err.txt");
+    for (const fs::path& folder : {tmp / "stylora-cache", own}) {
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::all);
+        if (::chown(folder.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "only root can give a folder to another user";
+    }
+    EXPECT_EQ(Shell(run), 0) << Err();
+    EXPECT_TRUE(Has(Err(), own.string() + " is not used (another user owns it)"));
+    EXPECT_TRUE(fs::is_empty(tmp / "stylora-cache") && fs::is_empty(own)) << "nothing written in a folder others can write";
+
+    fs::remove_all(tmp);
+    fs::create_directories(tmp);
+    EXPECT_EQ(Shell(run), 0) << Err();
+    EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
+    EXPECT_FALSE(fs::is_empty(own)) << "a folder of the user's own is used";
 }
 
 // ---- Remote values through the whole start-up ----
