@@ -292,7 +292,6 @@ void Engine::Step(float realDt) {
     invoker_->Advance(time_.deltaTime);
     if (renderer_) GuardFast("drawing", [this] { renderer_->Draw(*this); });
     routines_->ResumeEndOfFrame();
-    input_->EndFrame();
     FlushDestroys();
     CompactUpdateList();
     inFrame_ = false;
@@ -302,6 +301,7 @@ void Engine::Step(float realDt) {
         pendingScene_.clear();
         LoadSceneNow(scene);
     }
+    input_->EndFrame();  // after the destroys: the next hit test builds its list anew
 }
 
 void Engine::Run(float seconds, float frameDt) {
