@@ -30,13 +30,13 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    // `wrapper` goes before the binary (setpriv, say); `data` is the data folder.
-    int Play(const std::string& script, int level = 4, const std::string& extra = "", const std::string& wrapper = "",
-             const std::string& data = "") {
-        return Shell(wrapper + STYLORA_BINARY + " --headless " + (data.empty() ? DataDir() : "--data-dir " + data) + " " + extra +
-                   " --seed 1 --set-int First_Open=1 --set-int TutPK=1"
-                   " --set-string 'PlayerData={\"level\":" + std::to_string(level) + ",\"skins\":[\"\",\"\",\"\",\"\",\"\",\"\"]}'"
-                   " --script " + Write("live.script", script).string() + " --trace " + (dir_ / "trace.jsonl").string());
+    // `progress` opens the stored player document; `wrapper` goes before the binary (setpriv, say).
+    int Play(const std::string& script, const std::string& progress = R"("level":4)", const std::string& extra = "",
+             const std::string& wrapper = "") {
+        return Shell(wrapper + STYLORA_BINARY + " --headless " + DataDir() + " " + extra +
+                     " --seed 1 --set-int First_Open=1 --set-int TutPK=1"
+                     " --set-string 'PlayerData={" + progress + ",\"skins\":[\"\",\"\",\"\",\"\",\"\",\"\"]}'"
+                     " --script " + Write("live.script", script).string() + " --trace " + (dir_ / "trace.jsonl").string());
     }
     static size_t Find(const std::vector<json>& records, size_t from, const std::function<bool(const json&)>& pred) {
         for (size_t i = from; i < records.size(); ++i)
@@ -105,7 +105,7 @@ TEST_F(LivePhotoScript, APhotosFolderTheGameMayNotSearchIsAToastAndTheShowEndsAn
     std::filesystem::permissions(photos, std::filesystem::perms::none);
     // Root reads any folder: the run drops that power, as a player never has it.
     const std::string asPlayer = ::geteuid() == 0 ? "setpriv --bounding-set -dac_override,-dac_read_search " : "";
-    EXPECT_EQ(Play(Committed(), 4, "", asPlayer), 0) << Read("err.txt");
+    EXPECT_EQ(Play(Committed(), R"("level":4)", "", asPlayer), 0) << Read("err.txt");
     ExpectNotKeptButPlayedOn("Permission denied");
     EXPECT_EQ(Run("prefs dump " + DataDir()), 0);
     std::rename((dir_ / "out.txt").c_str(), (dir_ / "dump.json").c_str());
@@ -136,6 +136,13 @@ TEST_F(LivePhotoScript, OnANearlyFullDiskThePhotoIsNotKeptAndTheLevelIsSaved) {
     EXPECT_EQ(StoredLiveLevel("dump.json"), 2) << Read("dump.json");
 }
 
+TEST_F(LivePhotoScript, ALiveLevelAtTheLargestIntStaysThereAfterTheShow) {
+    ASSERT_EQ(Play(Committed(), R"("level":2147483647,"level_live":2147483647,"fillNewMode":2147483647)"), 0) << Read("err.txt");
+    EXPECT_EQ(Run("prefs dump " + DataDir()), 0);
+    std::rename((dir_ / "out.txt").c_str(), (dir_ / "dump.json").c_str());
+    EXPECT_EQ(StoredLiveLevel("dump.json"), 2147483647) << Read("dump.json");
+}
+
 TEST_F(LivePhotoScript, TheHomeButtonWaitsForThePhoto) {
     std::string script = Committed();
     const std::string shutter = "tap ScreenTextureCapturer.btnTake";
@@ -148,7 +155,7 @@ TEST_F(LivePhotoScript, TheHomeButtonWaitsForThePhoto) {
 
 TEST_F(LivePhotoScript, BelowLevelFourTheLiveEntryIsShut) {
     // The dance tutorial of level 3 is done, so the tap reaches the locked button itself.
-    EXPECT_EQ(Play("until screen UIHome 20\nwait 1\ntap-path Canvas/UIHome/BtnLive\nwait 3\n", 3, "--set-int TutDance=1"), 0)
+    EXPECT_EQ(Play("until screen UIHome 20\nwait 1\ntap-path Canvas/UIHome/BtnLive\nwait 3\n", R"("level":3)", "--set-int TutDance=1"), 0)
         << Read("err.txt");
     const std::vector<json> records = ReadTrace("trace.jsonl");
     const size_t tap = Find(records, 0, Tap("Canvas/UIHome/BtnLive"));
