@@ -276,6 +276,27 @@ TEST_F(HardeningBinaryTest, DumpOnlyReads) {
     EXPECT_EQ(nlohmann::json::parse(Read("ro.txt"), nullptr, false), nlohmann::json({{"Kept", 7}})) << Read("ro.txt");
 }
 
+TEST_F(HardeningBinaryTest, DumpReadsAKilledGamesLogWithoutWritingInItsFolder) {
+    const fs::path data = dir_ / "data";
+    // A game killed once its setting is written: the setting is in the log, not yet in the file.
+    Shell(std::string(STYLORA_BINARY) + " --headless --scene Demo --max-seconds 3000 --set-int Kept=7 " + DataDir() +
+          " --trace " + Path("trace.jsonl") + " 2>/dev/null & pid=$!\n"
+          "for i in $(seq 200); do grep -q Kept " + Path("trace.jsonl") + " 2>/dev/null && break; sleep 0.05; done\n"
+          "kill -9 $pid; wait $pid\n");
+    ASSERT_TRUE(fs::exists(data / "prefs.db-wal"));
+    fs::remove(data / "prefs.db-shm");
+    const auto before = fs::file_size(data / "prefs.db-wal");
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string asPlayer = ::geteuid() == 0 ? "setpriv --bounding-set -dac_override,-dac_read_search " : "";
+    const int code = Shell(asPlayer + STYLORA_BINARY + " prefs dump " + DataDir() + " >" + Path("out.txt") + " 2>" + Path("err.txt"));
+    fs::permissions(data, fs::perms::owner_all);
+    EXPECT_EQ(code, 0) << Err();
+    const auto dump = nlohmann::json::parse(Read("out.txt"), nullptr, false);
+    EXPECT_TRUE(dump.is_object() && dump.value("Kept", 0) == 7) << Read("out.txt");
+    EXPECT_FALSE(fs::exists(data / "prefs.db-shm"));
+    EXPECT_EQ(fs::file_size(data / "prefs.db-wal"), before) << "the log is left as it was";
+}
+
 // A game killed while it was making its settings file leaves an empty file, or
 // a database without the settings table: the dump reads that as nothing saved
 // (and leaves it alone), and the next start makes the table.
