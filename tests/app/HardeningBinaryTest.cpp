@@ -333,6 +333,41 @@ TEST_F(HardeningBinaryTest, AnEmptyDataFolderNameIsRefusedNotTheDefault) {
     EXPECT_TRUE(Has(Err(), "--data-dir"));
 }
 
+// ---- The trace ----
+
+TEST_F(HardeningBinaryTest, ATraceThatCannotBeWrittenIsSaidOnceAndTheRunGoesOn) {
+    EXPECT_EQ(Game("--max-seconds 1 --set-int A=1 --set-int B=2 --trace /dev/full"), 0) << Err();
+    const std::string err = Err();
+    const std::string said = "the trace file /dev/full cannot be written (No space left on device); the run goes on";
+    EXPECT_TRUE(Has(err, said));
+    EXPECT_EQ(err.find(said), err.rfind(said)) << "once";
+    EXPECT_EQ(Stored(), nlohmann::json({{"A", 1}, {"B", 2}})) << "and the game still saves";
+
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(Game("--max-seconds 1 --trace " + Path("pipe")), 2) << "refused, not waited on";
+    EXPECT_TRUE(Has(Err(), "it is a named pipe"));
+
+    // A disk that fills up while the trace is written: what stays is whole records only.
+    const fs::path disk = dir_ / "disk";
+    int code = 0;
+    if (!OnTmpfs(disk, 64,
+                 // Full, then one page given back: the trace fills it within a record.
+                 "head -c 1M /dev/zero >" + (disk / "filler").string() + " 2>/dev/null\ntruncate -s -4096 " +
+                     (disk / "filler").string() + "\n" + STYLORA_BINARY + " --headless --scene Demo --max-seconds 1 " +
+                     "$(for i in $(seq 300); do echo --set-int Key$i=$i; done) " + DataDir() +
+                     " --trace " + (disk / "t.jsonl").string() +
+                     " 2>" + Path("err.txt") + " || exit 50\ncp " + (disk / "t.jsonl").string() + " " + Path("t.jsonl") + "\n",
+                 code))
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    ASSERT_EQ(code, 0) << Err();
+    EXPECT_TRUE(Has(Err(), "cannot be written (No space left on device)"));
+    std::ifstream in(dir_ / "t.jsonl");
+    int lines = 0;
+    for (std::string line; std::getline(in, line); ++lines)
+        EXPECT_FALSE(nlohmann::json::parse(line, nullptr, false).is_discarded()) << "a half record: " << line;
+    EXPECT_GT(lines, 0);
+}
+
 // ---- The disk cache ----
 
 TEST_F(HardeningBinaryTest, CacheEntriesThatAreFoldersPipesOrHugeAreSetAsideAndPaintedAgain) {
