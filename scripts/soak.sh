@@ -36,6 +36,8 @@ one_run() {  # seed -> status line; exit code 0 when the run passed
     why="exit $rc: $(grep -m1 -E 'stylora: autoplay|ERROR: AddressSanitizer|runtime error|LeakSanitizer' "$dir/err.txt")"
   elif grep -qE 'ERROR: AddressSanitizer|runtime error:|LeakSanitizer' "$dir/err.txt"; then
     why="sanitizer report: $(grep -m1 -E 'ERROR: AddressSanitizer|runtime error:|LeakSanitizer' "$dir/err.txt")"
+  elif grep -q 'is not a usable number' "$dir/trace.jsonl"; then
+    why="the edge file's remote values stopped at a key: $(grep -m1 -o 'remote value [^;]*' "$dir/trace.jsonl")"
   else
     local stored saved
     stored=$("$bin" prefs dump --data-dir "$dir/data" 2>/dev/null | jq -r '.PlayerData // ""')
