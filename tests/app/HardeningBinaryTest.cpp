@@ -279,9 +279,9 @@ TEST_F(HardeningBinaryTest, DumpOnlyReads) {
 TEST_F(HardeningBinaryTest, DumpReadsAKilledGamesLogWithoutWritingInItsFolder) {
     const fs::path data = dir_ / "data";
     // A game killed once its setting is written: the setting is in the log, not yet in the file.
-    Shell(std::string(STYLORA_BINARY) + " --headless --scene Demo --max-seconds 3000 --set-int Kept=7 " + DataDir() +
-          " --trace " + Path("trace.jsonl") + " 2>/dev/null & pid=$!\n"
-          "for i in $(seq 200); do grep -q Kept " + Path("trace.jsonl") + " 2>/dev/null && break; sleep 0.05; done\n"
+    Shell(std::string(STYLORA_BINARY) + " --headless --max-seconds 3600 --set-int Kept=7 " + DataDir() + " --trace " +
+          Path("trace.jsonl") + " 2>/dev/null & pid=$!\n"
+          "for i in $(seq 1000); do grep -q Kept " + Path("trace.jsonl") + " 2>/dev/null && break; sleep 0.01; done\n"
           "kill -9 $pid; wait $pid\n");
     ASSERT_TRUE(fs::exists(data / "prefs.db-wal"));
     fs::remove(data / "prefs.db-shm");
