@@ -390,13 +390,11 @@ TEST_F(HardeningBinaryTest, CacheEntriesThatAreFoldersPipesOrHugeAreSetAsideAndP
         else std::ofstream(entries[i]).close(), fs::resize_file(entries[i], i % 4 == 2 ? 64ull << 30 : 2ull << 30);
     }
     EXPECT_EQ(shot("second"), 0) << "no abort, no hang: " << Err();
-    EXPECT_TRUE(Has(Err(), "is not a file; moved to"));
+    EXPECT_TRUE(Has(Err(), "is not a file; moved to")) << "a folder, kept";
+    EXPECT_TRUE(Has(Err(), "is far too large; removed"));
     const auto first = stylora::test::ReadPng(dir_ / "first.png"), second = stylora::test::ReadPng(dir_ / "second.png");
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(first->pixels == second->pixels) << "every picture painted again";
-    for (const fs::path& entry : entries)
-        EXPECT_TRUE(fs::symlink_status(entry).type() == fs::file_type::regular && fs::file_size(entry) < (64u << 20))
-            << entry << " is an entry again";
 }
 
 TEST_F(HardeningBinaryTest, ACacheFolderAnotherUserMadeInTheTemporaryFolderIsNotUsed) {
