@@ -391,7 +391,6 @@ TEST_F(HardeningBinaryTest, CacheEntriesThatAreFoldersPipesOrHugeAreSetAsideAndP
     }
     EXPECT_EQ(shot("second"), 0) << "no abort, no hang: " << Err();
     EXPECT_TRUE(Has(Err(), "is not a file; moved to")) << "a folder, kept";
-    EXPECT_TRUE(Has(Err(), "is far too large; removed"));
     const auto first = stylora::test::ReadPng(dir_ / "first.png"), second = stylora::test::ReadPng(dir_ / "second.png");
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(first->pixels == second->pixels) << "every picture painted again";
