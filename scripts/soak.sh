@@ -23,6 +23,7 @@ fi
 [[ -x "$bin" ]] || { echo "soak: no binary at $bin (build the asan preset)"; exit 2; }
 work=$(mktemp -d /tmp/stylora-soak.XXXXXX)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}
 
 one_run() {  # seed -> status line; exit code 0 when the run passed
   local seed=$1 dir="$work/$1"

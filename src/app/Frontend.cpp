@@ -108,6 +108,7 @@ void Frontend::StartOpeningAudio() {
     audioOpening_ = std::async(std::launch::async, [&clips = engine_.clips()] {
         OpenedAudio opened;
         opened.audio = sdl::SdlAudio::Open(clips, opened.whyNot);
+        SDL_TLSCleanup();  // SDL's per-thread error text: a thread SDL did not start must free it itself
         return opened;
     });
 }
