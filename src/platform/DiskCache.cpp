@@ -295,7 +295,9 @@ void DiskCache::Trim(uint64_t target) const {
 }
 
 std::filesystem::path DefaultCacheDir() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "stylora";
+    // A relative $XDG_CACHE_HOME is ignored, as the XDG base directory rules say.
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "stylora";
     if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache" / "stylora";
     // The user's own: another user who made a shared name first is never trusted (DiskCache checks the owner).
     return std::filesystem::temp_directory_path() / ("stylora-cache-" + std::to_string(::geteuid()));
