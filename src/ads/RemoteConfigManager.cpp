@@ -138,14 +138,15 @@ void RemoteConfigManager::ApplyRemoteValues() {
             continue;
         }
         std::optional<double> number = remote.GetDouble(k.key);
-        // Whole numbers only within an int: anything else would not fit its setting.
-        if (!number || !(std::fabs(*number) < static_cast<double>(std::numeric_limits<int>::max()))) {
+        // Whole numbers only within an int, both ends included: anything else would not fit its setting.
+        const double whole = number ? std::trunc(*number) : std::nan("");
+        if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())) {
             Log::Warn("remote value \"{}\" is not a usable number; the values from it on are not applied", k.key);
             ReadNativeSwitch();
             traceApplied(k.key);
             return;
         }
-        const int value = static_cast<int>(std::trunc(*number));
+        const int value = static_cast<int>(whole);
         if (!k.range.Holds(value)) {
             Log::Warn("remote value \"{}\" = {} is outside {} to {}; it is not applied", k.key, value, k.range.min,
                       k.range.max);

@@ -132,7 +132,7 @@ void UIHome::UpdateProgress() {
     if (data.level < 2 || imgFill->fillAmount >= kFull || !GameManager::isWin) return;
 
     // The bar starts where it stood before the game just played.
-    imgFill->fillAmount = static_cast<float>(data.fillNewMode - 1) / 3;
+    imgFill->fillAmount = (static_cast<float>(data.fillNewMode) - 1) / 3;
     const float target = imgFill->fillAmount + kThird;
     if (target >= kFull) RequireGame().NoClick->SetActive(true);
     engine().tweens().Fill(imgFill, target, kFillSeconds).Delay(kFillDelay).OnComplete([self = Handle<UIHome>(this)] {

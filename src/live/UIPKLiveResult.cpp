@@ -162,7 +162,7 @@ void UIPKLive::LoadData() {
         case ShowEnding::Photo:
             if (analytics) analytics->SetUserLevelLive(player.level_live);
             if (player.level_live <= 20) LogEvent("level_live_" + std::to_string(player.level_live));
-            player.level_live += 1;
+            player.level_live = PlayerData::Raised(player.level_live);
             data.SavePlayerData();
             StartRoutine(LoadUIPKLive());
             break;
@@ -174,8 +174,8 @@ void UIPKLive::LoadData() {
         case ShowEnding::RewardTrack:
             if (analytics) analytics->SetUserLevel(player.level);
             if (player.level <= 20) LogEvent("level_" + std::to_string(player.level));
-            player.level += 1;
-            player.fillNewMode += 1;
+            player.level = PlayerData::Raised(player.level);
+            player.fillNewMode = PlayerData::Raised(player.fillNewMode);
             LogEvent("back_home");
             data.SavePlayerData();
             if (player.idRewardCur > 2 || DataManager::isClaimSkin || DataManager::isUnlockCharFirst) {
