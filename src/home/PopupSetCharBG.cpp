@@ -10,6 +10,7 @@
 #include "home/AlbumItem.h"
 #include "home/PopupAlbum.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 #include "platform/ui/Text.h"
 
 namespace stylora {
@@ -77,6 +78,6 @@ void PopupSetCharBG::ExitDialog() {
     });
 }
 
-void PopupSetCharBG::Close() { object()->GetComponent<PopupInit>()->ExitDialog(); }
+void PopupSetCharBG::Close() { Require<PopupInit>(object()).ExitDialog(); }
 
 }  // namespace stylora
