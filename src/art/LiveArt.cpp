@@ -35,6 +35,14 @@ Recipe BarFill(Color c) {
     return r;
 }
 
+// Diagonal white stripes over a bar, so the rival's side reads apart from the
+// player's without its colour (the colour-safe option).
+Recipe Stripes() {
+    Recipe r = Sized(780, 66);
+    for (float x = -66; x < 780; x += 44) r.figure.Stroke({{x, 66}, {x + 66, 0}}, 12, Paint::Solid(Hex(0xffffff, 0.5f)));
+    return r;
+}
+
 // The result ribbon: a wide band with folded tails.
 Recipe Ribbon(Color c) {
     Recipe r = Sized(640, 220);
@@ -123,6 +131,7 @@ std::optional<Recipe> LiveRecipe(std::string_view name) {
     if (name == "live/banner_win") return Ribbon(Hex(0xffb703));
     if (name == "live/banner_lose") return Ribbon(Hex(0x748ffc));
     if (name == "live/rays") return Rays();
+    if (name == "live/stripes") return Stripes();
     if (name == "live/confetti") return Confetti();
     if (name == "live/vs") return Versus();
     if (name == "live/camera") return Camera();
@@ -134,7 +143,7 @@ std::optional<Recipe> LiveRecipe(std::string_view name) {
 
 std::vector<std::string> LiveSpriteNames() {
     std::vector<std::string> names = {"live/pill", "live/bar_a", "live/bar_b", "live/banner_win", "live/banner_lose",
-                                      "live/rays", "live/confetti", "live/vs", "live/camera"};
+                                      "live/rays", "live/stripes", "live/confetti", "live/vs", "live/camera"};
     for (int i = 0; i < kRewardFigures; ++i) {
         names.push_back("reward/silhouette/" + std::to_string(i));
         names.push_back("reward/fill/" + std::to_string(i));

@@ -5,6 +5,7 @@
 
 #include "platform/Audio.h"
 #include "platform/AudioClips.h"
+#include "platform/Comfort.h"
 #include "platform/Device.h"
 #include "platform/DiskCache.h"
 #include "platform/PngWriter.h"
@@ -178,6 +179,7 @@ void Engine::LoadSceneNow(std::string_view name) {
     UnloadScene();
     activeScene_ = name;
     trace_->Write("scene", {{"name", activeScene_}});
+    comfortOptions.get() = ComfortOptions::Read(*prefs_);  // as stored: a restart keeps them
     Guard("scene " + activeScene_, [&] { it->second(*this); });
     if (onSceneLoaded) onSceneLoaded(activeScene_);
 }

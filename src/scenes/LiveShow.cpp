@@ -177,6 +177,12 @@ Slider* Bar(Engine& e, const char* name, SceneObject* track, const char* fillSpr
     auto* slider = o->AddComponent<Slider>();
     fillImage = Picture(e, {.name = "Fill", .parent = o, .sprite = fillSprite, .color = fallback});
     slider->fill = fillImage->object();
+    // The rival's side is striped as well as blue with the colour-safe option.
+    if (mirrored) {
+        Image* stripes = Picture(e, {.name = "Stripes", .parent = o, .sprite = "live/stripes"});
+        stripes->colourSafeOnly = true;
+        slider->pattern = stripes->object();
+    }
     slider->SetValue(0.5f);  // the rounds assume the two bars start summing to 1
     return slider;
 }

@@ -1,7 +1,9 @@
 #include "audio/ButtonMusic.h"
 #include "core/PopupInit.h"
 #include "core/PopupManager.h"
+#include "home/ComfortSwitch.h"
 #include "home/PopupSetting.h"
+#include "platform/Comfort.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/ui/Button.h"
@@ -22,18 +24,20 @@ struct Switch {
 
 using namespace widgets;
 
-constexpr Vec2 kPanelSize{860, 980};
-constexpr Vec2 kTitleAt{0, 370}, kTitleSize{700, 120};
+// Six rows on one screen: the sound switches, then the comfort options.
+constexpr Vec2 kPanelSize{860, 1440};
+constexpr Vec2 kTitleAt{0, 600}, kTitleSize{700, 120};
 constexpr float kTitleFont = 80;
 // A row's parts, left to right, at the row's height.
 constexpr float kIconX = -300, kNameX = -40, kSwitchX = 260;
 constexpr Vec2 kIconSize{110, 110}, kNameSize{360, 90}, kSwitchSize{240, 150};
 constexpr Vec2 kSwitchArtSize{220, 124};  // the switch art, inside its tap box
 constexpr float kNameFont = 54;
-constexpr float kMusicY = 180, kSoundY = 20, kVibrationY = -140;
+constexpr float kMusicY = 440, kSoundY = 290, kVibrationY = 140;
+constexpr float kMotionY = -10, kTextY = -160, kColourY = -310;
 constexpr Color kSwitchOff = Color::Rgba(0xb9a9b2ff);
-constexpr Vec2 kCloseAt{360, 420}, kCloseSize = kCloseButtonSize;
-constexpr Vec2 kOkAt{0, -360}, kOkSize{420, 140};
+constexpr Vec2 kCloseAt{360, 650}, kCloseSize = kCloseButtonSize;
+constexpr Vec2 kOkAt{0, -540}, kOkSize{420, 144};
 constexpr float kOkFont = 60;
 
 // A row: icon, name and an on/off switch whose two pictures the owner shows.
@@ -78,6 +82,24 @@ SceneObject* Build(Engine& e, SceneObject* parent) {
     setting->On = vibration.on;
     setting->Off = vibration.off;
     vibration.object->GetComponent<Button>()->AddListener([setting] { setting->VibraClick(); });
+
+    struct Comfort {
+        const char* name;
+        const char* icon;
+        const char* title;
+        IntKey option;
+        float y;
+    };
+    for (const Comfort& c : {Comfort{"ReducedMotion", "fx/sparkle", "Less motion", ComfortOptions::kReducedMotion, kMotionY},
+                             Comfort{"LargerText", "ui/pen", "Larger text", ComfortOptions::kLargerText, kTextY},
+                             Comfort{"ColourSafe", "ui/eye", "Colour-safe", ComfortOptions::kColourSafe, kColourY}}) {
+        Switch row = SwitchRow(e, panel, c.name, c.icon, c.title, c.y);
+        auto* toggle = row.object->AddComponent<ComfortSwitch>();
+        toggle->On = row.on;
+        toggle->Off = row.off;
+        toggle->option = c.option;
+        row.object->GetComponent<Button>()->AddListener([toggle] { toggle->Toggle(); });
+    }
 
     setting->btnX = PressButton(e, {.name = "BtnX", .parent = panel, .sprite = "ui/close", .color = kDeepPink,
                                     .at = kCloseAt, .size = kCloseSize});

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/Comfort.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PngFile.h"
@@ -131,6 +132,10 @@ void SdlRenderer::DrawItem(const DrawList::Item& item) {
 }
 
 void SdlRenderer::DrawImage(const Image& image, const DrawList::Item& item) {
+    if (image.colourSafeOnly) {
+        const ComfortOptions* options = comfortOptions.find();
+        if (!options || !options->colourSafe) return;
+    }
     Color color = Faded(image.color, item.alpha);
     if (color.a <= 0) return;
     Rect rect = LocalRect(*item.object);
@@ -171,7 +176,21 @@ void SdlRenderer::DrawText(const Text& text, const DrawList::Item& item) {
     style.richText = text.richText;
     style.wrapWidth = rect.w > 0 ? static_cast<int>(rect.w * pixelsPerUnit) : 0;
     style.align = text.align;
-    TextPainter::Block block = texts_->Paint(text.text, style, &text);
+    TextPainter::Block block;
+    // Larger text grows a label as far as its box holds it: a label that would
+    // then spill out of its box is drawn at its own size.
+    if (const ComfortOptions* options = comfortOptions.find(); options && options->largerText) {
+        TextPainter::Style larger = style;
+        larger.pixelSize = static_cast<int>(std::lround(text.fontSize * options->TextScale() * pixelsPerUnit));
+        block = texts_->Paint(text.text, larger, &text);
+        const auto holds = [&](int painted, float room) {
+            return room <= 0 || painted <= static_cast<int>(std::ceil(room * pixelsPerUnit)) + 1;
+        };
+        const bool fits = holds(block.height, rect.h) && holds(block.width, rect.w);
+        if (!fits) block = texts_->Paint(text.text, style);
+    } else {
+        block = texts_->Paint(text.text, style, &text);
+    }
     if (!block.texture) return;
     // The painted block, back in object units, placed in the rectangle: aligned
     // across, centred up and down.

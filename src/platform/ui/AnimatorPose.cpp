@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "platform/Comfort.h"
 #include "platform/Log.h"
 #include "platform/RunState.h"
 
@@ -20,11 +21,22 @@ float Wave(float t, float period) { return std::sin(kTwoPi * t / period); }
 // Clip names already warned about in this run: once each is enough.
 RunState<std::set<std::string>> reportedClips;
 
+// With reduced motion every clip keeps still and breathes its alpha slowly
+// instead; a clip that fades out once still fades out, in the same time.
+AnimatorPose CalmPoseOf(float t, const std::string& clip) {
+    AnimatorPose pose;
+    if (clip == "flash") pose.alpha = 1 - std::min(t / 0.8f, 1.f);
+    else if (clip != "press") pose.alpha = 1 - kCalmFadeDepth * (0.5f + 0.5f * Wave(t, kCalmFadeSeconds));
+    return pose;
+}
+
 }  // namespace
 
 AnimatorPose PoseOf(const Animator& animator) {
     const float t = animator.playTime();
     const std::string& clip = animator.clip;
+    if (const ComfortOptions* options = comfortOptions.find(); options && options->reducedMotion)
+        return CalmPoseOf(t, clip);
     AnimatorPose pose;
     if (clip.empty() || clip == "pulse") {
         float s = 1 + 0.06f * Wave(t, 0.8f);

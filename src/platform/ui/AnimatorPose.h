@@ -9,6 +9,11 @@ namespace stylora {
 // its children. Clips: "pulse" (the default when none is named), "press" (a
 // push-in and spring-back, once), "wobble", "bounce", "float", "shake",
 // "spin", "blink", "flash" (grows and fades out once). An unknown clip leaves the object still and is reported once.
+// With the comfort option "reduced motion" no clip moves: each fades its alpha
+// slowly between 1 and 1 - kCalmFadeDepth instead ("press" keeps still, "flash" only fades).
+inline constexpr float kCalmFadeDepth = 0.25f;
+inline constexpr float kCalmFadeSeconds = 2.4f;
+
 struct AnimatorPose {
     Affine2 transform;  // in the object's space, about its pivot
     float alpha = 1;

@@ -20,6 +20,7 @@ public:
     float fillAmount = 1;
     bool preserveAspect = false;
     bool raycastTarget = false;  // true: catches taps (and stops them reaching what is behind)
+    bool colourSafeOnly = false;  // drawn only while the comfort option "colour-safe marks" is on
 
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();

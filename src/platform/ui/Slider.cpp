@@ -8,12 +8,14 @@ namespace stylora {
 
 void Slider::SetValue(float v) {
     value_ = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
-    if (!fill) return;
-    fill->anchorMin = {0, 0};
-    fill->anchorMax = {normalized(), 1};
-    fill->sizeDelta = {0, 0};
-    fill->pivot = {0, 0.5f};
-    fill->SetAnchoredPosition({0, 0});
+    for (SceneObject* o : {fill, pattern}) {
+        if (!o) continue;
+        o->anchorMin = {0, 0};
+        o->anchorMax = {normalized(), 1};
+        o->sizeDelta = {0, 0};
+        o->pivot = {0, 0.5f};
+        o->SetAnchoredPosition({0, 0});
+    }
 }
 
 }  // namespace stylora

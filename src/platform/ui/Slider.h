@@ -12,6 +12,7 @@ public:
     float minValue = 0;
     float maxValue = 1;
     SceneObject* fill = nullptr;  // stretched horizontally to the value
+    SceneObject* pattern = nullptr;  // optional: a sibling of the fill laid over it, stretched alike
     float value() const { return value_; }
     void SetValue(float v);
     float normalized() const { return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0; }
