@@ -27,10 +27,18 @@ public:
         SDL_Texture* texture = nullptr;  // null when it cannot be made
         bool opaque = false;             // every pixel opaque: it can be copied without blending
     };
-    // The sprite at width x height pixels, its border kept unstretched when
-    // `sliced`, multiplied by tint (0xRRGGBB). No picture (null texture) while
-    // the sprite keeps changing size: the caller scales it instead.
-    Picture Get(const Sprite& sprite, int width, int height, bool sliced, uint32_t tint);
+    // How a sprite shows: width x height pixels, its border kept unstretched
+    // when `sliced`, multiplied by tint (0xRRGGBB), mirrored either way.
+    struct Shape {
+        int width = 0, height = 0;
+        bool sliced = false;
+        uint32_t tint = 0xffffff;
+        bool flipX = false, flipY = false;
+        bool operator==(const Shape&) const = default;
+    };
+    // The sprite in that shape. No picture (null texture) while the sprite
+    // keeps changing size: the caller scales it instead.
+    Picture Get(const Sprite& sprite, Shape shape);
     // Frees the pictures that were not drawn for a while, once together they
     // pass a budget: a screen that keeps showing the same few pictures (a
     // carousel, a dance that pauses at the same sizes) never makes one twice.
@@ -40,9 +48,8 @@ public:
 private:
     struct Key {
         const Sprite* sprite;
-        int revision, width, height;
-        bool sliced;
-        uint32_t tint;
+        int revision;
+        Shape shape;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
