@@ -11,7 +11,7 @@
 namespace stylora::sdl {
 namespace {
 
-constexpr int kKeepFrames = 120;
+constexpr double kKeepSeconds = 2;
 constexpr size_t kBudgetBytes = size_t{12} << 20;  // about six whole screens of the window
 constexpr int kSettleFrames = 30;  // half a second at one size
 constexpr int kLargest = 4096;  // pixels a side; anything larger is not worth keeping
@@ -55,7 +55,7 @@ ComposedImages::Picture ComposedImages::Get(const Sprite& sprite, Shape shape) {
         it = entries_.emplace(key, Entry{Compose(key), 0, bytes}).first;
         bytes_ += bytes;
     }
-    it->second.lastUsed = frame_;
+    it->second.lastUsed = now_;
     return it->second.picture;
 }
 
@@ -125,10 +125,12 @@ ComposedImages::Picture ComposedImages::Compose(const Key& key) {
     return {texture, opaque};
 }
 
-void ComposedImages::EndFrame() {
-    if (++frame_ % 60 != 0 || bytes_ <= kBudgetBytes) return;
+void ComposedImages::Trim(double now) {
+    now_ = now;
+    if (now - lastTrim_ < 1 || bytes_ <= kBudgetBytes) return;
+    lastTrim_ = now;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
+        if (now - it->second.lastUsed > kKeepSeconds) {
             SDL_DestroyTexture(it->second.picture.texture);
             bytes_ -= it->second.bytes;
             it = entries_.erase(it);

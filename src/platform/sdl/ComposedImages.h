@@ -39,10 +39,13 @@ public:
     // The sprite in that shape. No picture (null texture) while the sprite
     // keeps changing size: the caller scales it instead.
     Picture Get(const Sprite& sprite, Shape shape);
-    // Frees the pictures that were not drawn for a while, once together they
-    // pass a budget: a screen that keeps showing the same few pictures (a
-    // carousel, a dance that pauses at the same sizes) never makes one twice.
-    void EndFrame();
+    // Counts a drawn frame (how long a size has held).
+    void EndFrame() { ++frame_; }
+    // Frees the pictures not drawn for two seconds of the clock (`now`, in
+    // seconds), once together they pass a budget: a screen that keeps showing
+    // the same few pictures (a carousel, a dance that pauses at the same sizes)
+    // never makes one twice.
+    void Trim(double now);
     size_t bytes() const { return bytes_; }
 
 private:
@@ -57,7 +60,7 @@ private:
     };
     struct Entry {
         Picture picture;
-        long long lastUsed = 0;
+        double lastUsed = 0;  // the clock's seconds
         size_t bytes = 0;
     };
     struct Miss {
@@ -71,6 +74,7 @@ private:
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::unordered_map<const Sprite*, Miss> misses_;  // the size each sprite was last missing at
     long long frame_ = 0;
+    double now_ = 0, lastTrim_ = 0;
     size_t bytes_ = 0;
 };
 

@@ -71,6 +71,11 @@ void SdlRenderer::Resize(int width, int height) {
 void SdlRenderer::Draw(Engine& engine) {
     engine_ = &engine;
     stale_ = true;
+    // By the engine's clock, drawn or not: a headless run draws only for a shot.
+    const double now = engine.time().realtime;
+    composed_->Trim(now);
+    turned_.Trim(now);
+    textures_->Trim(now);
     if (mode_ == Mode::EveryFrame) Render(engine);
 }
 
@@ -94,7 +99,6 @@ void SdlRenderer::Render(Engine& engine) {
     SDL_RenderFlush(renderer_);
     texts_->EndFrame();
     composed_->EndFrame();
-    turned_.EndFrame();
 }
 
 void SdlRenderer::ApplyClip(const DrawList::Item& item) {
@@ -377,7 +381,7 @@ bool SdlRenderer::ReadPixels(int x, int y, int width, int height, Sprite& out) {
     out.width = px1 - px0;
     out.height = py1 - py0;
     out.pixels.resize(static_cast<size_t>(out.width) * out.height);
-    ++out.revision;
+    out.revision = Sprite::NextRevision();
     for (int row = 0; row < out.height; ++row)
         for (int col = 0; col < out.width; ++col) out.pixels[static_cast<size_t>(row) * out.width + col] = PixelAt(px0 + col, py0 + row);
     return true;

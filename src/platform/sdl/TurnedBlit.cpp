@@ -9,7 +9,7 @@ namespace stylora::sdl {
 
 namespace {
 constexpr int kLevels = 6;  // down to a 64th of the sprite
-constexpr int kKeepFrames = 120;
+constexpr double kKeepSeconds = 2;
 constexpr size_t kBudgetBytes = size_t{6} << 20;
 }  // namespace
 
@@ -20,7 +20,7 @@ size_t TurnedBlit::KeyHash::operator()(const Key& k) const {
 const TurnedBlit::Copy& TurnedBlit::CopyOf(const Sprite& sprite, int width, int height) {
     sprite.Touch();
     Copy& copy = copies_[{&sprite, width, height}];
-    copy.lastUsed = frame_;
+    copy.lastUsed = now_;
     if (copy.made && copy.revision == sprite.revision) return copy;
     if (!copy.made) bytes_ += static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     copy.made = true;
@@ -49,10 +49,12 @@ const TurnedBlit::Copy& TurnedBlit::CopyOf(const Sprite& sprite, int width, int 
     return copy;
 }
 
-void TurnedBlit::EndFrame() {
-    if (++frame_ % 60 != 0 || bytes_ <= kBudgetBytes) return;
+void TurnedBlit::Trim(double now) {
+    now_ = now;
+    if (now - lastTrim_ < 1 || bytes_ <= kBudgetBytes) return;
+    lastTrim_ = now;
     std::erase_if(copies_, [this](const auto& entry) {
-        if (frame_ - entry.second.lastUsed <= kKeepFrames) return false;
+        if (now_ - entry.second.lastUsed <= kKeepSeconds) return false;
         bytes_ -= static_cast<size_t>(entry.second.width) * static_cast<size_t>(entry.second.height) * 4;
         return true;
     });

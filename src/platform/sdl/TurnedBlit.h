@@ -39,8 +39,9 @@ public:
     // Only `region` of straight pixels: a text scaled or turned by its animation.
     void Draw(SDL_Surface* target, const Pixels& source, Region region, const Affine2& sourceToSurface, Color color,
               const SDL_Rect* clip);
-    // Frees the copies that were not drawn for a while, once together they pass a budget.
-    void EndFrame();
+    // Frees the copies not drawn for two seconds of the clock (`now`, in
+    // seconds), once together they pass a budget.
+    void Trim(double now);
     size_t bytes() const { return bytes_; }
 
 private:
@@ -51,7 +52,7 @@ private:
         int revision = 0;  // the sprite's when it was made
         int width = 0, height = 0;
         std::vector<uint32_t> pixels;      // 0xAARRGGBB, colour premultiplied by alpha
-        long long lastUsed = 0;
+        double lastUsed = 0;  // the clock's seconds
     };
     struct Key {
         const Sprite* sprite;
@@ -66,7 +67,7 @@ private:
     static void Paint(SDL_Surface* target, const uint32_t* src, int sw, int sh, int pitch, Region region,
                       const Affine2& sourceToSurface, Color color, const SDL_Rect* clip);
     std::unordered_map<Key, Copy, KeyHash> copies_;
-    long long frame_ = 0;
+    double now_ = 0, lastTrim_ = 0;
     size_t bytes_ = 0;
 };
 
