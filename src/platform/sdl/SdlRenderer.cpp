@@ -47,7 +47,6 @@ void SdlRenderer::Open(int width, int height) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     textures_ = std::make_unique<TextureCache>(renderer_);
     composed_ = std::make_unique<ComposedImages>(renderer_);
-    texts_ = std::make_unique<TextPainter>(renderer_);
     stale_ = true;
 }
 
@@ -58,6 +57,13 @@ void SdlRenderer::Close() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr, surface_ = nullptr;
+}
+
+// Started at the first text drawn: a headless run that takes no shot never
+// starts SDL_ttf or looks for a font.
+TextPainter& SdlRenderer::Texts() {
+    if (!texts_) texts_ = std::make_unique<TextPainter>(renderer_);
+    return *texts_;
 }
 
 size_t SdlRenderer::copiesBytes() const { return (composed_ ? composed_->bytes() : 0) + turned_.bytes(); }
@@ -97,7 +103,7 @@ void SdlRenderer::Render(Engine& engine) {
     if (clipOn_) ApplyClip({});
     if (overlay) overlay(*this);
     SDL_RenderFlush(renderer_);
-    texts_->EndFrame();
+    if (texts_) texts_->EndFrame();
     composed_->EndFrame();
 }
 
@@ -173,7 +179,7 @@ void SdlRenderer::DrawText(const Text& text, const DrawList::Item& item) {
     style.richText = text.richText;
     style.wrapWidth = rect.w > 0 ? static_cast<int>(rect.w * pixelsPerUnit) : 0;
     style.align = text.align;
-    TextPainter::Block block = texts_->Paint(text.text, style, &text);
+    TextPainter::Block block = Texts().Paint(text.text, style, &text);
     if (!block.texture) return;
     // The painted block, back in object units, placed in the rectangle: aligned
     // across, centred up and down.
@@ -356,7 +362,7 @@ void SdlRenderer::TextAt(float x, float y, std::string_view text, int pixelSize,
     style.color = color;
     style.richText = false;
     style.align = Text::Align::Left;
-    TextPainter::Block block = texts_->Paint(text, style);
+    TextPainter::Block block = Texts().Paint(text, style);
     if (!block.texture) return;
     SDL_SetTextureColorMod(block.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(block.texture, 255);

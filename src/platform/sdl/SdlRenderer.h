@@ -75,6 +75,7 @@ public:
 
 private:
     void Open(int width, int height);
+    TextPainter& Texts();
     void Close();
     void Render(Engine& engine);
     void DrawItem(const DrawList::Item& item);

@@ -107,9 +107,9 @@ TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {
     }
     ttfStarted_ = true;
     // Asked once per run: a resized window makes a new painter.
-    static const std::string regular = LocateFont(false), bold = LocateFont(true);
-    files_[0] = regular;
-    files_[1] = bold.empty() ? regular : bold;
+    static const FontFiles found = LocateFonts();
+    files_[0] = found.regular;
+    files_[1] = found.bold.empty() ? found.regular : found.bold;
     ready_ = !files_[0].empty() && Font(24, false, 0) != nullptr;
     if (!ready_) Log::Error("text: fontconfig found no usable font; texts will not be drawn");
 }
