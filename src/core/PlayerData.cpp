@@ -1,5 +1,7 @@
 #include "core/PlayerData.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 
@@ -14,24 +16,51 @@ template <typename T>
 concept Record = requires { typename T::StyloraSelf; };
 
 // Both directions walk the same description: the record's STYLORA_FIELD
-// declarations, in order.
-Json ToJsonValue(int value) { return value; }
-Json ToJsonValue(const std::string& value) { return value; }
-template <Record T>
-Json ToJsonValue(const T& record);
-template <typename T>
-Json ToJsonValue(const std::vector<T>& list) {
-    Json out = Json::array();
-    for (const T& item : list) out.push_back(ToJsonValue(item));
-    return out;
+// declarations, in order. The text is written straight into one string, as
+// nlohmann's dump would write the record's tree, without making the tree.
+void Append(std::string& out, int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+void Append(std::string& out, const std::string& value) {
+    const bool plain = std::none_of(value.begin(), value.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u >= 0x80 || c == '"' || c == '\\';
+    });
+    if (!plain) {
+        // Escapes, other scripts and text that is not valid UTF-8 (replaced rather than thrown on: a save must land).
+        out += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += value;
+    out += '"';
 }
 template <Record T>
-Json ToJsonValue(const T& record) {
-    Json out = Json::object();
+void Append(std::string& out, const T& record);
+template <typename T>
+void Append(std::string& out, const std::vector<T>& list) {
+    out += '[';
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i) out += ',';
+        Append(out, list[i]);
+    }
+    out += ']';
+}
+template <Record T>
+void Append(std::string& out, const T& record) {
+    out += '{';
+    bool first = true;
     ForEachMember<T>([&]<auto Pointer, typename Option>(Member<Pointer, Option> member) {
-        out[std::string(member.name)] = ToJsonValue(record.*Pointer);
+        if (!first) out += ',';
+        first = false;
+        out += '"';
+        out += member.name;
+        out += "\":";
+        Append(out, record.*Pointer);
     });
-    return out;
+    out += '}';
 }
 
 // Reads the stored text straight from the parser's events into a record,
@@ -244,8 +273,9 @@ bool SaxReader::Open(bool object) {
 }  // namespace
 
 std::string PlayerData::ToJson() const {
-    // Replace rather than throw on text that is not valid UTF-8: a save must land.
-    return ToJsonValue(*this).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string out;
+    Append(out, *this);
+    return out;
 }
 
 PlayerData::ReadResult PlayerData::FromJson(std::string_view text) {
