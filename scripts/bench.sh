@@ -69,9 +69,10 @@ for i in $(seq "$runs"); do
   record "album of 100 000: heap over an empty album (MB)" "<= 10" \
     "$(echo "$(pick "$tmp/album" $a heap_MB) - $(pick "$tmp/album" Album/0/iterations:120 heap_MB)" | bc -l)"
 
-  bench PlayerDocBench '/10000' >"$tmp/doc"
+  bench PlayerDocBench '/10000|AddLook/100000' >"$tmp/doc"
   record "player document of 10 000 looks: save (CPU ms)" "<= 3" "$(pick "$tmp/doc" Save/10000 time)"
   record "player document of 10 000 looks: load (CPU ms)" "<= 3" "$(pick "$tmp/doc" Load/10000 time)"
+  record "album of 100 000: saving after a new look (CPU ms)" "<= 1" "$(pick "$tmp/doc" AddLook/100000/iterations:100 time)"
 
   rm -rf "$tmp/d" "$tmp/cache"; s=$(now)
   "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --screenshot "$tmp/shot.png" --at 0 >/dev/null 2>&1

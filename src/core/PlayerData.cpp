@@ -272,6 +272,20 @@ bool SaxReader::Open(bool object) {
 
 }  // namespace
 
+std::string PlayerData::AlbumToJson(const std::vector<PlayerSkins>& looks) {
+    std::string out;
+    Append(out, looks);
+    return out;
+}
+
+PlayerData::ReadResult PlayerData::AlbumFromJson(std::string_view text, std::vector<PlayerSkins>& looks) {
+    // Read as the album of a record that holds nothing else.
+    PlayerData record;
+    const ReadResult read = record.FromJson(std::string(R"({"ListPlayerSkins":)").append(text).append("}"));
+    if (read.parsed) looks = std::move(record.ListPlayerSkins);
+    return read;
+}
+
 std::string PlayerData::ToJson() const {
     std::string out;
     Append(out, *this);

@@ -11,7 +11,9 @@ struct PlayerPrefManager {
     static constexpr const char* Sound = "Sound";                  // int: 1 = effects off
     static constexpr const char* Music = "Music";                  // int: 1 = music muted
     static constexpr const char* VibrationSave = "VibrationSave";  // int: 1 = vibration off
-    static constexpr const char* PlayerData = "PlayerData";        // string: the saved record
+    static constexpr const char* PlayerData = "PlayerData";        // string: the saved record, its album apart:
+    static constexpr const char* PlayerAlbum = "PlayerAlbum";      // string: the album at the last start (JSON array)
+    static constexpr const char* PlayerAlbumLog = "PlayerAlbumLog";  // string: looks added since (JSON array)
     static constexpr const char* TimeInterval = "TimeInterval";    // int: seconds between interstitials, 0 = 30
     static constexpr const char* First_Open = "First_Open";        // int: 1 once the first show ended
     static constexpr const char* TimeFill = "TimeFill";            // int: loading bar seconds, 0 = 3

@@ -47,11 +47,7 @@ protected:
         Start();
     }
     PlayerData& Data() { return DataManager::Instance()->playerData; }
-    PlayerData Stored() {
-        PlayerData stored;
-        stored.FromJson(h.engine().prefs().GetString(PlayerPrefManager::PlayerData));
-        return stored;
-    }
+    PlayerData Stored() { return DataManager::ReadStored(h.engine().prefs()); }
     template <typename Card>
     std::vector<Card*> Cards(SceneObject* parent) {
         std::vector<Card*> out;
