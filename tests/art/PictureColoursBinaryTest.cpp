@@ -90,9 +90,9 @@ TEST_F(PictureColours, SkinPinkButtonsAndTheBlueSkirtKeepTheirHues) {
     } samples[] = {
         {"the player's thigh", 277, 949, skin},
         {"the player's face", 300, 560, skin},
-        {"the left item button, below its picture", 290, 1630, pink},
-        {"the left item button, at its left", 120, 1480, pink},
-        {"the right item button, at its right", 960, 1480, pink},
+        {"the left item button's rim, above its pale plate", 290, 1362, pink},
+        {"the left item button's rim, at its left", 120, 1530, pink},
+        {"the right item button's rim, at its right", 960, 1530, pink},
         {"the exit button's rim", 92, 160, pink},
         {"the player's skirt", 310, 818, blue},
     };
