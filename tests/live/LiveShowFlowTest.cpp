@@ -79,7 +79,7 @@ TEST_F(LiveShow, TheBadgesPictureTheGirlsOnStageInTheirShowLooks) {
     EXPECT_EQ(look(h.game().playerB), rivalAtTheFinish);
     EXPECT_EQ(pictured(show + "/BarName/AvatarB"), rivalAtTheFinish);
     EXPECT_EQ(pictured(show + "/BarName/AvatarA"), look(h.game().playerA));
-    EXPECT_EQ(look(h.game().playerA)[CombinedSkinCustom::kFirstSlotEntry], stage().skinsTemp.at(0)) << "her own pick";
+    EXPECT_EQ(look(h.game().playerA)[CombinedSkinCustom::kFirstSlotEntry], h.game().session.worn.at(0)) << "her own pick";
 }
 
 TEST_F(LiveShow, TwoRightPicksLoseToTheRival) {

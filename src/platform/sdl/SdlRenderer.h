@@ -9,6 +9,7 @@
 #include "platform/DrawList.h"
 #include "platform/Renderer.h"
 #include "platform/sdl/ImageGeometry.h"
+#include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TurnedBlit.h"
 #include "platform/ui/SpriteParts.h"
 
@@ -27,7 +28,6 @@ class Text;
 namespace stylora::sdl {
 
 class ComposedImages;
-class TextPainter;
 class TextureCache;
 
 // Draws the engine's scenes with SDL's software renderer onto a surface in
@@ -76,6 +76,7 @@ public:
 
 private:
     void Open(int width, int height);
+    TextPainter& Texts();
     void Close();
     // Draws the scene; worldOnly leaves out every canvas and the overlay.
     void Render(Engine& engine, bool worldOnly = false);
@@ -86,13 +87,15 @@ private:
     void DrawText(const Text& text, const DrawList::Item& item);
     void DrawWorldSprite(const SpriteRenderer& sprite, const DrawList::Item& item);
     void DrawParts(const SpriteParts& parts, const DrawList::Item& item);
-    // A textured (or, with no texture, plain) rectangle of object space.
-    void DrawQuad(const Affine2& toPixels, SDL_Texture* texture, Rect rect, UvRect uv, Color color);
+    // A piece `uv` of a sprite (or, with none, a plain colour) over a rectangle of object space.
+    void DrawQuad(const Affine2& toPixels, const Sprite* sprite, Rect rect, UvRect uv, Color color);
+    // A painted text over a rectangle of object space.
+    void DrawBlock(const Affine2& toPixels, const TextPainter::Block& block, Rect rect, Color color);
     void DrawFan(const Affine2& toPixels, SDL_Texture* texture, const std::vector<FanPoint>& fan, Color color);
     // An unrotated sprite through a composed texture, copied pixel for pixel;
     // only `clip` of the rectangle shows. False when it must be drawn another way.
     bool DrawComposed(const Affine2& toPixels, const Sprite& sprite, Rect rect, Rect clip, bool sliced, Color color);
-    bool DrawScaled(const Sprite& sprite, const SDL_Rect& whole, const SDL_Rect& shown, bool flipX, bool flipY, const SDL_Color& c);
+    bool DrawScaled(const Affine2& toPixels, const Sprite& sprite, Rect rect, const SDL_Rect& shown, Color color);
     // A whole sprite filling `rect`, through any transform.
     void DrawSprite(const Affine2& toPixels, const Sprite& sprite, Rect rect, Color color);
     // The same, always sampled from the sprite's few halved copies: a
