@@ -39,6 +39,10 @@ constexpr RemoteKey kRemoteKeys[] = {
     {"TimeMaxInitNaAds", Target::MaxInit, remote_range::kNativeAdSeconds},
     {"TimeLoopNaAds", Target::Loop, remote_range::kNativeAdSeconds},
     {"Random2ButtonNative", Target::Random2, remote_range::kPercent},
+    // Where analytics events are delivered, after the game's own keys.
+    {Analytics::kCollectorUrlKey, Target::TextPref},
+    {Analytics::kCollectorAppIdKey, Target::TextPref},
+    {Analytics::kCollectorSecretKey, Target::TextPref},
 };
 
 std::string Lower(std::string text) {
