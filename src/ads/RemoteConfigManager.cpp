@@ -13,7 +13,9 @@
 namespace stylora {
 namespace {
 
-enum class Target { IntPref, TextPref, MinInit, MaxInit, Loop, Random2 };
+// SetTextPref: text stored only when the remote gives one, so that a fetch
+// without it keeps what the operator set.
+enum class Target { IntPref, TextPref, SetTextPref, MinInit, MaxInit, Loop, Random2 };
 struct RemoteKey {
     const char* key;
     Target target;
@@ -40,9 +42,9 @@ constexpr RemoteKey kRemoteKeys[] = {
     {"TimeLoopNaAds", Target::Loop, remote_range::kNativeAdSeconds},
     {"Random2ButtonNative", Target::Random2, remote_range::kPercent},
     // Where analytics events are delivered, after the game's own keys.
-    {Analytics::kCollectorUrlKey, Target::TextPref},
-    {Analytics::kCollectorAppIdKey, Target::TextPref},
-    {Analytics::kCollectorSecretKey, Target::TextPref},
+    {Analytics::kCollectorUrlKey, Target::SetTextPref},
+    {Analytics::kCollectorAppIdKey, Target::SetTextPref},
+    {Analytics::kCollectorSecretKey, Target::SetTextPref},
 };
 
 std::string Lower(std::string text) {
@@ -128,6 +130,10 @@ void RemoteConfigManager::ApplyRemoteValues() {
             prefs.SetString(k.key, remote.GetString(k.key));
             continue;
         }
+        if (k.target == Target::SetTextPref) {
+            if (const std::string text = remote.GetString(k.key); !text.empty()) prefs.SetString(k.key, text);
+            continue;
+        }
         std::optional<double> number = remote.GetDouble(k.key);
         // Whole numbers only within an int: anything else would not fit its setting.
         if (!number || !(std::fabs(*number) < static_cast<double>(std::numeric_limits<int>::max()))) {
@@ -147,7 +153,8 @@ void RemoteConfigManager::ApplyRemoteValues() {
             case Target::MaxInit: timeInitMaxNaAds = static_cast<float>(value); break;
             case Target::Loop: timeLoopNaAds = static_cast<float>(value); break;
             case Target::Random2: ran2Button = value; break;
-            case Target::TextPref: break;
+            case Target::TextPref:
+            case Target::SetTextPref: break;
         }
     }
     timeMinInitNaAds = engine().random().Float(timeMinInitNaAds, timeInitMaxNaAds);

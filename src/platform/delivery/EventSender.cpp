@@ -166,7 +166,7 @@ void EventSender::Wake() {
 double EventSender::Backoff() {
     // Doubling from 1 s, with up to half of it again as jitter, so that many
     // players coming back online do not all ask at once.
-    const double base = std::min(kLongestBackoffSeconds, std::pow(2.0, std::min(failures_, 12)));
+    const double base = std::min(kLongestBackoffSeconds, std::pow(2.0, std::min(failures_ - 1, 12)));
     return base + std::uniform_real_distribution<double>(0, base / 2)(jitter_);
 }
 
@@ -236,7 +236,8 @@ void EventSender::Run() {
                 // Told once, when sending resumes, in the session that resumed it.
                 QueuedEvent report = *last;
                 report.name = "analytics_events_dropped";
-                report.params = {{"count", dropped}};
+                report.params = nlohmann::ordered_json::object();
+                report.params["count"] = dropped;
                 report.engagementMsec = 1;
                 queue->Append(report);
             }
