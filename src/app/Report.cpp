@@ -69,13 +69,18 @@ ReportFigures Figure(const ReportInput& in, double minAdGapSeconds) {
         s.startMicros = first.micros;
         s.ordinal = f.sessions.empty() || f.sessions.back().install != s.install ? 1 : f.sessions.back().ordinal + 1;
         bool screenSeen = false;
+        int64_t lastLevelEnd = -1;
         size_t j = i;
         for (; j < in.events.size() && in.events[j].install == first.install && in.events[j].session == first.session; ++j) {
             const ReportEvent& e = in.events[j];
             const double at = static_cast<double>(e.micros - first.micros) / 1e6;
             s.seconds = at;
             s.lastEvent = e.name;
-            if (IsLevelEnd(e)) ++s.levels;
+            // The special mode logs its own details and the duel's at the same moment: one game.
+            if (IsLevelEnd(e) && e.micros != lastLevelEnd) {
+                ++s.levels;
+                lastLevelEnd = e.micros;
+            }
             const bool atLaunch = !screenSeen;
             screenSeen = screenSeen || !IsStartUpOwn(e.name);
             const std::string placement = Str(e.params, "placement");
