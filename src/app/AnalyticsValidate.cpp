@@ -46,6 +46,10 @@ int ValidateQueuedEvents(const RunOptions& o) {
     delivery::EventQueue queue(file);
     const std::string installId = queue.InstallId();
     std::vector<delivery::QueuedEvent> pending = queue.Oldest(static_cast<size_t>(kMostBatches) * 25);
+    if (pending.empty()) {
+        std::cout << "no queued events in " << dataDir.string() << "\n";
+        return kExitOk;
+    }
     int messages = 0, batches = 0;
     while (!pending.empty() && batches < kMostBatches) {
         const auto batch = delivery::Measurement::Build(installId, pending);

@@ -158,6 +158,7 @@ void EventSender::SetOnline(bool online) {
 void EventSender::Wake() {
     {
         std::lock_guard lock(mutex_);
+        if (!pending_) gatherUntil_ = SteadySeconds() + kGatherSeconds;
         pending_ = true;
     }
     wake_.notify_all();
@@ -210,12 +211,14 @@ bool EventSender::WaitForWork() {
             finished_.notify_all();
             return false;
         }
-        if (usable && pending_ && retryAt_ <= now) {
+        const double sendAt = std::max(retryAt_, stopping_ ? 0.0 : gatherUntil_);
+        if (usable && pending_ && sendAt <= now) {
             pending_ = false;  // a Wake while sending sets it again
+            gatherUntil_ = 0;
             return true;
         }
         if (usable && pending_)
-            wake_.wait_for(lock, std::chrono::duration<double>(retryAt_ - now));
+            wake_.wait_for(lock, std::chrono::duration<double>(sendAt - now));
         else
             wake_.wait(lock);
     }

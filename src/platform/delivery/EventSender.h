@@ -44,6 +44,8 @@ PostResult PostBatch(const CollectorConfig& config, const std::string& body, boo
 class EventSender {
 public:
     static constexpr double kDrainSeconds = 2.0;
+    // Events logged within this long after the first go out together.
+    static constexpr double kGatherSeconds = 0.5;
     static constexpr double kLongestBackoffSeconds = 300;
 
     explicit EventSender(std::filesystem::path queueFile, uint32_t seed);
@@ -75,7 +77,8 @@ private:
     bool stopping_ = false;
     std::atomic<bool> abort_{false};
     std::atomic<int64_t> sent_{0};
-    double retryAt_ = 0;  // steady seconds before which nothing is sent
+    double retryAt_ = 0;      // steady seconds before which nothing is sent
+    double gatherUntil_ = 0;  // steady seconds until which a new batch may grow
     int failures_ = 0;
     std::mt19937 jitter_;
     std::thread thread_;
