@@ -1,6 +1,7 @@
 // The report's chart: one row per session along its play time, with a mark
 // for each forced full-screen ad (red) and each rewarded video granted (green).
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 
@@ -67,6 +68,9 @@ bool WriteAdChart(const ReportFigures& f, const ReportInput& in, const std::file
     cairo_destroy(cr);
     const cairo_status_t status = cairo_surface_write_to_png(surface, png.c_str());
     cairo_surface_destroy(surface);
+    // The chart is the command's last use of text: its font caches go too.
+    cairo_debug_reset_static_data();
+    FcFini();
     if (status != CAIRO_STATUS_SUCCESS) {
         error = "cannot write " + png.string() + ": " + cairo_status_to_string(status);
         return false;

@@ -20,10 +20,15 @@ SqliteDb::SqliteDb(const std::filesystem::path& path, int busyTimeoutMs) {
         throw DbError("cannot open " + path.string() + ": " + message);
     }
     sqlite3_busy_timeout(db_, busyTimeoutMs);
-    // Synchronous first: WAL then starts without a flush per statement, and a
-    // committed row survives the process being killed.
-    Exec("PRAGMA synchronous = NORMAL");
-    Exec("PRAGMA journal_mode = WAL");
+    try {
+        // Synchronous first: WAL then starts without a flush per statement, and
+        // a committed row survives the process being killed.
+        Exec("PRAGMA synchronous = NORMAL");
+        Exec("PRAGMA journal_mode = WAL");
+    } catch (const DbError&) {
+        sqlite3_close(db_);  // not a database: no destructor will run
+        throw;
+    }
 }
 
 SqliteDb::~SqliteDb() { sqlite3_close(db_); }
