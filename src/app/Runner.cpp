@@ -1,10 +1,15 @@
 #include "app/Runner.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
 
+#include "app/AssetsFolder.h"
 #include "app/Autoplay.h"
 #include "app/Frontend.h"
 #include "app/Script.h"
@@ -67,19 +72,83 @@ bool WriteStartSettings(const RunOptions& o, Prefs& prefs) {
     }
 }
 
+// The bot's games without --data-dir: a fresh folder, so the demo never plays
+// on the player's own save; removed when the run ends, whatever its end.
+class ScratchDataDir {
+public:
+    ScratchDataDir() = default;
+    ScratchDataDir(const ScratchDataDir&) = delete;
+    ScratchDataDir& operator=(const ScratchDataDir&) = delete;
+    ~ScratchDataDir() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    // Makes the folder; false (with the reason on stderr) when it cannot.
+    bool Make() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "stylora-autoplay-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            std::cerr << "stylora: --autoplay: no fresh data folder in " << QuotedInput(pattern) << ": "
+                      << std::strerror(errno) << "\n";
+            return false;
+        }
+        path_ = pattern;
+        return true;
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+constexpr size_t kLogFileBytes = 1024 * 1024;
+constexpr size_t kLogFilesKept = 3;
+
+LogLevel LevelNamed(const std::string& name) {
+    if (name == "debug") return LogLevel::Debug;
+    if (name == "warning") return LogLevel::Warning;
+    if (name == "error") return LogLevel::Error;
+    return LogLevel::Info;
+}
+
+// The log goes to the console and to a rotating file in the state folder; a
+// folder that cannot be written costs the file, not the run.
+void StartLog(const std::string& level) {
+    Log::SetLevel(LevelNamed(level));
+    const std::filesystem::path folder = DefaultStateDir();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string error;
+    if (ec || !Log::SetFile(folder / "stylora.log", kLogFileBytes, kLogFilesKept, error))
+        Log::Warn("no log file in {}: {}", folder.string(), ec ? ec.message() : error);
+}
+
 }  // namespace
 
 int Run(const RunOptions& given) {
     RunOptions o = given;
+    StartLog(o.logLevel);
+    ScratchDataDir scratch;  // first, so it outlives the store opened in it
+    if (o.autoplay > 0 && o.dataDir.empty()) {
+        if (!scratch.Make()) return kExitFailure;
+        o.dataDir = scratch.path();
+    }
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     if (!OutputSparesTheSettings(dataDir, o.tracePath, "--trace") ||
         !OutputSparesTheSettings(dataDir, o.screenshotPath, "--screenshot"))
         return kExitUsage;
+    const char* assetsFromEnvironment = std::getenv("STYLORA_ASSETS_DIR");
+    const auto candidates = AssetsFolderCandidates(RunningBinary(), assetsFromEnvironment);
+    const std::optional<std::filesystem::path> assets = FindAssetsFolder(candidates);
+    if (!assets) {
+        std::cerr << NoAssetsFolderLine(candidates, assetsFromEnvironment && *assetsFromEnvironment) << "\n";
+        return kExitUsage;
+    }
     auto prefs = OpenPrefs(dataDir);
     if (!prefs) return kExitUsage;
 
     EngineOptions engineOptions;
     engineOptions.prefs = std::move(prefs);
+    engineOptions.assetsDir = *assets;
     const unsigned seed = SeedFrom(o);
     engineOptions.seed = seed;
     if (std::string error; o.soak && !Soak::ChooseStartUp(seed, dataDir, o, error)) {
@@ -133,7 +202,9 @@ int Run(const RunOptions& given) {
     std::unique_ptr<Autoplay> bot;
     if (o.autoplay > 0) {
         bot = std::make_unique<Autoplay>(engine, o.autoplay, seed);
-        std::cout << "autoplay: " << o.autoplay << " games, seed " << seed << (soak ? ", soak" : "") << std::endl;
+        std::cout << "autoplay: " << o.autoplay << " games, seed " << seed << (soak ? ", soak" : "")
+                  << (scratch.path().empty() ? "" : ", on a fresh data folder " + dataDir + " (removed at the end)")
+                  << std::endl;
         bot->afterGame = [&soak](const GameReport& g, std::string& why) {
             std::cout << GameLine(g) << std::endl;
             return !soak || soak->Check(g, why);
@@ -193,6 +264,7 @@ int Run(const RunOptions& given) {
         }
     }
     if (windowed) {
+        frontend->RememberWindowPlace();
         const FrameStats& frames = frontend->frameStats();
         engine.trace().Write("frames", {{"count", frames.frames},
                                         {"first_frame_unix", frames.firstFrameUnixSeconds},

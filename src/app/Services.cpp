@@ -1,4 +1,5 @@
 #include "app/Services.h"
+#include "home/Toast.h"
 
 #include "ads/AdsManagerMax.h"
 #include "platform/Engine.h"
@@ -19,6 +20,12 @@
 #include "platform/sdl/Clipboard.h"
 
 namespace stylora::app {
+namespace {
+
+constexpr const char* kPhotoCopied = "Photo path copied to the clipboard";
+constexpr const char* kLinkCopied = "Link copied to the clipboard";
+
+}  // namespace
 
 bool SimulatedServices::Install(Engine& engine, const RunOptions& o, bool interactive, std::string& error) {
     ads_ = std::make_shared<SimAdConfig>();
@@ -29,7 +36,7 @@ bool SimulatedServices::Install(Engine& engine, const RunOptions& o, bool intera
         return std::string();
     };
     auto phone = std::make_unique<SimPhone>();
-    SimConsent::Mode consent = interactive ? SimConsent::Mode::Ask : SimConsent::Mode::Accept;
+    SimConsent::Mode consent = interactive ? SimConsent::Mode::Ask : SimConsent::Mode::Unanswered;
     std::string remoteSource;
     for (auto& [name, value] : o.serviceOptions) {
         if (name == "ad") {
@@ -54,10 +61,13 @@ bool SimulatedServices::Install(Engine& engine, const RunOptions& o, bool intera
         }
     }
     phone->internetReachable = !o.offline;
-    // The desktop has no share sheet: a shared photo's path, or else the text, goes to the clipboard.
+    // The desktop has no share sheet: a shared photo's path, or else the text,
+    // goes to the clipboard, and a toast says so (a phone's sheet is its own sign).
     if (interactive)
         phone->onShared = [](const Device::ShareIntent& intent) {
-            sdl::CopyToClipboard(intent.stream.empty() ? intent.text : intent.stream);
+            const bool photo = !intent.stream.empty();
+            sdl::CopyToClipboard(photo ? intent.stream : intent.text);
+            ShowGameToast(photo ? kPhotoCopied : kLinkCopied);
         };
     engine.SetDevice(std::move(phone));
 

@@ -12,6 +12,7 @@
 #include "core/PlayerPrefManager.h"
 #include "core/PopupManager.h"
 #include "home/AdGates.h"
+#include "home/Toast.h"
 #include "nativeads/NativeAdsUnitBase.h"
 #include "nativeads/VelmoraNativeAdsManager.h"
 #include "platform/Engine.h"
@@ -106,6 +107,7 @@ void UIHome::SetLiveButton() {
     const PlayerData& data = RequireData().playerData;
     const bool open = data.level >= kLiveLevel;
     SetLiveTone(btnLive->object(), open);
+    if (lockLive) lockLive->SetActive(!open);
     Prefs& prefs = engine().prefs();
     if (prefs.GetInt(PlayerPrefManager::TutPK) == 1 && prefs.GetInt(PlayerPrefManager::TutBubble) != 1 && open &&
         !DataManager::isClaimSkin) {
@@ -175,6 +177,8 @@ void UIHome::LiveModeClick() {
         if (UIHome* home = self.Get()) home->StartLiveAfterPress();
     });
 }
+
+void UIHome::LockedLiveClick() { ShowGameToast(kLiveLockedMessage); }
 
 // The press plays on the live button that is showing: the mode's own or its native version.
 void UIHome::StartLiveAfterPress() {
@@ -256,6 +260,7 @@ void UIHome::SetTutDance() {
     if (!dancePanel) return;
     tutPk->SetActive(true);
     SetSortingOrder(tutPk, kTutDanceOrder);
+    danceOrder_ = btnDance2->sortingOrder;
     btnDance2->sortingOrder = kTutDanceButtonOrder;
     handDance->SetActive(true);
     isTutDance = true;
@@ -265,6 +270,9 @@ bool UIHome::FinishDanceTutorial() {
     if (!isTutDance) return false;
     isTutDance = false;
     tutPk->SetActive(false);
+    // The lift over the overlay ends with the tutorial: popups draw over the picker again.
+    btnDance2->sortingOrder = danceOrder_;
+    handDance->SetActive(false);
     return true;
 }
 

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "audio/ButtonClick.h"
+#include "characters/CombinedSkinCustom.h"
+#include "characters/Portrait.h"
 #include "content/CommentTexts.h"
+#include "content/SkeletonLibrary.h"
 #include "core/GameManager.h"
 #include "live/CommentItem.h"
 #include "live/CommentLike.h"
@@ -16,10 +19,12 @@
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "scenes/CharacterBuilders.h"
 #include "scenes/CollectionBuilders.h"
 #include "scenes/LiveBuilders.h"
 #include "scenes/NativeUnit.h"
@@ -49,8 +54,9 @@ constexpr Vec2 kPointSize{140, 60};
 constexpr float kPointFont = 44;
 constexpr float kSideX = kBarWidth / 2 + 60;  // the avatars and names, out past the track's ends
 constexpr Vec2 kSideAvatarSize{104, 104};
-constexpr float kSideNameY = -72;
-constexpr Vec2 kNameASize{160, 44}, kNameBSize{180, 44};
+constexpr float kSideNameY = -84;
+// Room for the outlined glyphs' ascent: a box only the font's height clips the top of "You".
+constexpr Vec2 kNameASize{170, 60}, kNameBSize{200, 60};
 constexpr float kSideNameFont = 34;
 
 // The comment feed: rows bottom left, on the floor above the banner.
@@ -83,18 +89,21 @@ constexpr float kWaitFont = 40;
 constexpr Vec2 kCountdownAt{0, -90}, kCountdownSize{300, 80};
 constexpr float kCountdownFont = 64;
 
-// The result: a ribbon above the girls' heads, sparkles and confetti behind it.
-constexpr float kBannerY = 540;  // above the winner's raised hands
-constexpr Vec2 kBannerAt{0, kBannerY}, kBannerSize{740, 254};
-constexpr Vec2 kBannerLineAt{0, -52}, kBannerLineSize{520, 44};
-constexpr float kBannerLineFont = 32;
-constexpr Vec2 kConfettiAt{0, 560}, kConfettiSize{1080, 800};
-constexpr Vec2 kSparklesSize{900, 420};
-constexpr Vec2 kCrownAt{0, 122}, kCrownSize{90, 90};
-constexpr Vec2 kSpecialAt{0, -150}, kSpecialSize{560, 64}, kSpecialTextSize{540, 56};
+// The result: a ribbon in the band between the points bars and the winner's
+// head (her hat reaches about y 460), sparkles and confetti behind it and
+// above her, so her face stays in view.
+constexpr float kBannerY = 615;
+constexpr Vec2 kBannerAt{0, kBannerY}, kBannerSize{640, 200};
+constexpr Vec2 kBannerLineAt{0, -42}, kBannerLineSize{460, 40};
+constexpr float kBannerLineFont = 28;
+constexpr Vec2 kConfettiAt{0, 735}, kConfettiSize{1080, 450};
+constexpr Vec2 kSparklesSize{860, 240};
+constexpr Vec2 kCrownAt{0, 92}, kCrownSize{80, 80};
+// On the ribbon's top edge (the special mode has no name bar there), off the winner's head.
+constexpr Vec2 kSpecialAt{0, 128}, kSpecialSize{560, 64}, kSpecialTextSize{540, 56};
 constexpr float kSpecialFont = 36;
-constexpr Vec2 kVerdictAt{0, kBannerY + 22}, kVerdictSize{560, 100};
-constexpr float kVerdictFont = 72;
+constexpr Vec2 kVerdictAt{0, kBannerY + 18}, kVerdictSize{520, 90};
+constexpr float kVerdictFont = 64;
 
 // The controls, bottom right.
 constexpr Vec2 kTapAt{380, -560}, kTapSize{220, 220};
@@ -106,8 +115,8 @@ constexpr float kHandTurn = 35;
 constexpr Vec2 kHeartsAt = kTapAt + Vec2{40, 250};
 constexpr float kHeartSway = 30, kHeartRise = 90, kHeartSize = 70, kHeartShrink = 12;
 constexpr Vec2 kHomeAt{290, -690}, kPassAt{290, -520}, kWideButtonSize{460, 150};
-constexpr float kHomeFont = 60, kPassFont = 50;
-constexpr Vec2 kPassVideoAt{-160, 0}, kPassVideoSize{80, 80};
+constexpr float kHomeFont = 60, kPassFont = 46;
+constexpr Vec2 kPassVideoSize{76, 76};
 
 // World objects (world units): the glow behind the winner and the rival's arrival sparkle.
 constexpr Vec2 kRaysAt{0, -0.5f}, kRivalSparkleAt{2.4f, 1.5f};
@@ -168,6 +177,29 @@ Text* Points(Engine& e, const char* name, SceneObject* track, float x) {
                      .size = kPointSize, .bold = true, .outline = kInk});
 }
 
+// A name badge showing the girl herself: her head, in the look she wears when
+// the show starts, through a window in the badge.
+constexpr float kPortraitInset = 0.8f;   // the window's share of the badge
+constexpr float kPortraitUnit = 0.24f;   // canvas pixels per skeleton unit, per badge pixel
+constexpr float kPortraitHeadY = 8.6f;   // the middle of her head, in skeleton units
+
+void PortraitBadge(Engine& e, SceneObject* parent, const std::string& name, Vec2 at, Vec2 size, Color ring,
+                   SceneObject* actor) {
+    SceneObject* badge = Picture(e, {.name = name, .parent = parent, .sprite = "ui/badge", .color = ring,
+                                     .tint = ring, .at = at, .size = size})
+                             ->object();
+    SceneObject* window = Group(e, {.name = "Window", .parent = badge, .size = size * kPortraitInset});
+    window->AddComponent<RectMask>();
+    SceneObject* girl = e.CreateObject("Girl", window);
+    const float unit = kPortraitUnit * size.x;
+    girl->localScale = {unit, unit};
+    girl->localPosition = {0, -kPortraitHeadY * unit};
+    actors::AddGirl(e, girl, false, actors::DefaultLook(std::string(SkeletonLibrary::kPlainLook)));
+    auto* portrait = badge->AddComponent<Portrait>();
+    portrait->source = actor->GetChild(0)->GetComponent<CombinedSkinCustom>();
+    portrait->picture = girl->GetComponent<CombinedSkinCustom>();
+}
+
 void BuildBars(Engine& e, SceneObject* root, UIPKLive& show) {
     SceneObject* track = Picture(e, {.name = "Bars", .parent = root, .sprite = "ui/bar_back", .color = kTrack,
                                      .at = kTrackAt, .size = kTrackSize})
@@ -178,12 +210,10 @@ void BuildBars(Engine& e, SceneObject* root, UIPKLive& show) {
     show.txtPointPlayerB = Points(e, "PointB", track, kBarWidth / 2 - kPointInset);
 
     show.barName = Group(e, {.name = "BarName", .parent = root, .at = kTrackAt});
-    Picture(e, {.name = "AvatarA", .parent = show.barName, .sprite = "avatar/0", .color = kPlayerPink, .at = {-kSideX, 0},
-                .size = kSideAvatarSize});
+    PortraitBadge(e, show.barName, "AvatarA", {-kSideX, 0}, kSideAvatarSize, kPlayerPink, show.playerA);
     Label(e, {.name = "NameA", .parent = show.barName, .text = "You", .fontSize = kSideNameFont, .color = kWhiteInk,
               .at = {-kSideX, kSideNameY}, .size = kNameASize, .outline = kPlayerPink});
-    Picture(e, {.name = "AvatarB", .parent = show.barName, .sprite = "avatar/3", .color = kRivalBlue, .at = {kSideX, 0},
-                .size = kSideAvatarSize});
+    PortraitBadge(e, show.barName, "AvatarB", {kSideX, 0}, kSideAvatarSize, kRivalBlue, show.playerB);
     show.txtNamePlayerB = Label(e, {.name = "NameB", .parent = show.barName, .fontSize = kSideNameFont,
                                     .color = kWhiteInk, .at = {kSideX, kSideNameY}, .size = kNameBSize,
                                     .outline = kRivalBlue});
@@ -244,8 +274,7 @@ void BuildWaiting(Engine& e, SceneObject* root, UIPKLive& show) {
     show.waitPlayerB = Picture(e, {.name = "WaitPlayerB", .parent = root, .sprite = "ui/panel", .color = kWaitPanel,
                                    .at = kRivalAt, .size = kWaitSize})
                            ->object();
-    Picture(e, {.name = "Avatar", .parent = show.waitPlayerB, .sprite = "avatar/3", .color = kRivalBlue,
-                .at = kWaitAvatarAt, .size = kWaitAvatarSize});
+    PortraitBadge(e, show.waitPlayerB, "Avatar", kWaitAvatarAt, kWaitAvatarSize, kRivalBlue, show.playerB);
     Label(e, {.name = "Text", .parent = show.waitPlayerB, .text = "Rival joining...", .fontSize = kWaitFont,
               .color = kInk, .at = kWaitTextAt, .size = kWaitTextSize});
     show.txtTimeWait = Label(e, {.name = "TxtTimeWait", .parent = show.waitPlayerB, .text = "0:03",
@@ -327,14 +356,13 @@ void BuildButtons(Engine& e, SceneObject* root, UIPKLive& show) {
     show.btnHome->localScale = {0, 0};
 
     show.btnPassed = PressButton(e, {.name = "BtnPassed", .parent = root, .sprite = "ui/button", .color = kPink,
-                                     .at = kPassAt, .size = kWideButtonSize, .caption = "  Pass anyway",
-                                     .captionSize = kPassFont})
+                                     .at = kPassAt, .size = kWideButtonSize, .caption = "Pass anyway",
+                                     .captionSize = kPassFont, .icon = "ui/video", .iconName = "Video",
+                                     .iconSize = kPassVideoSize})
                          ->object();
     show.btnPassed->GetComponent<Button>()->AddListener([self] {
         if (UIPKLive* live = self.Get()) live->PassedOnClick();
     });
-    Picture(e, {.name = "Video", .parent = show.btnPassed, .sprite = "ui/video", .at = kPassVideoAt,
-                .size = kPassVideoSize});
     show.btnPassed->localScale = {0, 0};
 }
 

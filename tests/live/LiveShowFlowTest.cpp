@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "characters/CombinedSkinCustom.h"
+#include "characters/Portrait.h"
 #include "core/PlayerPrefManager.h"
 #include "live/LiveFixture.h"
 #include "platform/ui/Animator.h"
@@ -54,6 +56,32 @@ TEST_F(LiveShow, SixRightPicksWinTheFirstGameWhichEndsAtHome) {
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
+// The badges over the bars and the rival's waiting panel picture the two girls
+// on the stage in the looks they wear in the show; the rival's look is the one
+// the stage's finish gave her, unchanged to the verdict.
+TEST_F(LiveShow, TheBadgesPictureTheGirlsOnStageInTheirShowLooks) {
+    Start();
+    for (int turn = 0; turn < 6; ++turn) Pick(true);
+    ASSERT_TRUE(h.StepUntil([&] { return h.game().UIPKLiveMain->activeSelf(); }, 20));
+    auto look = [](SceneObject* actor) { return actor->GetChild(0)->GetComponent<CombinedSkinCustom>()->skinsToCombine; };
+    const auto rivalAtTheFinish = look(h.game().playerB);
+    auto pictured = [&](const std::string& path) {
+        SceneObject* badge = h.engine().FindPath(path);
+        EXPECT_NE(badge, nullptr) << path;
+        Portrait* portrait = badge ? badge->GetComponent<Portrait>() : nullptr;
+        EXPECT_NE(portrait, nullptr) << path << " pictures nobody";
+        return portrait ? portrait->picture->skinsToCombine : std::vector<std::string>{};
+    };
+    const std::string show = h.game().UIPKLiveMain->Path();
+    h.Frames(2);
+    EXPECT_EQ(pictured(show + "/WaitPlayerB/Avatar"), rivalAtTheFinish);
+    WaitForHomeButton();
+    EXPECT_EQ(look(h.game().playerB), rivalAtTheFinish);
+    EXPECT_EQ(pictured(show + "/BarName/AvatarB"), rivalAtTheFinish);
+    EXPECT_EQ(pictured(show + "/BarName/AvatarA"), look(h.game().playerA));
+    EXPECT_EQ(look(h.game().playerA)[CombinedSkinCustom::kFirstSlotEntry], stage().skinsTemp.at(0)) << "her own pick";
+}
+
 TEST_F(LiveShow, TwoRightPicksLoseToTheRival) {
     Start();
     for (int turn = 0; turn < 6; ++turn) Pick(turn < 2);
@@ -78,6 +106,28 @@ TEST_F(LiveShow, TwoRightPicksLoseToTheRival) {
     EXPECT_LT(show().pointASum, show().pointBSum);
     EXPECT_EQ(h.game().playerB->localScale.x, UIPKLive::kWinnerScale);
     EXPECT_EQ(h.game().playerA->localScale.x, UIPKLive::kLoserScale);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// A show the player dances alone has no rival: no rival's bar or points, and a
+// lost verdict names nobody (the duel's rival name would point at an empty stage).
+TEST_F(LiveShow, AloneOnStageTheShowNamesNoAbsentRival) {
+    struct Case {
+        ModePlay mode;
+        bool rivalShown;
+        const char* lostVerdict;
+    };
+    for (const Case c : {Case{ModePlay::MainMode, true, nullptr}, Case{ModePlay::NewMode, false, "Not this time"},
+                         Case{ModePlay::LiveMode, false, "Not this time"}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        OpenShow(c.mode, 1);
+        ASSERT_TRUE(h.StepUntil([&] { return show().winlose != 0; }, 30));
+        EXPECT_EQ(show().winlose, 2);
+        EXPECT_EQ(show().txtPlayerWin->text, c.lostVerdict ? c.lostVerdict : h.game().namePlayer + " Win");
+        EXPECT_EQ(show().sliderB->object()->activeInHierarchy(), c.rivalShown);
+        EXPECT_EQ(show().txtPointPlayerB->object()->activeInHierarchy(), c.rivalShown);
+        EXPECT_TRUE(show().sliderA->object()->activeInHierarchy());
+    }
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
