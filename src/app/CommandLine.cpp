@@ -109,6 +109,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     dump->add_option("--data-dir", o.dataDir, "Folder of the settings store")->check(NotEmpty);
     prefs->require_subcommand(1);
 
+    auto* audit = app.add_subcommand("audit", "Play every screen and popup headless and check what the player sees");
+    audit->add_option("--only", o.auditOnly, "Only the visits whose name holds this text");
+    audit->add_option("--shots", o.auditShots, "Write each checked frame there (NAME.png) with its objects (NAME.txt)")
+        ->check(CLI::ExistingDirectory);
+
     try {
         app.parse(argc, argv);
         if (seedOption->count() && !ParseWholeNumber(seed, o.seed))
@@ -143,6 +148,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         return result;
     }
     o.prefsDump = dump->parsed();
+    o.audit = audit->parsed();
     result.ok = true;
     return result;
 }

@@ -29,6 +29,10 @@ struct RunOptions {
 
     // `stylora prefs dump`
     bool prefsDump = false;
+    // `stylora audit [--only NAME] [--shots DIR]`
+    bool audit = false;
+    std::string auditOnly;
+    std::string auditShots;
 };
 
 // The data folder when none is given: $XDG_DATA_HOME/stylora or ~/.local/share/stylora.

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Runner.h"
+#include "app/audit/Audit.h"
 
 int main(int argc, char** argv) {
     using namespace stylora::app;
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     if (parsed.options.prefsDump) return DumpPrefs(parsed.options);
+    if (parsed.options.audit) return audit::RunAudit({parsed.options.auditOnly, parsed.options.auditShots});
     return Run(parsed.options);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/DrawList.h"
 #include "platform/Renderer.h"
 #include "platform/sdl/ImageGeometry.h"
+#include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TurnedBlit.h"
 #include "platform/ui/SpriteParts.h"
 
@@ -55,6 +57,11 @@ public:
     bool WritePng(const Sprite& picture, const std::string& path, std::string& error) override;
     int screenWidth() const override { return width_; }
     int screenHeight() const override { return height_; }
+    // Draws the current frame now, whatever the mode.
+    void DrawNow(Engine& engine);
+    // Where a label's text is painted, in the object's own units (its
+    // rectangle's space); empty when there is nothing to paint.
+    std::optional<Rect> TextBlock(const Text& text, const SceneObject& object);
     // Changes the surface's size (the window was resized); drops every texture.
     void Resize(int width, int height);
 
@@ -82,6 +89,8 @@ private:
     void ApplyClip(const DrawList::Item& item);
     void DrawImage(const Image& image, const DrawList::Item& item);
     void DrawText(const Text& text, const DrawList::Item& item);
+    TextPainter::Style StyleOf(const Text& text, const SceneObject& object) const;
+    Rect PlaceText(const Text& text, const SceneObject& object, const TextPainter::Block& block) const;
     void DrawWorldSprite(const SpriteRenderer& sprite, const DrawList::Item& item);
     void DrawParts(const SpriteParts& parts, const DrawList::Item& item);
     // A textured (or, with no texture, plain) rectangle of object space.

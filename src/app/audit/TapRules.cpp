@@ -1,0 +1,164 @@
+#include "app/audit/TapRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "platform/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SpriteParts.h"
+
+namespace stylora::app::audit {
+
+const AllowedPair kAllowedPairs[] = {
+    {nullptr, nullptr, nullptr},
+};
+
+namespace {
+
+std::string Numbers(const char* format, double a, double b = 0, double c = 0, double d = 0) {
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, format, a, b, c, d);
+    return buffer;
+}
+
+float Area(Rect r) { return r.w * r.h; }
+
+bool EndsWith(std::string_view s, std::string_view end) { return end.size() <= s.size() && s.substr(s.size() - end.size()) == end; }
+
+bool Allowed(const std::string& a, const std::string& b) {
+    for (const AllowedPair& pair : kAllowedPairs) {
+        if (!pair.first) break;
+        if ((EndsWith(a, pair.first) && EndsWith(b, pair.second)) || (EndsWith(b, pair.first) && EndsWith(a, pair.second)))
+            return true;
+    }
+    return false;
+}
+
+// The gap between two rectangles that do not meet (0 when they do).
+float Gap(Rect a, Rect b) {
+    const float dx = std::max({0.f, b.x - (a.x + a.w), a.x - (b.x + b.w)});
+    const float dy = std::max({0.f, b.y - (a.y + a.h), a.y - (b.y + b.h)});
+    return std::hypot(dx, dy);
+}
+
+// The controls of the top layer a player can reach: tappable, and nothing
+// drawn after them takes the taps at their centre.
+std::vector<int> Controls(const AuditScene& scene) {
+    std::vector<int> controls;
+    for (size_t i = static_cast<size_t>(scene.TopLayerStart()); i < scene.items.size(); ++i) {
+        const auto& item = scene.items[i];
+        if (!item.tappable) continue;
+        const Vec2 centre = item.bounds.Center();
+        bool covered = false;
+        for (size_t j = i + 1; j < scene.items.size() && !covered; ++j) {
+            const auto& above = scene.items[j];
+            covered = above.catchesTaps && above.visible && above.bounds.Contains(centre) &&
+                      !Within(above.drawn.object, item.drawn.object);
+        }
+        if (!covered) controls.push_back(static_cast<int>(i));
+    }
+    return controls;
+}
+
+// The part of a control's rectangle its picture fills: a button sprite with a
+// clear margin is drawn smaller than the box it takes taps in, and a finger
+// aims at what it sees. A sliced sprite keeps its margins at their pixel size.
+Rect Drawn(const AuditScene::Item& item) {
+    auto* image = item.drawn.object->GetComponent<Image>();
+    if (!image || !image->enabled() || !image->sprite || image->preserveAspect) return item.bounds;
+    const Sprite& sprite = *image->sprite;
+    const auto& pixels = sprite.Pixels();
+    if (sprite.width <= 0 || sprite.height <= 0 || pixels.size() < static_cast<size_t>(sprite.width) * sprite.height)
+        return item.bounds;
+    int x0 = sprite.width, x1 = -1, y0 = sprite.height, y1 = -1;
+    for (int y = 0; y < sprite.height; ++y)
+        for (int x = 0; x < sprite.width; ++x)
+            if ((pixels[static_cast<size_t>(y) * sprite.width + x] & 0xff) >= 128)
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    if (x1 < 0) return item.bounds;
+    const Vec2 size = item.drawn.object->RectSize();
+    if (size.x <= 0 || size.y <= 0) return item.bounds;
+    const float sx = item.bounds.w / size.x, sy = item.bounds.h / size.y;  // canvas units per object unit
+    auto margin = [&](int pixels, int whole, float extent, float scale) {
+        return (sprite.border > 0 ? static_cast<float>(pixels) : extent * static_cast<float>(pixels) / static_cast<float>(whole)) * scale;
+    };
+    const float left = margin(x0, sprite.width, size.x, sx), right = margin(sprite.width - 1 - x1, sprite.width, size.x, sx);
+    const float top = margin(y0, sprite.height, size.y, sy), bottom = margin(sprite.height - 1 - y1, sprite.height, size.y, sy);
+    const Rect r = item.bounds;
+    return {r.x + left, r.y + bottom, std::max(0.f, r.w - left - right), std::max(0.f, r.h - top - bottom)};
+}
+
+bool Related(const SceneObject* a, const SceneObject* b) { return Within(a, b) || Within(b, a); }
+
+}  // namespace
+
+Findings CheckTapTargets(const AuditScene& scene, const std::string& screen) {
+    Findings out;
+    const std::vector<int> controls = Controls(scene);
+    for (size_t n = 0; n < controls.size(); ++n) {
+        const auto& item = scene.items[static_cast<size_t>(controls[n])];
+        const Rect r = item.bounds, seen = Drawn(item);
+        if (seen.w < kLeastTapSize - 0.5f || seen.h < kLeastTapSize - 0.5f) {
+            std::string drawn = Numbers("%.0fx%.0f", seen.w, seen.h);
+            if (seen.w + 0.5f < r.w || seen.h + 0.5f < r.h) drawn += Numbers(" drawn in a tap box of %.0fx%.0f", r.w, r.h);
+            out.push_back({screen, PathOf(item.drawn.object), "tap-size",
+                           drawn + Numbers(", at least %.0fx%.0f", kLeastTapSize, kLeastTapSize)});
+        }
+        for (size_t m = n + 1; m < controls.size(); ++m) {
+            const auto& other = scene.items[static_cast<size_t>(controls[m])];
+            if (Related(item.drawn.object, other.drawn.object)) continue;
+            const float gap = Gap(r, other.bounds);
+            if (gap <= 0 || gap >= kLeastTapGap) continue;  // meeting ones are overlaps
+            const std::string a = PathOf(item.drawn.object), b = PathOf(other.drawn.object);
+            if (!Allowed(a, b))
+                out.push_back({screen, a, "tap-gap", Numbers("%.0f from ", gap) + b + Numbers(", at least %.0f", kLeastTapGap)});
+        }
+    }
+    return out;
+}
+
+Findings CheckOverlaps(const AuditScene& scene, const std::string& screen) {
+    Findings out;
+    const std::vector<int> controls = Controls(scene);
+    for (size_t n = 0; n < controls.size(); ++n) {
+        const auto& item = scene.items[static_cast<size_t>(controls[n])];
+        const std::string a = PathOf(item.drawn.object);
+        for (size_t m = n + 1; m < controls.size(); ++m) {
+            const auto& other = scene.items[static_cast<size_t>(controls[m])];
+            if (Related(item.drawn.object, other.drawn.object)) continue;
+            const Rect shared = Intersect(item.bounds, other.bounds);
+            const std::string b = PathOf(other.drawn.object);
+            if (Area(shared) > 0 && !Allowed(a, b))
+                out.push_back({screen, a, "overlap", "overlaps " + b + Numbers(" by %.0fx%.0f", shared.w, shared.h)});
+        }
+        for (const Body& body : scene.bodies) {
+            if (body.index < scene.TopLayerStart() || Related(item.drawn.object, body.object)) continue;
+            for (auto [part, box] : {std::pair{"face of ", body.face}, std::pair{"feet of ", body.feet}}) {
+                const Rect shared = Intersect(item.bounds, box);
+                const std::string b = part + PathOf(body.object);
+                if (Area(shared) > 0 && !Allowed(a, b))
+                    out.push_back({screen, a, "overlap", "covers the " + b + Numbers(" by %.0fx%.0f", shared.w, shared.h)});
+            }
+        }
+    }
+    // Pictures drawn in front of a face or feet (a control's own were counted above).
+    for (const Body& body : scene.bodies) {
+        if (body.index < scene.TopLayerStart()) continue;
+        for (auto [part, box] : {std::pair{"face of ", body.face}, std::pair{"feet of ", body.feet}}) {
+            const std::string b = part + PathOf(body.object);
+            for (size_t j = static_cast<size_t>(body.index) + 1; j < scene.items.size(); ++j) {
+                const auto& above = scene.items[j];
+                if (above.tappable || Related(above.drawn.object, body.object) || !HidesWhatIsBehind(above)) continue;
+                const float hidden = Area(Intersect(above.bounds, box)) / std::max(1.f, Area(box));
+                const std::string a = PathOf(above.drawn.object);
+                if (hidden >= kCoveredBody && !Allowed(a, b))
+                    out.push_back({screen, a, "overlap", Numbers("covers %.0f%% of the ", 100 * hidden) + b});
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace stylora::app::audit

@@ -1,0 +1,191 @@
+#include "app/audit/TextRules.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <sstream>
+
+#include "app/audit/Contrast.h"
+#include "platform/Sprite.h"
+#include "platform/sdl/RichText.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/SpriteParts.h"
+
+namespace stylora::app::audit {
+namespace {
+
+constexpr float kSlack = 2;             // canvas units a text may pass its box by (rounding)
+constexpr float kCoveredShare = 0.12f;  // of a text's block hidden before it counts as covered
+constexpr float kWorstShare = 0.2f;     // contrast is judged at the worst fifth of the pixels behind a text
+
+std::string Numbers(const char* format, double a, double b = 0, double c = 0, double d = 0) {
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, format, a, b, c, d);
+    return buffer;
+}
+
+bool Inside(Rect inner, Rect outer, float slack) {
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.x + inner.w <= outer.x + outer.w + slack &&
+           inner.y + inner.h <= outer.y + outer.h + slack;
+}
+
+float Area(Rect r) { return r.w * r.h; }
+
+std::string Plain(const Text& text) {
+    std::string plain;
+    for (const auto& run : sdl::ParseRichText(text.text, text.color, text.richText)) plain += run.text;
+    return plain;
+}
+
+// What a picture drawn over a label hides of it: an image or a skeleton at
+// least this opaque.
+const Image* Picture(const SceneObject* o) {
+    if (!o) return nullptr;
+    auto* image = o->GetComponent<Image>();
+    return image && image->enabled() && image->color.a > 0.3f ? image : nullptr;
+}
+
+// The mean colour of a sprite's opaque pixels, tinted; nullopt when it has none.
+std::optional<Color> MeanColour(const Image& image) {
+    if (!image.sprite) return Color{image.color.r, image.color.g, image.color.b, 1};
+    double r = 0, g = 0, b = 0, weight = 0;
+    for (uint32_t p : image.sprite->Pixels()) {
+        const double a = (p & 0xff) / 255.0;
+        if (a < 0.5) continue;
+        r += ((p >> 24) & 0xff) / 255.0 * a, g += ((p >> 16) & 0xff) / 255.0 * a, b += ((p >> 8) & 0xff) / 255.0 * a;
+        weight += a;
+    }
+    if (weight <= 0) return std::nullopt;
+    return Color{static_cast<float>(r / weight) * image.color.r, static_cast<float>(g / weight) * image.color.g,
+                 static_cast<float>(b / weight) * image.color.b, 1};
+}
+
+void PieceContrast(const AuditScene& scene, const std::string& screen, Findings& out) {
+    for (size_t i = static_cast<size_t>(scene.TopLayerStart()); i < scene.items.size(); ++i) {
+        const auto& item = scene.items[i];
+        const Image* piece = Picture(item.drawn.object);
+        if (!item.visible || !piece || !piece->sprite || !piece->sprite->name.starts_with("icon/")) continue;
+        // The item button it sits on: the nearest object above it with a button and a picture.
+        const SceneObject* holder = item.drawn.object->parent();
+        for (int up = 0; holder && up < 3 && !holder->GetComponent<Button>(); ++up) holder = holder->parent();
+        const Image* button = holder && holder->GetComponent<Button>() ? Picture(holder) : nullptr;
+        if (!button) continue;
+        auto pieceColour = MeanColour(*piece), buttonColour = MeanColour(*button);
+        if (!pieceColour || !buttonColour) continue;
+        const float ratio = ContrastRatio(*pieceColour, *buttonColour);
+        if (ratio < kPieceContrast)
+            out.push_back({screen, PathOf(item.drawn.object), "contrast",
+                           Numbers("piece %.2f:1 on its button (at least %.1f:1)", ratio, kPieceContrast)});
+    }
+}
+
+}  // namespace
+
+Findings CheckTextFits(const AuditScene& scene, const std::string& screen) {
+    Findings out;
+    for (const auto& label : scene.labels) {
+        if (label.index < scene.TopLayerStart()) continue;
+        const auto& item = scene.items[static_cast<size_t>(label.index)];
+        const SceneObject* o = item.drawn.object;
+        const Vec2 box = o->RectSize();
+        const std::string said = "\"" + Plain(*label.text) + "\" ";
+        if (label.block.w > box.x + kSlack || label.block.h > box.y + kSlack) {
+            out.push_back({screen, PathOf(o), "text",
+                           said + Numbers("painted %.0fx%.0f in a box of %.0fx%.0f", label.block.w, label.block.h, box.x, box.y)});
+            continue;
+        }
+        if (item.drawn.clipped && !Inside(label.canvasBlock, item.drawn.clip, kSlack)) {
+            const Rect shown = Intersect(label.canvasBlock, item.drawn.clip);
+            out.push_back({screen, PathOf(o), "text",
+                           said + Numbers("clipped by a mask: %.0f%% of it shows", 100 * Area(shown) / Area(label.canvasBlock))});
+            continue;
+        }
+        const SceneObject* parent = o->parent();
+        const int parentIndex = scene.IndexOf(parent);
+        if (Picture(parent) && parentIndex >= 0) {
+            const Rect on = scene.items[static_cast<size_t>(parentIndex)].bounds;
+            if (on.Contains(item.bounds.Center()) && !Inside(label.canvasBlock, on, kSlack)) {
+                out.push_back({screen, PathOf(o), "text",
+                               said + Numbers("spills out of the picture it sits on: text %.0f..%.0f, picture %.0f..%.0f",
+                                              label.canvasBlock.x, label.canvasBlock.x + label.canvasBlock.w, on.x, on.x + on.w)});
+                continue;
+            }
+        }
+        for (size_t j = static_cast<size_t>(label.index) + 1; j < scene.items.size(); ++j) {
+            const auto& above = scene.items[j];
+            if (Within(above.drawn.object, o) || !HidesWhatIsBehind(above)) continue;
+            const float hidden = Area(Intersect(label.canvasBlock, above.bounds)) / Area(label.canvasBlock);
+            if (hidden < kCoveredShare) continue;
+            out.push_back({screen, PathOf(o), "text",
+                           said + Numbers("%.0f%% of it is under ", 100 * hidden) + PathOf(above.drawn.object)});
+            break;
+        }
+    }
+    return out;
+}
+
+Findings CheckContrast(const AuditScene& scene, const std::string& screen) {
+    Findings out;
+    std::vector<float> ratios;
+    for (const auto& label : scene.labels) {
+        if (label.index < scene.TopLayerStart()) continue;
+        const auto& item = scene.items[static_cast<size_t>(label.index)];
+        const Text& text = *label.text;
+        const Rect r = Intersect(label.canvasBlock, {0, 0, kCanvasWidth, kCanvasHeight});
+        if (r.w < 1 || r.h < 1) continue;
+        const bool large = text.fontSize >= kLargeText || (text.bold && text.fontSize >= kLargeBoldText);
+        const float needed = large ? kLargeContrast : kNormalContrast;
+        float worst = 21;
+        for (const auto& run : sdl::ParseRichText(text.text, text.color, text.richText)) {
+            Color ink = run.color;
+            ink.a *= item.drawn.alpha;
+            ratios.clear();
+            for (float y = r.y + 1; y < r.y + r.h; y += 3)
+                for (float x = r.x + 1; x < r.x + r.w; x += 3) {
+                    const Color behind = FromRgba(scene.BackgroundAt({x, y}));
+                    ratios.push_back(ContrastRatio(Over(ink, behind), behind));
+                }
+            if (ratios.empty()) continue;
+            auto at = ratios.begin() + static_cast<long>(kWorstShare * static_cast<float>(ratios.size()));
+            std::nth_element(ratios.begin(), at, ratios.end());
+            float ratio = *at;
+            if (text.outline.a >= 0.5f) ratio = std::max(ratio, ContrastRatio(ink, text.outline));
+            worst = std::min(worst, ratio);
+        }
+        if (worst < needed)
+            out.push_back({screen, PathOf(item.drawn.object), "contrast",
+                           "\"" + Plain(text) + "\" " +
+                               Numbers("%.2f:1 against what is drawn behind it (at least %.1f:1 for ", worst, needed) +
+                               (large ? "large" : "normal") + Numbers(" text, size %.0f)", text.fontSize)});
+    }
+    PieceContrast(scene, screen, out);
+    return out;
+}
+
+Findings CheckWinLabels(const AuditScene& scene, const std::string& screen) {
+    Findings out;
+    for (const auto& label : scene.labels) {
+        const std::string plain = Plain(*label.text);
+        std::istringstream words(plain);
+        std::string name, word, before;
+        while (words >> word) {
+            if (word == "Win" || word == "Wins") {
+                name = before;
+                break;
+            }
+            before = word;
+        }
+        if (word != "Win" && word != "Wins") continue;
+        if (std::find(scene.people.begin(), scene.people.end(), name) != scene.people.end()) continue;
+        std::string onScreen;
+        for (const auto& p : scene.people) onScreen += (onScreen.empty() ? "" : ", ") + p;
+        out.push_back({screen, PathOf(scene.items[static_cast<size_t>(label.index)].drawn.object), "win-label",
+                       "\"" + plain + "\" names " + (name.empty() ? std::string("no one") : "\"" + name + "\"") +
+                           ", on screen: " + (onScreen.empty() ? std::string("no one") : onScreen)});
+    }
+    return out;
+}
+
+}  // namespace stylora::app::audit
