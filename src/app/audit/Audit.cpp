@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 #include "app/Frontend.h"
 #include "app/Options.h"
@@ -51,8 +52,10 @@ struct ScratchFolder {
 
 Findings CheckFrame(const AuditScene& scene, const std::string& name) {
     Findings all;
+    std::set<std::string> seen;  // the same line for each card of a list is one finding
     for (auto rule : {CheckTextFits, CheckContrast, CheckTapTargets, CheckOverlaps, CheckPopupsOnTop, CheckWinLabels})
-        for (Finding& f : rule(scene, name)) all.push_back(std::move(f));
+        for (Finding& f : rule(scene, name))
+            if (seen.insert(Line(f)).second) all.push_back(std::move(f));
     return all;
 }
 
@@ -117,17 +120,19 @@ bool Play(const Visit& visit, const AuditOptions& options, Totals& totals, std::
         if (!options.shotsDir.empty()) WriteShot(scene, *renderer, options.shotsDir, name);
         return true;
     };
-    // `pick-until-show`: taps the stage's left item whenever it has shown for a moment, until a show starts
-    // (a pick locked behind a video takes a second tap once the video is watched).
+    // `pick-until-show [left|right]`: taps that item of the stage whenever it has shown for a moment, until a
+    // show starts (a pick locked behind a video takes a second tap once the video is watched).
     double shownSince = -1;
     commands["pick-until-show"] = [&](Script::Context& c) {
         if (script->currentScreen().starts_with("UIPKLive")) return true;
         std::string ignored;
-        SceneObject* left = ResolveField(c.engine, "UIPKCloseStage.btnLeft", ignored);
+        const std::string field = !c.command.args.empty() && c.command.args[0] == "right" ? "UIPKCloseStage.btnRight"
+                                                                                          : "UIPKCloseStage.btnLeft";
+        SceneObject* left = ResolveField(c.engine, field, ignored);
         const double now = c.engine.time().time;
         if (!left || !c.engine.input().Shown(left)) shownSince = -1;
         else if (shownSince < 0) shownSince = now;
-        else if (now - shownSince >= kPickDelay && !TapTraced(c.engine, left, "UIPKCloseStage.btnLeft", c.error)) return false;
+        else if (now - shownSince >= kPickDelay && !TapTraced(c.engine, left, field, c.error)) return false;
         else if (now - shownSince >= kPickDelay) shownSince = -1;
         if (now - c.startedAt > kLongestStage) {
             c.error = "no show after " + std::to_string(static_cast<int>(kLongestStage)) + " s of picks";

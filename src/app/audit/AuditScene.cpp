@@ -5,6 +5,7 @@
 #include "app/audit/Bodies.h"
 #include "core/PopupInit.h"
 #include "platform/Engine.h"
+#include "platform/Sprite.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sim/SimAdPanel.h"
 #include "platform/sim/SimConsentDialog.h"
@@ -70,14 +71,47 @@ bool IsOpenPopup(const AuditScene& scene, const SceneObject& o) {
 
 }  // namespace
 
-bool HidesWhatIsBehind(const AuditScene::Item& item) {
+float Coverage(const AuditScene::Item& item, Rect box) {
     constexpr float kOpaque = 0.6f;
-    if (!item.visible) return false;
-    if (auto* image = item.drawn.object->GetComponent<Image>(); image && image->enabled())
-        return image->color.a * item.drawn.alpha >= kOpaque;
-    if (auto* sprite = item.drawn.object->GetComponent<SpriteRenderer>(); sprite && sprite->enabled())
-        return sprite->color.a * item.drawn.alpha >= kOpaque;
-    return item.drawn.object->GetComponent<SpriteParts>() && item.drawn.alpha >= kOpaque;
+    constexpr int kSamples = 12;  // a grid of 12 x 12 points over the box
+    if (!item.visible || box.w <= 0 || box.h <= 0 || Intersect(item.bounds, box).w <= 0) return 0;
+    const SceneObject& o = *item.drawn.object;
+    const Sprite* sprite = nullptr;
+    Rect local;
+    float alpha = item.drawn.alpha;
+    if (auto* image = o.GetComponent<Image>(); image && image->enabled()) {
+        sprite = image->sprite;
+        alpha *= image->color.a;
+        const Vec2 size = o.RectSize();
+        local = {-o.pivot.x * size.x, -o.pivot.y * size.y, size.x, size.y};
+    } else if (auto* world = o.GetComponent<SpriteRenderer>(); world && world->enabled() && world->sprite) {
+        sprite = world->sprite;
+        alpha *= world->color.a;
+        const float w = sprite->width / sprite->pixelsPerUnit, h = sprite->height / sprite->pixelsPerUnit;
+        local = {-w / 2, -h / 2, w, h};
+    } else {
+        return 0;
+    }
+    Affine2 inverse;
+    if (alpha < kOpaque || local.w <= 0 || local.h <= 0 || !item.drawn.toCanvas.Invert(inverse)) return 0;
+    const std::vector<uint32_t>* pixels = sprite ? &sprite->Pixels() : nullptr;
+    const bool readable = pixels && sprite->width > 0 && pixels->size() >= static_cast<size_t>(sprite->width) * sprite->height;
+    int covered = 0;
+    for (int j = 0; j < kSamples; ++j)
+        for (int i = 0; i < kSamples; ++i) {
+            const Vec2 at{box.x + box.w * (i + 0.5f) / kSamples, box.y + box.h * (j + 0.5f) / kSamples};
+            if (item.drawn.clipped && !item.drawn.clip.Contains(at)) continue;
+            const Vec2 p = inverse.Apply(at);
+            const float u = (p.x - local.x) / local.w, v = (p.y - local.y) / local.h;
+            if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+            if (!readable) {
+                ++covered;
+                continue;
+            }
+            const int x = static_cast<int>(u * sprite->width), y = static_cast<int>((1 - v) * sprite->height);
+            covered += ((*pixels)[static_cast<size_t>(std::min(y, sprite->height - 1)) * sprite->width + x] & 0xff) >= 128;
+        }
+    return static_cast<float>(covered) / (kSamples * kSamples);
 }
 
 bool Within(const SceneObject* o, const SceneObject* root) {
@@ -147,14 +181,22 @@ AuditScene AuditScene::Capture(Engine& engine, sdl::SdlRenderer& renderer) {
         if (!item.visible) continue;
         auto* text = item.drawn.object->GetComponent<Text>();
         if (!text || !text->enabled() || text->text.empty() || text->color.a * item.drawn.alpha < 0.1f) continue;
-        if (auto block = renderer.TextBlock(*text, *item.drawn.object))
-            scene.labels.push_back({text, static_cast<int>(i), *block, Transformed(item.drawn.toCanvas, *block)});
+        auto block = renderer.TextBlock(*text, *item.drawn.object);
+        auto line = renderer.TextBlock(*text, *item.drawn.object, false);
+        if (block && line)
+            scene.labels.push_back({text, static_cast<int>(i), *block, Transformed(item.drawn.toCanvas, *block), line->h});
     }
     for (size_t i = 0; i < scene.items.size(); ++i) {
         const SceneObject* o = scene.items[i].drawn.object;
         const bool inside = std::any_of(scene.popups.begin(), scene.popups.end(),
                                         [o](const OpenPopup& p) { return Within(o, p.root); });
         if (!inside && IsOpenPopup(scene, *o)) scene.popups.push_back({scene.items[i].drawn.object, static_cast<int>(i)});
+    }
+    for (size_t i = 0; i < scene.items.size(); ++i) {
+        const Item& item = scene.items[i];
+        const Rect r = item.bounds;
+        const bool wholeCanvas = r.x <= 1 && r.y <= 1 && r.x + r.w >= kCanvasWidth - 1 && r.y + r.h >= kCanvasHeight - 1;
+        if (item.visible && item.catchesTaps && wholeCanvas && item.drawn.alpha > 0.3f) scene.cover = static_cast<int>(i);
     }
     scene.bodies = BodiesOnScreen(scene);
     scene.people = PeopleOnScreen(scene);

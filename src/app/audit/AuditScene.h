@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ public:
         int index = 0;
         Rect block;        // where the text is painted, object units
         Rect canvasBlock;  // the same on the canvas
+        float lineHeight = 0;  // of one line of it, object units
     };
 
     // Draws the engine's current frame twice (with and without its texts) on `renderer`.
@@ -60,9 +62,12 @@ public:
     std::vector<uint32_t> background;
     int width = 0, height = 0;
 
-    // The first object of the top-most popup, or 0: the rules about reading
-    // and tapping look at what is drawn from there on.
-    int TopLayerStart() const { return popups.empty() ? 0 : popups.back().first; }
+    // The last full-screen cover that takes every tap (a tutorial's shade), or -1.
+    int cover = -1;
+
+    // The first object of the top-most popup or cover, or 0: the rules about
+    // reading and tapping look at what is drawn from there on.
+    int TopLayerStart() const { return std::max({0, cover, popups.empty() ? 0 : popups.back().first}); }
     int IndexOf(const SceneObject* object) const;
     // 0xRRGGBBAA of the background at a canvas point.
     uint32_t BackgroundAt(Vec2 canvas) const;
@@ -70,8 +75,9 @@ public:
     int PopupOf(int item) const;
 };
 
-// A picture or skeleton drawn opaque enough to hide what is behind it.
-bool HidesWhatIsBehind(const AuditScene::Item& item);
+// How much of a canvas box an item's picture hides (0 to 1): its opaque
+// pixels, where it is drawn at least 60 % opaque. Skeletons count as nothing.
+float Coverage(const AuditScene::Item& item, Rect box);
 // True when `o` is `root` or below it.
 bool Within(const SceneObject* o, const SceneObject* root);
 // The object's path, for a finding.

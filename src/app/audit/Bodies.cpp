@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view kFace[] = {"head"};
 constexpr std::array<std::string_view, 4> kFeet = {"foot_l", "foot_r", "shoe_l", "shoe_r"};
+constexpr float kHidden = 0.95f;     // of a box under one picture: not on screen
 constexpr float kSmallestHead = 60;  // canvas units: smaller figures are pictures on cards, not characters
 
 Rect Union(Rect a, Rect b) {
@@ -39,15 +40,10 @@ Rect SlotsBox(const Skeleton& skeleton, const Affine2& toCanvas, const Names& na
     return box;
 }
 
-bool Holds(Rect outer, Rect inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
 // A girl under a screen's backdrop (the stage's actors while home shows) is not on screen.
 bool HiddenBehind(const AuditScene& scene, size_t index, Rect box) {
     for (size_t j = index + 1; j < scene.items.size(); ++j)
-        if (HidesWhatIsBehind(scene.items[j]) && Holds(scene.items[j].bounds, box)) return true;
+        if (Coverage(scene.items[j], box) >= kHidden) return true;
     return false;
 }
 
@@ -61,8 +57,9 @@ std::vector<Body> BodiesOnScreen(const AuditScene& scene) {
         auto* renderer = item.drawn.object->GetComponent<SkeletonRenderer>();
         if (!renderer || !renderer->enabled() || !renderer->skeleton()) continue;
         const Skeleton& skeleton = *renderer->skeleton();
-        const Rect face = SlotsBox(skeleton, item.drawn.toCanvas, kFace);
-        const Rect feet = SlotsBox(skeleton, item.drawn.toCanvas, kFeet);
+        Rect face = SlotsBox(skeleton, item.drawn.toCanvas, kFace);
+        Rect feet = SlotsBox(skeleton, item.drawn.toCanvas, kFeet);
+        if (item.drawn.clipped) face = Intersect(face, item.drawn.clip), feet = Intersect(feet, item.drawn.clip);
         if (face.h < kSmallestHead || feet.h <= 0) continue;
         if (!HiddenBehind(scene, i, face) || !HiddenBehind(scene, i, feet))
             bodies.push_back({item.drawn.object, face, feet, static_cast<int>(i)});

@@ -56,6 +56,9 @@ Findings CheckPopupsOnTop(const AuditScene& scene, const std::string& screen) {
             const auto& item = scene.items[j];
             const int holder = scene.PopupOf(static_cast<int>(j));
             if (holder >= static_cast<int>(p) || !Draws(item) || AboveOnPurpose(item.drawn.object)) continue;
+            const int parent = scene.IndexOf(item.drawn.object->parent());
+            if (parent > popup.first && scene.PopupOf(parent) < static_cast<int>(p) && Draws(scene.items[static_cast<size_t>(parent)]))
+                continue;  // its parent is named already
             out.push_back({screen, PathOf(item.drawn.object), "popup", "drawn above the open popup " + name});
         }
     }

@@ -90,6 +90,12 @@ Rect Drawn(const AuditScene::Item& item) {
     return {r.x + left, r.y + bottom, std::max(0.f, r.w - left - right), std::max(0.f, r.h - top - bottom)};
 }
 
+// What the ad network and the touch feedback draw over the game is judged elsewhere.
+bool AboveEverything(const SceneObject* o) {
+    const std::string path = PathOf(o);
+    return path.starts_with("SimBannerCanvas") || path.starts_with("TouchCanvas");
+}
+
 bool Related(const SceneObject* a, const SceneObject* b) { return Within(a, b) || Within(b, a); }
 
 }  // namespace
@@ -150,8 +156,9 @@ Findings CheckOverlaps(const AuditScene& scene, const std::string& screen) {
             const std::string b = part + PathOf(body.object);
             for (size_t j = static_cast<size_t>(body.index) + 1; j < scene.items.size(); ++j) {
                 const auto& above = scene.items[j];
-                if (above.tappable || Related(above.drawn.object, body.object) || !HidesWhatIsBehind(above)) continue;
-                const float hidden = Area(Intersect(above.bounds, box)) / std::max(1.f, Area(box));
+                if (above.tappable || Related(above.drawn.object, body.object) || AboveEverything(above.drawn.object))
+                    continue;
+                const float hidden = Coverage(above, box);
                 const std::string a = PathOf(above.drawn.object);
                 if (hidden >= kCoveredBody && !Allowed(a, b))
                     out.push_back({screen, a, "overlap", Numbers("covers %.0f%% of the ", 100 * hidden) + b});

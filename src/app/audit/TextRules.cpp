@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "app/audit/Contrast.h"
 #include "platform/Sprite.h"
@@ -17,6 +18,7 @@ namespace stylora::app::audit {
 namespace {
 
 constexpr float kSlack = 2;             // canvas units a text may pass its box by (rounding)
+constexpr float kOneLineSlack = 1.25f;  // a single line may be this much taller than a box made for it
 constexpr float kCoveredShare = 0.12f;  // of a text's block hidden before it counts as covered
 constexpr float kWorstShare = 0.2f;     // contrast is judged at the worst fifth of the pixels behind a text
 
@@ -91,7 +93,11 @@ Findings CheckTextFits(const AuditScene& scene, const std::string& screen) {
         const SceneObject* o = item.drawn.object;
         const Vec2 box = o->RectSize();
         const std::string said = "\"" + Plain(*label.text) + "\" ";
-        if (label.block.w > box.x + kSlack || label.block.h > box.y + kSlack) {
+        // One line may stand a little taller than its box (the font's ascent and descent); a
+        // second line that does not fit is a line wrapped out of it.
+        const bool oneLine = label.block.h < 1.5f * label.lineHeight;
+        const float tallest = oneLine ? std::max(box.y, label.lineHeight) * kOneLineSlack : box.y;
+        if (label.block.w > box.x + kSlack || label.block.h > tallest + kSlack) {
             out.push_back({screen, PathOf(o), "text",
                            said + Numbers("painted %.0fx%.0f in a box of %.0fx%.0f", label.block.w, label.block.h, box.x, box.y)});
             continue;
@@ -115,8 +121,8 @@ Findings CheckTextFits(const AuditScene& scene, const std::string& screen) {
         }
         for (size_t j = static_cast<size_t>(label.index) + 1; j < scene.items.size(); ++j) {
             const auto& above = scene.items[j];
-            if (Within(above.drawn.object, o) || !HidesWhatIsBehind(above)) continue;
-            const float hidden = Area(Intersect(label.canvasBlock, above.bounds)) / Area(label.canvasBlock);
+            if (Within(above.drawn.object, o)) continue;
+            const float hidden = Coverage(above, label.canvasBlock);
             if (hidden < kCoveredShare) continue;
             out.push_back({screen, PathOf(o), "text",
                            said + Numbers("%.0f%% of it is under ", 100 * hidden) + PathOf(above.drawn.object)});
@@ -168,16 +174,12 @@ Findings CheckWinLabels(const AuditScene& scene, const std::string& screen) {
     Findings out;
     for (const auto& label : scene.labels) {
         const std::string plain = Plain(*label.text);
+        // A verdict: "<name> Win" (a sentence such as "Win duels to ..." is not one).
         std::istringstream words(plain);
-        std::string name, word, before;
-        while (words >> word) {
-            if (word == "Win" || word == "Wins") {
-                name = before;
-                break;
-            }
-            before = word;
-        }
-        if (word != "Win" && word != "Wins") continue;
+        std::vector<std::string> all;
+        for (std::string word; words >> word;) all.push_back(word);
+        if (all.empty() || (all.back() != "Win" && all.back() != "Win!" && all.back() != "Wins")) continue;
+        const std::string name = all.size() > 1 ? all[all.size() - 2] : "";
         if (std::find(scene.people.begin(), scene.people.end(), name) != scene.people.end()) continue;
         std::string onScreen;
         for (const auto& p : scene.people) onScreen += (onScreen.empty() ? "" : ", ") + p;

@@ -174,7 +174,7 @@ tap-path Canvas/UIHome/DancePanel/BtnDance
 wait 1.5
 )"},
         // The special mode's popup and its stage.
-        {.name = "special-mode", .ints = kPastTutorials, .strings = {{"PlayerData", PlayerAt(4, R"(,"fillNewMode":3)")}},
+        {.name = "special-mode", .seed = 3, .ints = kPastTutorials, .strings = {{"PlayerData", PlayerAt(4, R"(,"fillNewMode":3)")}},
          .script = R"(
 until screen UIHome 30
 wait 3
@@ -186,6 +186,11 @@ until screen UIWearClothes 30
 until active UIPKCloseStage.btnLeft 30
 wait 0.8
 audit stage-special-mode
+pick-until-show right
+until screen UIPKLive 30
+until active UIPKLive.btnHome 60
+wait 0.5
+audit show-special-mode-verdict
 )"},
         // The live mode: its stage, the girl's show alone, the photo step.
         {.name = "live-mode", .ints = kPastTutorials, .strings = {{"PlayerData", PlayerAt(4)}},
@@ -231,13 +236,10 @@ audit topic-chosen
 until active SimConsentDialog.btnAgree 20
 audit consent-dialog
 )"},
-        {.name = "ad-panel", .ints = kPastTutorials, .strings = {{"PlayerData", PlayerAt(3)}},
-         .services = {{"ad", "interstitial=ready"}, {"consent", "accept"}}, .player = true, .script = R"(
-until screen UIHome 30
-set-int TimeInterval 0
-until active UIHome.btnStarts 10
-tap UIHome.btnStarts
-wait 2.5
+        // A fresh install's first stage opens with an interstitial, which waits for its close button.
+        {.name = "ad-panel", .services = {{"consent", "accept"}}, .player = true, .script = R"(
+until active SimAdPanel.closeButton 60
+wait 0.5
 audit ad-interstitial
 )"},
         // Native ads on: home, the topic choice and the first stage with their units.

@@ -192,9 +192,11 @@ void SdlRenderer::DrawText(const Text& text, const DrawList::Item& item) {
              Faded(Color::White(), item.alpha));
 }
 
-std::optional<Rect> SdlRenderer::TextBlock(const Text& text, const SceneObject& object) {
+std::optional<Rect> SdlRenderer::TextBlock(const Text& text, const SceneObject& object, bool wrapped) {
     if (text.text.empty()) return std::nullopt;
-    TextPainter::Block block = texts_->Paint(text.text, StyleOf(text, object), &text);
+    TextPainter::Style style = StyleOf(text, object);
+    if (!wrapped) style.wrapWidth = 0;
+    TextPainter::Block block = texts_->Paint(text.text, style, wrapped ? &text : nullptr);
     if (!block.texture) return std::nullopt;
     return PlaceText(text, object, block);
 }

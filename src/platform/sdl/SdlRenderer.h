@@ -60,8 +60,9 @@ public:
     // Draws the current frame now, whatever the mode.
     void DrawNow(Engine& engine);
     // Where a label's text is painted, in the object's own units (its
-    // rectangle's space); empty when there is nothing to paint.
-    std::optional<Rect> TextBlock(const Text& text, const SceneObject& object);
+    // rectangle's space); empty when there is nothing to paint. Not `wrapped`:
+    // as one line, however wide.
+    std::optional<Rect> TextBlock(const Text& text, const SceneObject& object, bool wrapped = true);
     // Changes the surface's size (the window was resized); drops every texture.
     void Resize(int width, int height);
 
