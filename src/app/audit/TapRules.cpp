@@ -43,13 +43,17 @@ float Gap(Rect a, Rect b) {
     return std::hypot(dx, dy);
 }
 
+constexpr float kSettledScale = 0.9f;
+
 // The controls of the top layer a player can reach: tappable, and nothing
 // drawn after them takes the taps at their centre.
 std::vector<int> Controls(const AuditScene& scene) {
     std::vector<int> controls;
     for (size_t i = static_cast<size_t>(scene.TopLayerStart()); i < scene.items.size(); ++i) {
         const auto& item = scene.items[i];
-        if (!item.tappable) continue;
+        // Scaled well below its size, a control is still coming in or going out: not settled.
+        const float scale = std::sqrt(std::fabs(item.drawn.toCanvas.Determinant()));
+        if (!item.tappable || scale < kSettledScale) continue;
         const Vec2 centre = item.bounds.Center();
         bool covered = false;
         for (size_t j = i + 1; j < scene.items.size() && !covered; ++j) {

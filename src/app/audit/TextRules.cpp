@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kSlack = 2;             // canvas units a text may pass its box by (rounding)
 constexpr float kOneLineSlack = 1.25f;  // a single line may be this much taller than a box made for it
-constexpr float kCoveredShare = 0.12f;  // of a text's block hidden before it counts as covered
+constexpr float kCoveredShare = 0.05f;  // of a text's block hidden before it counts as covered
 constexpr float kWorstShare = 0.2f;     // contrast is judged at the worst fifth of the pixels behind a text
 
 std::string Numbers(const char* format, double a, double b = 0, double c = 0, double d = 0) {

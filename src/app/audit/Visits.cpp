@@ -105,7 +105,9 @@ until screen UIHome 30
 until active UIHome.btnStarts 10
 tap UIHome.btnStarts
 until screen UIPK 30
-wait 4
+wait 1.2
+audit topic-drawing
+wait 3
 audit topic-choice
 until active UIPK.btnStart 10
 tap UIPK.btnStart
@@ -262,9 +264,9 @@ until active UIPKCloseStage.btnLeft 30
 wait 1
 audit stage-native
 )"},
-        // The reward track further on: a middle piece, and the last one with its claim.
-        {.name = "reward-track", .seed = 7, .ints = kPastTutorials,
-         .strings = {{"PlayerData", PlayerAt(2, R"(,"countSkinReward":4)")}}, .script = Duel(R"(
+        // The reward track further on: a piece with its video unlock, and the last one with its claim.
+        {.name = "reward-unlock", .seed = 7, .ints = kPastTutorials,
+         .strings = {{"PlayerData", PlayerAt(3, R"(,"countSkinReward":2)")}}, .script = Duel(R"(
 until screen UIHome 30
 until active UIHome.btnStarts 10
 tap UIHome.btnStarts
@@ -281,9 +283,30 @@ until screen UIPKLiveMain 30
 until active UIPKLive.btnHome 40
 tap UIPKLive.btnHome
 until screen UIWinReward 10
-wait 2
-audit reward-piece-5
-wait 4
+until active UIWinReward.txtNoThanks 20
+wait 0.5
+audit reward-unlock-offer
+)")},
+        {.name = "reward-track", .seed = 7, .ints = kPastTutorials,
+         .strings = {{"PlayerData", PlayerAt(2, R"(,"countSkinReward":5)")}}, .script = Duel(R"(
+until screen UIHome 30
+until active UIHome.btnStarts 10
+tap UIHome.btnStarts
+until screen UIPK 30
+until active UIPK.btnStart 10
+tap UIPK.btnStart
+until screen UIWearClothesMain 30
+until active PopupSkinSuggest.btnPlay 10
+tap PopupSkinSuggest.btnPlay
+wait 1.5
+)",
+                                                                                     R"(
+until screen UIPKLiveMain 30
+until active UIPKLive.btnHome 40
+tap UIPKLive.btnHome
+until screen UIWinReward 10
+until active UIWinReward.btnClaim 20
+wait 0.5
 audit reward-claim
 )")},
     };
