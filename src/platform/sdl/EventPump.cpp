@@ -39,9 +39,15 @@ void EventPump::Poll(bool wait) {
                     default: break;
                 }
                 break;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F1 && !e.key.repeat && inspector_) inspector_->Toggle();
+            case SDL_KEYDOWN: {
+                if (e.key.repeat) break;
+                const SDL_Keycode key = e.key.keysym.sym;
+                if (key == SDLK_F1 && inspector_) inspector_->Toggle();
+                // Escape is the phone's back key: it closes the top popup, or asks to leave a stage.
+                else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) engine_.input().Back();
+                else if (key == SDLK_F11 || (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) window_.ToggleFullscreen();
                 break;
+            }
             // Touches arrive as mouse events too (SDL's default), so one path serves both.
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && window_.ToCanvas(e.button.x, e.button.y, at))

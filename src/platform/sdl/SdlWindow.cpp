@@ -56,6 +56,12 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlWindow::ToggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // The size change that follows comes back as a resize, which letterboxes the canvas again.
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 uint32_t SdlWindow::id() const { return SDL_GetWindowID(window_); }
 
 void SdlWindow::UpdateViewport() {

@@ -33,6 +33,8 @@ public:
     // Call after the window changed size.
     void UpdateViewport();
     void Present(SDL_Surface* frame);
+    // Fills the screen, or goes back to the window; the canvas keeps its 9:16 shape either way.
+    void ToggleFullscreen();
     // A window point (mouse coordinates) in canvas units; false outside the canvas.
     bool ToCanvas(int x, int y, Vec2& out) const;
     uint32_t id() const;
