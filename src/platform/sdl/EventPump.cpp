@@ -45,7 +45,10 @@ void EventPump::Poll(bool wait) {
                 if (key == SDLK_F1 && inspector_) inspector_->Toggle();
                 // Escape is the phone's back key: it closes the top popup, or asks to leave a stage.
                 else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) engine_.input().Back();
-                else if (key == SDLK_F11 || (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) window_.ToggleFullscreen();
+                else if (key == SDLK_F11 || (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+                    window_.ToggleFullscreen();
+                    resized_ = true;  // not every window manager (or none) sends the size change back
+                }
                 break;
             }
             // Touches arrive as mouse events too (SDL's default), so one path serves both.

@@ -58,8 +58,10 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::ToggleFullscreen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    // The size change that follows comes back as a resize, which letterboxes the canvas again.
+    if (!full) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Back to the size it had: without a window manager nothing else restores it.
+    if (full && windowedW_ > 0) SDL_SetWindowSize(window_, windowedW_, windowedH_);
 }
 
 uint32_t SdlWindow::id() const { return SDL_GetWindowID(window_); }

@@ -45,6 +45,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
+    int windowedW_ = 0, windowedH_ = 0;  // the window's size before it went fullscreen
     PixelRect viewport_{};
 };
 
