@@ -11,8 +11,14 @@
 
 namespace stylora::app::audit {
 
-const AllowedPair kAllowedPairs[] = {
-    {nullptr, nullptr, nullptr},
+// The parts of one native ad all open the same ad: a finger that lands between two of them taps what it meant.
+constexpr const char* kOneAd = "the parts of one native ad all open that ad";
+const std::vector<AllowedPair> kAllowedPairs = {
+    {"NativeAds/Headline", "NativeAds/Advertiser", kOneAd},
+    {"NativeAds/Headline", "NativeAds/CallToAction/Text", kOneAd},
+    {"NativeAds/Advertiser", "NativeAds/CallToAction/Text", kOneAd},
+    {"NativeAds/Icon", "NativeAds/Headline", kOneAd},
+    {"NativeAds/Icon", "NativeAds/Advertiser", kOneAd},
 };
 
 namespace {
@@ -29,7 +35,6 @@ bool EndsWith(std::string_view s, std::string_view end) { return end.size() <= s
 
 bool Allowed(const std::string& a, const std::string& b) {
     for (const AllowedPair& pair : kAllowedPairs) {
-        if (!pair.first) break;
         if ((EndsWith(a, pair.first) && EndsWith(b, pair.second)) || (EndsWith(b, pair.first) && EndsWith(a, pair.second)))
             return true;
     }

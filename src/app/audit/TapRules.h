@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "app/audit/AuditScene.h"
 #include "app/audit/Finding.h"
@@ -25,6 +26,6 @@ struct AllowedPair {
     const char* second;
     const char* why;
 };
-extern const AllowedPair kAllowedPairs[];
+extern const std::vector<AllowedPair> kAllowedPairs;
 
 }  // namespace stylora::app::audit
