@@ -185,6 +185,10 @@ int RunAudit(const AuditOptions& options) {
             failed = true;
         }
     }
+    if (visits == 0) {
+        std::cerr << "stylora: audit: no visit's name holds \"" << options.only << "\"\n";
+        return 2;
+    }
     std::cout << "audit: " << visits << " visits, " << totals.screens << " screens, " << totals.popups << " popups, "
               << totals.objects << " objects checked, " << totals.findings << " findings\n";
     if (failed) return 2;
