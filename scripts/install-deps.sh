@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev libcairo2-dev fonts-dejavu-core
   xvfb xdotool xauth python3 jq  # jq: the soak reads the trace and the store
   clang libclang-rt-14-dev util-linux  # the fuzz targets (libFuzzer); unshare for the full-disk tests
+  file desktop-file-utils appstream  # the .deb's library dependencies; the menu entry and metainfo checks
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -8,6 +8,7 @@
 #include "core/RemoteRanges.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Trace.h"
 #include "platform/services/OutsideServices.h"
 
 namespace stylora {
@@ -119,9 +120,18 @@ void RemoteConfigManager::FetchComplete() {
 void RemoteConfigManager::ApplyRemoteValues() {
     auto& remote = engine().services().remoteConfig();
     auto& prefs = engine().prefs();
+    // What was applied, for the trace: a fetch that succeeded may still apply little or nothing.
+    nlohmann::json applied = nlohmann::json::array(), refused = nlohmann::json::array();
+    auto traceApplied = [&](const char* stoppedAt) {
+        if (!engine().trace().enabled()) return;
+        Trace::Record r = {{"op", "apply"}, {"applied", applied}, {"refused", refused}};
+        if (stoppedAt) r["stopped_at"] = stoppedAt;
+        engine().trace().Write("remote_config", r);
+    };
     for (const RemoteKey& k : kRemoteKeys) {
         if (k.target == Target::TextPref) {
             prefs.SetString(k.key, remote.GetString(k.key));
+            applied.push_back(k.key);
             continue;
         }
         std::optional<double> number = remote.GetDouble(k.key);
@@ -129,12 +139,14 @@ void RemoteConfigManager::ApplyRemoteValues() {
         if (!number || !(std::fabs(*number) < static_cast<double>(std::numeric_limits<int>::max()))) {
             Log::Warn("remote value \"{}\" is not a usable number; the values from it on are not applied", k.key);
             ReadNativeSwitch();
+            traceApplied(k.key);
             return;
         }
         const int value = static_cast<int>(std::trunc(*number));
         if (!k.range.Holds(value)) {
             Log::Warn("remote value \"{}\" = {} is outside {} to {}; it is not applied", k.key, value, k.range.min,
                       k.range.max);
+            refused.push_back(k.key);
             continue;
         }
         switch (k.target) {
@@ -145,10 +157,12 @@ void RemoteConfigManager::ApplyRemoteValues() {
             case Target::Random2: ran2Button = value; break;
             case Target::TextPref: break;
         }
+        applied.push_back(k.key);
     }
     timeMinInitNaAds = engine().random().Float(timeMinInitNaAds, timeInitMaxNaAds);
     isFetched = true;
     ReadNativeSwitch();
+    traceApplied(nullptr);
 }
 
 void RemoteConfigManager::InitFacebook() {

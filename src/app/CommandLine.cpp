@@ -12,6 +12,11 @@
 namespace stylora::app {
 namespace {
 
+std::string VersionLine() {
+    const std::string buildType = STYLORA_BUILD_TYPE;
+    return std::string("Stylora ") + kProgramVersion + " (" + (buildType.empty() ? "no build type" : buildType) + " build)";
+}
+
 std::pair<std::string, std::string> SplitAssignment(const std::string& text, const char* option) {
     auto eq = text.find('=');
     if (eq == std::string::npos || eq == 0)
@@ -65,7 +70,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     ParseResult result;
     RunOptions& o = result.options;
     CLI::App app{"Stylora: a dress-up duel game"};
-    app.set_version_flag("--version", std::string("Stylora ") + kProgramVersion);
+    app.set_version_flag("--version", VersionLine(), "Print the version and the build type");
     std::vector<std::string> setInts, setStrings;
     std::vector<std::string> ads, nativePrefs;
     std::string consent, remoteConfig, seed, maxSeconds, shotAt;
@@ -74,7 +79,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.add_flag("--test-mode", o.testMode, "Developer switch: skip interstitials, grant rewarded unlocks at once");
     app.add_flag("--offline", o.offline, "The device reports no internet");
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random source (a whole number, 0: from the clock)");
-    app.add_option("--data-dir", o.dataDir, "Folder of the settings store and logs")->check(NotEmpty);
+    app.add_option("--data-dir", o.dataDir, "Folder of the settings store (default: $XDG_DATA_HOME/stylora)")
+        ->check(NotEmpty);
+    app.add_option("--log-level", o.logLevel,
+                   "Least level shown and written to the log, $XDG_STATE_HOME/stylora/stylora.log (default: info)")
+        ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
     app.add_option("--cache-dir", o.cacheDir, "Folder of the made pictures and sounds kept between runs")
         ->check(NotEmpty);
     app.add_option("--scene", o.scene, "Scene to start in (default: the game's first scene; listed below)")
@@ -102,7 +111,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.add_option("--consent", consent, "Simulated consent answer")
         ->check(CLI::IsMember({"accept", "decline", "update-error", "form-error"}));
     app.add_option("--native-pref", nativePrefs, "KEY=VALUE in the device's native preferences");
-    app.add_option("--remote-config", remoteConfig, "Remote values from a JSON file or an http(s) URL");
+    app.add_option("--remote-config", remoteConfig, "Remote values from a JSON file or an https URL (plain http on the loopback only)");
 
     auto* prefs = app.add_subcommand("prefs", "Inspect the settings store");
     auto* dump = prefs->add_subcommand("dump", "Print the settings store as one JSON object");
@@ -140,7 +149,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         result.message = app.help();
         return result;
     } catch (const CLI::CallForVersion&) {
-        result.message = "Stylora 0.1";
+        result.message = VersionLine();
         return result;
     } catch (const CLI::ParseError& e) {
         result.exitCode = 2;

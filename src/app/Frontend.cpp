@@ -8,7 +8,10 @@
 
 #include "art/Art.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Math.h"
+#include "platform/Prefs.h"
+#include "platform/Trace.h"
 #include "platform/sdl/EventPump.h"
 #include "platform/sdl/Inspector.h"
 #include "platform/sdl/SdlAudio.h"
@@ -19,6 +22,18 @@ namespace stylora::app {
 namespace {
 constexpr float kLongestFrame = 0.1f;  // a stall does not become a jump in game time
 constexpr int kCanvasW = static_cast<int>(kCanvasWidth), kCanvasH = static_cast<int>(kCanvasHeight);
+
+// The window's last place, kept in the settings store between runs.
+constexpr const char* kPlaceKeys[] = {"WindowX", "WindowY", "WindowWidth", "WindowHeight"};
+
+std::optional<sdl::PixelRect> RememberedPlace(const Prefs& prefs) {
+    for (const char* key : kPlaceKeys)
+        if (!prefs.HasKey(key)) return std::nullopt;
+    return sdl::PixelRect{prefs.GetInt(kPlaceKeys[0]), prefs.GetInt(kPlaceKeys[1]), prefs.GetInt(kPlaceKeys[2]),
+                          prefs.GetInt(kPlaceKeys[3])};
+}
+
+nlohmann::json PlaceRecord(const sdl::PixelRect& r) { return {{"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}}; }
 }  // namespace
 
 std::unique_ptr<Frontend> Frontend::Start(Engine& engine, bool headless) {
@@ -26,8 +41,9 @@ std::unique_ptr<Frontend> Frontend::Start(Engine& engine, bool headless) {
     art::InstallArt(engine);  // before any scene is built: builders look their sprites up
     if (!headless) {
         std::string why;
-        f->window_ = sdl::SdlWindow::Open(why);
+        f->window_ = sdl::SdlWindow::Open(why, RememberedPlace(engine.prefs()));
         if (!f->window_) std::cerr << "stylora: no display (" << why << "); running headless\n";
+        else f->TraceWindowPlace();
     }
     try {
         if (f->window_) {
@@ -70,12 +86,37 @@ Frontend::~Frontend() {
 bool Frontend::HandleEvents() {
     if (!events_) return true;
     events_->Poll(events_->minimised());
+    // Minimised is the desktop's background: the game stops and the sound holds.
+    if (events_->minimised() != engine_.appPaused()) engine_.SetAppPaused(events_->minimised());
     if (events_->TakeResized() && renderer_) {
         window_->UpdateViewport();
         auto view = window_->viewport();
         renderer_->Resize(view.w, view.h);
     }
     return !events_->quit();
+}
+
+void Frontend::TraceWindowPlace() {
+    const auto usable = sdl::SdlWindow::UsableAreas();
+    nlohmann::json displays = nlohmann::json::array();
+    for (const sdl::PixelRect& d : usable) displays.push_back(PlaceRecord(d));
+    const auto view = window_->viewport();
+    engine_.trace().Write("window", {{"place", PlaceRecord(window_->place())},
+                                     {"canvas_pixels", {{"w", view.w}, {"h", view.h}}},
+                                     {"usable", displays}});
+}
+
+void Frontend::RememberWindowPlace() {
+    if (!window_ || !window_->placeIsOwn()) return;
+    const sdl::PixelRect r = window_->place();
+    const int values[] = {r.x, r.y, r.w, r.h};
+    try {
+        for (size_t i = 0; i < std::size(kPlaceKeys); ++i)
+            if (!engine_.prefs().HasKey(kPlaceKeys[i]) || engine_.prefs().GetInt(kPlaceKeys[i]) != values[i])
+                engine_.prefs().SetInt(kPlaceKeys[i], values[i]);
+    } catch (const PrefsError& e) {
+        Log::Warn("the window's place is not kept: {}", e.what());
+    }
 }
 
 bool Frontend::minimised() const { return events_ && events_->minimised(); }
@@ -92,7 +133,10 @@ void Frontend::Present() {
     window_->Present(renderer_->surface());
     const Clock::time_point shown = Clock::now();
     stats_.Count(std::chrono::duration<double>(shown - lastFrame_).count());
-    if (stats_.frames == 1) StartOpeningAudio();  // after the first frame, so the window shows at once
+    if (stats_.frames == 1) {
+        window_->KeepFrameOnDisplay();
+        StartOpeningAudio();  // after the first frame, so the window shows at once
+    }
     else TakeOpenedAudio();
     // Vsync paces the loop where the display has it; the target frame rate caps it everywhere.
     const int fps = std::max(1, engine_.time().targetFrameRate);

@@ -51,12 +51,17 @@ public:
     // thread of its own (probing a missing device takes a tenth of a second).
     void Present();
     const FrameStats& frameStats() const { return stats_; }
+    // Windowed: keeps the window's place and size in the settings store, for
+    // the next start (not while minimised, maximised or full screen).
+    void RememberWindowPlace();
     // Writes a full-canvas (1080 x 1920) PNG of what shows now.
     bool Screenshot(const std::string& path, std::string& error);
 
 private:
     using Clock = std::chrono::steady_clock;
     explicit Frontend(Engine& engine);
+    // A `window` record: where the window opened, the canvas's size in drawn pixels and the displays' usable areas.
+    void TraceWindowPlace();
     // What the opening thread hands back (its members are made out of line,
     // where the device's type is known).
     struct OpenedAudio {

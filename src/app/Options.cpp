@@ -7,12 +7,21 @@
 
 namespace stylora::app {
 
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (std::filesystem::path(xdg) / "stylora").string();
+namespace {
+
+// $variable/stylora when it names an absolute folder, else ~/<underHome>/stylora.
+std::string XdgFolder(const char* variable, const char* underHome, const char* lastResort) {
+    if (const char* xdg = std::getenv(variable); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return (std::filesystem::path(xdg) / "stylora").string();
     if (const char* home = std::getenv("HOME"); home && *home)
-        return (std::filesystem::path(home) / ".local" / "share" / "stylora").string();
-    return (std::filesystem::current_path() / "stylora-data").string();
+        return (std::filesystem::path(home) / underHome / "stylora").string();
+    return (std::filesystem::current_path() / lastResort).string();
 }
+
+}  // namespace
+
+std::string DefaultDataDir() { return XdgFolder("XDG_DATA_HOME", ".local/share", "stylora-data"); }
+std::string DefaultStateDir() { return XdgFolder("XDG_STATE_HOME", ".local/state", "stylora-state"); }
 
 namespace {
 

@@ -19,6 +19,7 @@ struct RunOptions {
     int autoplay = 0;  // whole games the bot plays; 0: no bot
     bool soak = false;  // the bot plays under seeded faults and checks each game
     std::string tracePath;
+    std::string logLevel = "info";  // debug, info, warning or error: the console's and the log file's
     std::optional<float> maxSeconds;
     std::string screenshotPath;
     float screenshotAt = 0;
@@ -36,7 +37,10 @@ struct RunOptions {
 };
 
 // The data folder when none is given: $XDG_DATA_HOME/stylora or ~/.local/share/stylora.
+// A relative $XDG_DATA_HOME is ignored, as the XDG base directory rules say.
 std::string DefaultDataDir();
+// Where the log goes: $XDG_STATE_HOME/stylora or ~/.local/state/stylora (an absolute $XDG_STATE_HOME only).
+std::string DefaultStateDir();
 // The whole text as a decimal int ("12", "-3"); false for "12.9", "12abc",
 // " 12", "0x10" or out of range.
 bool ParseWholeNumber(const std::string& text, int& out);

@@ -1,10 +1,12 @@
 #include "app/Runner.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
 
+#include "app/AssetsFolder.h"
 #include "app/Autoplay.h"
 #include "app/Frontend.h"
 #include "app/Script.h"
@@ -67,19 +69,50 @@ bool WriteStartSettings(const RunOptions& o, Prefs& prefs) {
     }
 }
 
+constexpr size_t kLogFileBytes = 1024 * 1024;
+constexpr size_t kLogFilesKept = 3;
+
+LogLevel LevelNamed(const std::string& name) {
+    if (name == "debug") return LogLevel::Debug;
+    if (name == "warning") return LogLevel::Warning;
+    if (name == "error") return LogLevel::Error;
+    return LogLevel::Info;
+}
+
+// The log goes to the console and to a rotating file in the state folder; a
+// folder that cannot be written costs the file, not the run.
+void StartLog(const std::string& level) {
+    Log::SetLevel(LevelNamed(level));
+    const std::filesystem::path folder = DefaultStateDir();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string error;
+    if (ec || !Log::SetFile(folder / "stylora.log", kLogFileBytes, kLogFilesKept, error))
+        Log::Warn("no log file in {}: {}", folder.string(), ec ? ec.message() : error);
+}
+
 }  // namespace
 
 int Run(const RunOptions& given) {
     RunOptions o = given;
+    StartLog(o.logLevel);
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     if (!OutputSparesTheSettings(dataDir, o.tracePath, "--trace") ||
         !OutputSparesTheSettings(dataDir, o.screenshotPath, "--screenshot"))
         return kExitUsage;
+    const char* assetsFromEnvironment = std::getenv("STYLORA_ASSETS_DIR");
+    const auto candidates = AssetsFolderCandidates(RunningBinary(), assetsFromEnvironment);
+    const std::optional<std::filesystem::path> assets = FindAssetsFolder(candidates);
+    if (!assets) {
+        std::cerr << NoAssetsFolderLine(candidates, assetsFromEnvironment && *assetsFromEnvironment) << "\n";
+        return kExitUsage;
+    }
     auto prefs = OpenPrefs(dataDir);
     if (!prefs) return kExitUsage;
 
     EngineOptions engineOptions;
     engineOptions.prefs = std::move(prefs);
+    engineOptions.assetsDir = *assets;
     const unsigned seed = SeedFrom(o);
     engineOptions.seed = seed;
     if (std::string error; o.soak && !Soak::ChooseStartUp(seed, dataDir, o, error)) {
@@ -193,6 +226,7 @@ int Run(const RunOptions& given) {
         }
     }
     if (windowed) {
+        frontend->RememberWindowPlace();
         const FrameStats& frames = frontend->frameStats();
         engine.trace().Write("frames", {{"count", frames.frames},
                                         {"first_frame_unix", frames.firstFrameUnixSeconds},

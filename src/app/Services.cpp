@@ -1,4 +1,5 @@
 #include "app/Services.h"
+#include "home/Toast.h"
 
 #include "ads/AdsManagerMax.h"
 #include "platform/Engine.h"
@@ -17,6 +18,12 @@
 #include "platform/sdl/Clipboard.h"
 
 namespace stylora::app {
+namespace {
+
+constexpr const char* kPhotoCopied = "Photo path copied to the clipboard";
+constexpr const char* kLinkCopied = "Link copied to the clipboard";
+
+}  // namespace
 
 bool SimulatedServices::Install(Engine& engine, const RunOptions& o, bool interactive, std::string& error) {
     ads_ = std::make_shared<SimAdConfig>();
@@ -52,10 +59,13 @@ bool SimulatedServices::Install(Engine& engine, const RunOptions& o, bool intera
         }
     }
     phone->internetReachable = !o.offline;
-    // The desktop has no share sheet: a shared photo's path, or else the text, goes to the clipboard.
+    // The desktop has no share sheet: a shared photo's path, or else the text,
+    // goes to the clipboard, and a toast says so (a phone's sheet is its own sign).
     if (interactive)
         phone->onShared = [](const Device::ShareIntent& intent) {
-            sdl::CopyToClipboard(intent.stream.empty() ? intent.text : intent.stream);
+            const bool photo = !intent.stream.empty();
+            sdl::CopyToClipboard(photo ? intent.stream : intent.text);
+            ShowGameToast(photo ? kPhotoCopied : kLinkCopied);
         };
     engine.SetDevice(std::move(phone));
 

@@ -49,8 +49,17 @@ Recipe RoundButton(Color fill, int size) {
 }
 
 Recipe Pill(Paint fill, Color outline, int w, int h) {
-    Recipe r = Sized(w, h, h / 2);
+    // The slices stop short of the middle: a band a few rows high stretches, not a single seam row.
+    Recipe r = Sized(w, h, h / 2 - 4);
     r.figure.Box({w / 2.f, h / 2.f}, {w / 2.f - 2, h / 2.f - 2}, h / 2.f - 2, fill).Outline(outline, 3);
+    return r;
+}
+
+// A round pink button with a pale plate inside its rim: a piece of any colour,
+// pink ones too, stands out on it.
+Recipe PlateButton() {
+    Recipe r = RoundButton(Pink(), 128);
+    r.figure.Circle({64, 62}, 47, Paint::Vertical(Hex(0xffffff), Hex(0xf3ecf6), 15, 109)).Outline(Hex(0xe7a3c4), 3);
     return r;
 }
 
@@ -259,6 +268,7 @@ const std::map<std::string_view, std::function<Recipe()>, std::less<>>& Recipes(
         {"ui/button", [] { return GlossyBox(Pink(), 160, 112, 40); }},
         {"ui/button_green", [] { return GlossyBox(Hex(0x40c057), 160, 112, 40); }},
         {"ui/button_round", [] { return RoundButton(Pink(), 128); }},
+        {"ui/button_plate", PlateButton},
         {"ui/badge", Badge},
         {"ui/bar_back", [] { return Pill(Paint::Solid(Hex(0x5a2a4a, 0.35f)), Hex(0xffffff, 0.8f), 96, 40); }},
         {"ui/bar_fill", [] { return Pill(Paint::Vertical(Hex(0xffe066), Hex(0xff8787), 0, 40), Hex(0xffffff, 0.6f), 96, 40); }},

@@ -67,6 +67,8 @@ void ScreenTextureCapturer::ButtonCapture() {
         if (ScreenTextureCapturer* c = self.Get()) {
             c->iconCapture->SetActive(false);
             c->StartRoutine(c->TakeCapture());
+            // One photo a show: the spent shutter would sit under the frame, against Continue.
+            c->btnTake->object()->SetActive(false);
         }
     });
 }
@@ -106,12 +108,14 @@ Routine ScreenTextureCapturer::UpdateScreenshotTexture() {
 }
 
 bool ScreenTextureCapturer::ReadScreen(Renderer& renderer) {
-    const int width = renderer.screenWidth(), height = renderer.screenHeight();
+    // The girl and her stage at the canvas's size, whatever the window's: no
+    // controls, and none of the simulated ad panels (on a phone those are
+    // views of their own, never in the game's frame).
+    if (!renderer.DrawWorld(engine(), photo_)) return false;
+    const int width = photo_.width, height = photo_.height;
     const int kept = height / 8 * 8;
     Log::Debug("Size High {}", height / 2);
-    if (width <= 0 || kept <= 0) return false;
-    if (!renderer.ReadPixels(0, 0, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight), photo_)) return false;
-    if (photo_.width != width || photo_.height != height) return false;
+    if (width <= 0 || kept <= 0 || photo_.pixels.size() != static_cast<size_t>(width) * height) return false;
     // Rows run top first: the rows above the kept ones are the top of the screen.
     photo_.pixels.erase(photo_.pixels.begin(), photo_.pixels.begin() + static_cast<std::ptrdiff_t>(height - kept) * width);
     photo_.height = kept;

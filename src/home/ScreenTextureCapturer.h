@@ -16,7 +16,7 @@ class Renderer;
 class ShareButton;
 class Text;
 
-// The live mode's photo: the shutter reads the screen into a picture, shows
+// The live mode's photo: the shutter draws the girl and her stage into a picture, shows
 // it framed with a like count, keeps it as a PNG in the data folder's
 // photos/ and lets the share button send it. The picture itself lives as
 // long as the panel.
@@ -60,9 +60,9 @@ protected:
 private:
     Routine TakeCapture();
     Routine UpdateScreenshotTexture();
-    // The screen into photo_: its width by its height rounded down to a
-    // multiple of 8, the top rows that do not fit left out. False when the
-    // screen cannot be read.
+    // The world's picture (the renderer's DrawWorld) into photo_: its width by
+    // its height rounded down to a multiple of 8, the top rows that do not fit
+    // left out. False when it cannot be drawn.
     bool ReadScreen(Renderer& renderer);
     // Writes photo_ to photos/<date>-<time>.png; a toast when it cannot.
     void KeepPhoto(Renderer& renderer);

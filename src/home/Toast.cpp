@@ -1,5 +1,6 @@
 #include "home/Toast.h"
 
+#include "core/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Tweens.h"
 #include "platform/ui/Text.h"
@@ -15,6 +16,11 @@ void Toast::OnCreate() {
 
 void Toast::OnDisable() {
     if (message) message->text = sceneText_;
+}
+
+void ShowGameToast(const std::string& text) {
+    GameManager* game = GameManager::Instance();
+    if (auto* toast = game && game->toast ? game->toast->GetComponent<Toast>() : nullptr) toast->ShowMessage(text);
 }
 
 void Toast::ShowMessage(const std::string& text) {

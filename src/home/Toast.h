@@ -34,4 +34,7 @@ private:
     std::string sceneText_;
 };
 
+// The game's toast with this text; nothing when no game scene holds one.
+void ShowGameToast(const std::string& text);
+
 }  // namespace stylora

@@ -12,6 +12,7 @@
 #include "core/PlayerPrefManager.h"
 #include "core/PopupManager.h"
 #include "home/AdGates.h"
+#include "home/Toast.h"
 #include "nativeads/NativeAdsUnitBase.h"
 #include "nativeads/VelmoraNativeAdsManager.h"
 #include "platform/Engine.h"
@@ -106,6 +107,7 @@ void UIHome::SetLiveButton() {
     const PlayerData& data = RequireData().playerData;
     const bool open = data.level >= kLiveLevel;
     SetLiveTone(btnLive->object(), open);
+    if (lockLive) lockLive->SetActive(!open);
     Prefs& prefs = engine().prefs();
     if (prefs.GetInt(PlayerPrefManager::TutPK) == 1 && prefs.GetInt(PlayerPrefManager::TutBubble) != 1 && open &&
         !DataManager::isClaimSkin) {
@@ -175,6 +177,8 @@ void UIHome::LiveModeClick() {
         if (UIHome* home = self.Get()) home->StartLiveAfterPress();
     });
 }
+
+void UIHome::LockedLiveClick() { ShowGameToast(kLiveLockedMessage); }
 
 // The press plays on the live button that is showing: the mode's own or its native version.
 void UIHome::StartLiveAfterPress() {

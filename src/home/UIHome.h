@@ -30,6 +30,7 @@ public:
     // Native-ad versions of the two mode buttons; without them the check keeps the mode buttons.
     STYLORA_FIELD(SceneObject*, btnNativePk, OptionalField) = nullptr;
     STYLORA_FIELD(SceneObject*, btnNativeLive, OptionalField) = nullptr;
+    STYLORA_FIELD(SceneObject*, lockLive, OptionalField) = nullptr;  // worn by the live button while it is locked
     STYLORA_FIELD(SceneObject*, newMode) = nullptr;       // child 0 (animator) > child 0 (highlight)
     STYLORA_FIELD(Image*, imgFill) = nullptr;             // progress toward the special mode
     STYLORA_FIELD(SceneObject*, iconDance) = nullptr;
@@ -47,6 +48,9 @@ public:
     void LoadScene() override;
     // Live entry (the live button).
     void LiveModeClick();
+    // A tap on the locked live button: a toast says when it opens.
+    void LockedLiveClick();
+    static constexpr const char* kLiveLockedMessage = "Live opens at level 4";
     // Straight into the main dress-up stage on a drawn topic.
     void LoadUIClothes();
     void ShowPopupNewMode();

@@ -87,6 +87,9 @@ void UIPKLive::HandeModePlay() {
     const bool duel = Mode() == ModePlay::MainMode;
     playerB->SetActive(duel);
     waitPlayerB->SetActive(duel);
+    // Alone on stage: no rival's bar or points for someone who is not there.
+    sliderB->object()->SetActive(duel);
+    txtPointPlayerB->object()->SetActive(duel);
     if (!duel) {
         playerA->localPosition = kSoloAt * (1 / kPixelsPerUnit);
         gm.effectChar->SetAnchoredPosition(kEffectCharAt);

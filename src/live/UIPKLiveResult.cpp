@@ -29,6 +29,7 @@ constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kVerdictSeconds = 0.5f;
 constexpr const char* kPassPlacement = "video_passed_special";
+constexpr const char* kSoloLoss = "Not this time";
 
 RemoteConfigManager* Analytics() { return RemoteConfigManager::Instance(); }
 
@@ -65,7 +66,8 @@ void UIPKLive::ShowVerdict(bool playerWon) {
     tweens.Scale(loser, kLoserScale, kVerdictSeconds);
     SetLayerPlayer(playerWon);
     const bool duel = Mode() == ModePlay::MainMode;
-    txtPlayerWin->text = playerWon ? "You Win" : gm.namePlayer + " Win";
+    // Alone on stage a loss names nobody: the rival it would name is not there.
+    txtPlayerWin->text = playerWon ? "You Win" : duel ? gm.namePlayer + " Win" : kSoloLoss;
     if (playerWon) LogEvent(duel ? "player_win" : "special_mode_win");
     else LogEvent(duel ? "player_lose" : "special_mode_lose");
     PlayClip(playerWon ? &AudioManager::win : &AudioManager::sad);

@@ -14,6 +14,8 @@ public:
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
     virtual bool IsPlaying(int voice) const = 0;
+    // Holds every voice where it is (the app went to the background) or lets them play on.
+    virtual void SetPaused(bool paused) = 0;
 };
 
 // Headless: no device. It keeps what would be playing so that the game's
@@ -24,6 +26,8 @@ public:
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
+    void SetPaused(bool paused) override { paused_ = paused; }
+    bool paused() const { return paused_; }
     int playCount() const { return plays_; }
     const std::string& lastClip() const { return lastClip_; }
 
@@ -31,6 +35,7 @@ private:
     int nextVoice_ = 1;
     int loopingVoice_ = 0;
     int plays_ = 0;
+    bool paused_ = false;
     std::string lastClip_;
 };
 

@@ -64,7 +64,9 @@ protected:
     virtual void OnUpdate(float /*dt*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Another window took the focus or gave it back; the game plays on.
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    // The app went to the background (a minimised window) or came back.
     virtual void OnApplicationPause(bool /*paused*/) {}
 
 private:

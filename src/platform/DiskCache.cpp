@@ -109,7 +109,9 @@ void DiskCache::Write(std::string_view key, std::span<const uint8_t> bytes) cons
 }
 
 std::filesystem::path DefaultCacheDir() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "stylora";
+    // A relative $XDG_CACHE_HOME is ignored, as the XDG base directory rules say.
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "stylora";
     if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache" / "stylora";
     return std::filesystem::temp_directory_path() / "stylora-cache";
 }

@@ -85,7 +85,10 @@ Engine& Engine::Get() {
 Engine* Engine::TryGet() { return current; }
 
 void Engine::SetDevice(std::unique_ptr<Device> device) { device_ = std::move(device); }
-void Engine::SetAudio(std::unique_ptr<Audio> audio) { audio_ = std::move(audio); }
+void Engine::SetAudio(std::unique_ptr<Audio> audio) {
+    audio_ = std::move(audio);
+    if (appPaused_) audio_->SetPaused(true);  // a device that opens while the app is away stays quiet
+}
 
 SceneObject* Engine::CreateObject(std::string name, SceneObject* parent, bool active) {
     std::unique_ptr<SceneObject> object(new SceneObject(*this, std::move(name)));
@@ -312,8 +315,14 @@ void Engine::SetAppFocus(bool focused) {
     const size_t n = updateList_.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = updateList_[i]) GuardFast(c->name(), [c, focused] { c->OnApplicationFocus(focused); });
+}
+
+void Engine::SetAppPaused(bool paused) {
+    appPaused_ = paused;
+    audio_->SetPaused(paused);
+    const size_t n = updateList_.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = updateList_[i]) GuardFast(c->name(), [c, focused] { c->OnApplicationPause(!focused); });
+        if (Component* c = updateList_[i]) GuardFast(c->name(), [c, paused] { c->OnApplicationPause(paused); });
 }
 
 void Engine::Guard(std::string_view who, const std::function<void()>& fn) { GuardFast(who, fn); }

@@ -118,9 +118,14 @@ public:
     void Run(float seconds, float frameDt = 1.f / 60.f);
     bool inFrame() const { return inFrame_; }
 
-    // Tells every enabled component that the app gained or lost focus.
+    // Tells every enabled component that the app gained or lost focus (on a
+    // desktop: another window took it). The game plays on.
     void SetAppFocus(bool focused);
     bool appFocused() const { return appFocused_; }
+    // The app went to the background (a minimised window) or came back: every
+    // enabled component hears OnApplicationPause, and the sound holds meanwhile.
+    void SetAppPaused(bool paused);
+    bool appPaused() const { return appPaused_; }
 
     // Runs fn; an exception is logged naming who, and swallowed.
     static void Guard(std::string_view who, const std::function<void()>& fn);
@@ -180,6 +185,7 @@ private:
     std::string pendingScene_;
     bool inFrame_ = false;
     bool appFocused_ = true;
+    bool appPaused_ = false;
     Subscription logListener_;
     std::unique_ptr<OutsideServices> services_;  // last: goes first, before the queue
 };

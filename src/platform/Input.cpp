@@ -122,7 +122,8 @@ Input::TapResult Input::Back() {
 
 Input::TapResult Input::Deliver(const TapResult& hit, Vec2 point) {
     if (hit.outcome == Outcome::Clicked) {
-        if (auto* b = EnabledUp<Button>(hit.hit)) b->Click();
+        // As the hit test chose: a disabled button above a tap collider leaves the tap to the collider.
+        if (auto* b = EnabledUp<Button>(hit.hit); b && b->interactable) b->Click();
         else if (auto* t = EnabledUp<TapCollider>(hit.hit)) Engine::GuardFast(t->name(), t->onTap);
     }
     if (onTapAnywhere) onTapAnywhere(point);

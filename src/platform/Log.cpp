@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -15,6 +16,7 @@ struct LogState {
     bool console = true;
     LogLevel level = LogLevel::Info;
     std::shared_ptr<spdlog::logger> logger = spdlog::stderr_color_mt("stylora");
+    std::shared_ptr<spdlog::logger> file;  // the log file, when the run has one
 };
 
 LogState& State() {
@@ -37,6 +39,7 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
     auto& s = State();
     if (s.console && level >= s.level) s.logger->log(ToSpd(level), "{}", text);
+    if (s.file && level >= s.level) s.file->log(ToSpd(level), "{}", text);
     if (level < LogLevel::Warning) return;
     // A listener may add or remove listeners while being called: walk a copy.
     auto snapshot = s.listeners;
@@ -56,5 +59,19 @@ void Log::RemoveListener(const void*, uint64_t id) {
 
 void Log::SetConsole(bool on) { State().console = on; }
 void Log::SetLevel(LogLevel level) { State().level = level; }
+
+bool Log::SetFile(const std::filesystem::path& file, size_t maxBytes, size_t keep, std::string& error) {
+    try {
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), maxBytes, keep);
+        auto logger = std::make_shared<spdlog::logger>("stylora-file", std::move(sink));
+        logger->set_level(spdlog::level::trace);  // Write filters by the game's own level
+        logger->flush_on(spdlog::level::warn);
+        State().file = std::move(logger);
+        return true;
+    } catch (const spdlog::spdlog_ex& e) {
+        error = e.what();
+        return false;
+    }
+}
 
 }  // namespace stylora

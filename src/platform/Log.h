@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,7 +34,11 @@ public:
     [[nodiscard]] static Subscription AddListener(Listener listener);
     // Console output off (tests) or on; listeners are called either way.
     static void SetConsole(bool on);
+    // The least level shown on the console and written to the log file.
     static void SetLevel(LogLevel level);
+    // Also writes the log to `file`, rotated when it passes maxBytes, the last
+    // `keep` files kept (file.1, file.2, ...); false with the reason when it cannot.
+    static bool SetFile(const std::filesystem::path& file, size_t maxBytes, size_t keep, std::string& error);
 
 private:
     static void RemoveListener(const void* source, uint64_t id);

@@ -14,6 +14,11 @@ public:
     // Copies what was last drawn inside a rectangle of canvas pixels (origin
     // bottom-left, y up) into a sprite, rows top first. False when it cannot.
     virtual bool ReadPixels(int x, int y, int width, int height, Sprite& out) = 0;
+    // Draws the world alone (the stage, its backgrounds and characters; no
+    // canvas and nothing the front end draws over them) at the canvas's
+    // 1080 x 1920, whatever the window's size, into a picture, rows top
+    // first: what a photo of the game holds. False when it cannot.
+    virtual bool DrawWorld(Engine& engine, Sprite& out) = 0;
     // The size of what is drawn in pixels (the window, or the offscreen surface).
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;

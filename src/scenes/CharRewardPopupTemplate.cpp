@@ -35,9 +35,9 @@ constexpr float kBonusFont = 44;
 constexpr float kIconsY = -340, kIconSpacing = 140;
 constexpr Vec2 kIconSize{120, 120};
 constexpr Vec2 kBuyAt{0, -540}, kBuySize{520, 150};
-constexpr Vec2 kVideoAt{-180, 0}, kVideoSize{90, 90};
+constexpr Vec2 kVideoSize{90, 90};
 constexpr float kBuyFont = 60;
-constexpr Vec2 kCloseAt{400, 660}, kCloseSize{110, 110};
+constexpr Vec2 kCloseAt{400, 660}, kCloseSize = kCloseButtonSize;
 
 CombinedSkinCustom* Girl(Engine& e, SceneObject* panel, const char* name, Vec2 at) {
     SceneObject* girl = e.CreateObject(name, panel, false);
@@ -72,9 +72,8 @@ SceneObject* Build(Engine& e, SceneObject* parent) {
                                            .size = kIconSize, .preserveAspect = true}));
 
     popup->btnBuy = PressButton(e, {.name = "BtnBuy", .parent = panel, .sprite = "ui/button_green", .color = kGreen,
-                                    .at = kBuyAt, .size = kBuySize, .caption = "   Get it", .captionSize = kBuyFont});
-    Picture(e, {.name = "Video", .parent = popup->btnBuy->object(), .sprite = "ui/video", .color = kCream,
-                .at = kVideoAt, .size = kVideoSize});
+                                    .at = kBuyAt, .size = kBuySize, .caption = "Get it", .captionSize = kBuyFont,
+                                    .icon = "ui/video", .iconName = "Video", .iconSize = kVideoSize});
     // The video comes first; its press plays when the reward is in.
     popup->btnBuy->object()->GetComponent<Button>()->AddListener([p = Handle<PopupCharReward>(popup)] {
         if (PopupCharReward* target = p.Get()) target->OnClickBuy();

@@ -158,6 +158,7 @@ SceneObject* BuildPetPicker(Engine& e, SceneObject* parent, Vec2 at, Vec2 chosen
     pet->fx = Picture(e, {.name = "Fx", .parent = root, .sprite = "fx/sparkle", .color = kPickerFx, .at = chosen,
                           .size = kPickerFxSize, .active = false})
                   ->object();
+    pet->fx->AddComponent<Animator>()->clip = "flash";  // a burst as the pet lands, not a lasting glare
     root->AddComponent<PetPickerCycle>();
     root->SetActive(true);
     return root;

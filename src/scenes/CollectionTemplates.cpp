@@ -32,21 +32,21 @@ using namespace widgets;
 constexpr Vec2 kListPanelSize{1000, 1660};
 constexpr Vec2 kListTitleAt{0, 740}, kListTitleSize{760, 110};
 constexpr float kListTitleFont = 76;
-constexpr Vec2 kListCloseAt{430, 770}, kCloseSize{110, 110};
+constexpr Vec2 kListCloseAt{420, 760}, kCloseSize = kCloseButtonSize;
 constexpr Vec2 kWindowAt{0, -50}, kWindowSize{960, 1480};
 constexpr float kColumnsSpacing = 15;
 constexpr int kColumns = 3;
 constexpr Color kCard = Color::Rgba(0xffe3eeff);
 // A shop card.
-constexpr Vec2 kShopCell{300, 560};
-constexpr Vec2 kShopNameAt{0, 238}, kShopNameSize{280, 56};
+constexpr Vec2 kShopCell{300, 640};
+constexpr Vec2 kShopNameAt{0, 278}, kShopNameSize{280, 56};
 constexpr float kShopNameFont = 30;
-constexpr Vec2 kShopGirlAt{0, -72};
+constexpr Vec2 kShopGirlAt{0, -32};
 constexpr float kShopGirlScale = 26;
-constexpr float kIconsScale = 0.35f, kIconSpacing = 80, kIconTopY = -105, kIconRowGap = 55;
-constexpr Vec2 kBuyAt{0, -232}, kBuySize{250, 80};
+constexpr float kIconsScale = 0.35f, kIconSpacing = 80, kIconTopY = -65, kIconRowGap = 55;
+constexpr Vec2 kBuyAt{0, -236}, kBuySize{270, 150};
 constexpr float kBuyFont = 34;
-constexpr Vec2 kBuyVideoAt{-95, 0}, kBuyVideoSize{52, 52};
+constexpr Vec2 kBuyVideoSize{56, 56};
 constexpr float kChosenFont = 32;
 // An album card.
 constexpr Vec2 kAlbumCell{300, 470};
@@ -139,9 +139,8 @@ SceneObject* BuildShopCard(Engine& e, SceneObject* parent) {
     Label(e, {.name = "TxtChosen", .parent = root, .text = "Next duel!", .fontSize = kChosenFont, .color = kDeepPink,
               .at = kBuyAt, .size = kBuySize, .bold = true});
     ButtonClick* buy = PressButton(e, {.name = "BtnBuy", .parent = root, .sprite = "ui/button_green", .color = kGreen,
-                                       .at = kBuyAt, .size = kBuySize, .caption = "   Unlock", .captionSize = kBuyFont});
-    Picture(e, {.name = "Video", .parent = buy->object(), .sprite = "ui/video", .color = kPink, .at = kBuyVideoAt,
-                .size = kBuyVideoSize});
+                                       .at = kBuyAt, .size = kBuySize, .caption = "Unlock", .captionSize = kBuyFont,
+                                       .icon = "ui/video", .iconName = "Video", .iconSize = kBuyVideoSize});
     card->btnBuy = buy->object();
     Bind(buy, card, &ItemShopChar::UnlockVideo);
     root->SetActive(true);

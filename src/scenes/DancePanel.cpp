@@ -27,7 +27,7 @@ constexpr float kColumnSpacing = 190;
 constexpr float kDancerFeetY = -90;
 constexpr float kDancerScale = 23;
 constexpr float kButtonY = -180;
-constexpr Vec2 kButtonSize{160, 112};
+constexpr Vec2 kButtonSize{160, 150};
 constexpr float kCaptionFont = 52;
 constexpr Vec2 kBadgeAt{58, 40}, kBadgeSize{64, 64};
 constexpr Color kPanelTint = Color::Rgba(0xfff4f8ff);

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "ads/RemoteConfigManager.h"
 #include "audio/ButtonClick.h"
 #include "core/GameManager.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TapCollider.h"
 #include "platform/ui/Text.h"
 #include "scenes/CharacterBuilders.h"
 #include "scenes/CollectionBuilders.h"
@@ -39,8 +42,12 @@ constexpr Vec2 kSideButtonSize{170, 170}, kSideIconSize{100, 100};
 constexpr Vec2 kSideLabelAt{0, -118}, kSideLabelSize{260, 60};
 constexpr float kSideLabelFont = 40;
 // The mode entries along the bottom, clear of the banner under them.
-constexpr Vec2 kDuelAt{-250, -620}, kLiveAt{250, -620}, kModeButtonSize{440, 160};
+constexpr Vec2 kDuelAt{-250, -620}, kLiveAt{250, -620}, kModeButtonSize{440, 184};
 constexpr float kModeFont = 72;
+// The locked live button's lock at its left end and its level under the caption.
+constexpr Vec2 kLockIconAt{-158, 6}, kLockIconSize{110, 110};
+constexpr Vec2 kLockLevelAt{0, -56}, kLockLevelSize{300, 44};
+constexpr float kLockFont = 32;
 // The native mode buttons carry the "Ad" badge in their top left corner.
 constexpr Vec2 kNativeBadgeAt{-kModeButtonSize.x / 2 + 50, kModeButtonSize.y / 2 - 30};
 // The home's native slot: a card on the right, under the shop, clear of the
@@ -97,6 +104,24 @@ void BuildNewMode(Engine& e, SceneObject* root, UIHome& home) {
     });
 }
 
+// While the live mode is locked its button wears a lock and the level that
+// opens it, over the whole button: the disabled button takes no tap, the lock
+// takes it and says why.
+void BuildLiveLock(Engine& e, UIHome& home) {
+    SceneObject* lock = Picture(e, {.name = "Lock", .parent = home.btnLive->object(), .color = Color::Clear(),
+                                    .size = kModeButtonSize, .raycastTarget = true, .active = false})
+                            ->object();
+    lock->AddComponent<TapCollider>()->onTap = [h = Handle<UIHome>(&home)] {
+        if (UIHome* target = h.Get()) target->LockedLiveClick();
+    };
+    Picture(e, {.name = "Icon", .parent = lock, .sprite = "ui/lock", .color = kCream, .at = kLockIconAt,
+                .size = kLockIconSize});
+    Label(e, {.name = "Level", .parent = lock, .text = "Level " + std::to_string(UIHome::kLiveLevel),
+              .fontSize = kLockFont, .color = kCream, .at = kLockLevelAt, .size = kLockLevelSize, .bold = true,
+              .outline = kInk});
+    home.lockLive = lock;
+}
+
 void BuildModeButtons(Engine& e, SceneObject* root, UIHome& home) {
     ButtonClick* duel = PressButton(e, {.name = "BtnStarts", .parent = root, .sprite = "ui/button", .color = kPink,
                                         .at = kDuelAt, .size = kModeButtonSize, .caption = "Duel",
@@ -118,6 +143,7 @@ void BuildModeButtons(Engine& e, SceneObject* root, UIHome& home) {
     home.btnLive->object()->GetComponent<Button>()->AddListener([h = Handle<UIHome>(&home)] {
         if (UIHome* target = h.Get()) target->LiveModeClick();
     });
+    BuildLiveLock(e, home);
 }
 
 // The native-ad versions of the mode buttons: the same entries, marked as an

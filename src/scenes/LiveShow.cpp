@@ -49,8 +49,9 @@ constexpr Vec2 kPointSize{140, 60};
 constexpr float kPointFont = 44;
 constexpr float kSideX = kBarWidth / 2 + 60;  // the avatars and names, out past the track's ends
 constexpr Vec2 kSideAvatarSize{104, 104};
-constexpr float kSideNameY = -72;
-constexpr Vec2 kNameASize{160, 44}, kNameBSize{180, 44};
+constexpr float kSideNameY = -84;
+// Room for the outlined glyphs' ascent: a box only the font's height clips the top of "You".
+constexpr Vec2 kNameASize{170, 60}, kNameBSize{200, 60};
 constexpr float kSideNameFont = 34;
 
 // The comment feed: rows bottom left, on the floor above the banner.
@@ -83,18 +84,21 @@ constexpr float kWaitFont = 40;
 constexpr Vec2 kCountdownAt{0, -90}, kCountdownSize{300, 80};
 constexpr float kCountdownFont = 64;
 
-// The result: a ribbon above the girls' heads, sparkles and confetti behind it.
-constexpr float kBannerY = 540;  // above the winner's raised hands
-constexpr Vec2 kBannerAt{0, kBannerY}, kBannerSize{740, 254};
-constexpr Vec2 kBannerLineAt{0, -52}, kBannerLineSize{520, 44};
-constexpr float kBannerLineFont = 32;
-constexpr Vec2 kConfettiAt{0, 560}, kConfettiSize{1080, 800};
-constexpr Vec2 kSparklesSize{900, 420};
-constexpr Vec2 kCrownAt{0, 122}, kCrownSize{90, 90};
-constexpr Vec2 kSpecialAt{0, -150}, kSpecialSize{560, 64}, kSpecialTextSize{540, 56};
+// The result: a ribbon in the band between the points bars and the winner's
+// head (her hat reaches about y 460), sparkles and confetti behind it and
+// above her, so her face stays in view.
+constexpr float kBannerY = 615;
+constexpr Vec2 kBannerAt{0, kBannerY}, kBannerSize{640, 200};
+constexpr Vec2 kBannerLineAt{0, -42}, kBannerLineSize{460, 40};
+constexpr float kBannerLineFont = 28;
+constexpr Vec2 kConfettiAt{0, 735}, kConfettiSize{1080, 450};
+constexpr Vec2 kSparklesSize{860, 240};
+constexpr Vec2 kCrownAt{0, 92}, kCrownSize{80, 80};
+// On the ribbon's top edge (the special mode has no name bar there), off the winner's head.
+constexpr Vec2 kSpecialAt{0, 128}, kSpecialSize{560, 64}, kSpecialTextSize{540, 56};
 constexpr float kSpecialFont = 36;
-constexpr Vec2 kVerdictAt{0, kBannerY + 22}, kVerdictSize{560, 100};
-constexpr float kVerdictFont = 72;
+constexpr Vec2 kVerdictAt{0, kBannerY + 18}, kVerdictSize{520, 90};
+constexpr float kVerdictFont = 64;
 
 // The controls, bottom right.
 constexpr Vec2 kTapAt{380, -560}, kTapSize{220, 220};
@@ -106,8 +110,8 @@ constexpr float kHandTurn = 35;
 constexpr Vec2 kHeartsAt = kTapAt + Vec2{40, 250};
 constexpr float kHeartSway = 30, kHeartRise = 90, kHeartSize = 70, kHeartShrink = 12;
 constexpr Vec2 kHomeAt{290, -690}, kPassAt{290, -520}, kWideButtonSize{460, 150};
-constexpr float kHomeFont = 60, kPassFont = 50;
-constexpr Vec2 kPassVideoAt{-160, 0}, kPassVideoSize{80, 80};
+constexpr float kHomeFont = 60, kPassFont = 46;
+constexpr Vec2 kPassVideoSize{76, 76};
 
 // World objects (world units): the glow behind the winner and the rival's arrival sparkle.
 constexpr Vec2 kRaysAt{0, -0.5f}, kRivalSparkleAt{2.4f, 1.5f};
@@ -327,14 +331,13 @@ void BuildButtons(Engine& e, SceneObject* root, UIPKLive& show) {
     show.btnHome->localScale = {0, 0};
 
     show.btnPassed = PressButton(e, {.name = "BtnPassed", .parent = root, .sprite = "ui/button", .color = kPink,
-                                     .at = kPassAt, .size = kWideButtonSize, .caption = "  Pass anyway",
-                                     .captionSize = kPassFont})
+                                     .at = kPassAt, .size = kWideButtonSize, .caption = "Pass anyway",
+                                     .captionSize = kPassFont, .icon = "ui/video", .iconName = "Video",
+                                     .iconSize = kPassVideoSize})
                          ->object();
     show.btnPassed->GetComponent<Button>()->AddListener([self] {
         if (UIPKLive* live = self.Get()) live->PassedOnClick();
     });
-    Picture(e, {.name = "Video", .parent = show.btnPassed, .sprite = "ui/video", .at = kPassVideoAt,
-                .size = kPassVideoSize});
     show.btnPassed->localScale = {0, 0};
 }
 

@@ -29,7 +29,7 @@ constexpr Vec2 kUnlockAt{0, -440}, kUnlockSize{800, 80};
 constexpr float kUnlockFont = 46;
 constexpr Vec2 kPlayAt{0, -560}, kPlaySize{460, 150};
 constexpr float kPlayFont = 64;
-constexpr Vec2 kCloseAt{390, 640}, kCloseSize{110, 110};
+constexpr Vec2 kCloseAt{390, 640}, kCloseSize = kCloseButtonSize;
 
 SceneObject* Build(Engine& e, SceneObject* parent) {
     PopupInit* init = PopupFrame(e, parent, "PopupNewMode", kPanelSize);

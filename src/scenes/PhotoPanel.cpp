@@ -16,7 +16,8 @@ namespace {
 
 using namespace widgets;
 
-constexpr Vec2 kPromptAt{0, -480}, kPromptSize{900, 90};
+// The prompt above the girl's head (a winner's hat reaches about y 460), off her legs.
+constexpr Vec2 kPromptAt{0, 640}, kPromptSize{900, 90};
 constexpr float kPromptFont = 52;
 constexpr Vec2 kShutterAt{0, -700}, kShutterSize{210, 210}, kShutterIconSize{120, 120};
 constexpr Vec2 kFrameAt{0, 150}, kFrameSize{720, 1360};
@@ -25,7 +26,7 @@ constexpr Vec2 kHeartAt{-210, -610}, kHeartSize{90, 90};
 constexpr Vec2 kLikesAt{60, -610}, kLikesSize{420, 90};
 constexpr float kLikesFont = 58;
 // The live show's Continue button comes in at the bottom right, so Share sits left.
-constexpr Vec2 kShareAt{-290, -690}, kShareSize{340, 130}, kShareIconAt{-120, 0}, kShareIconSize{80, 80};
+constexpr Vec2 kShareAt{-290, -690}, kShareSize{340, 130}, kShareIconSize{80, 80};
 constexpr float kShareFont = 54;
 constexpr Color kFlash = Color::Rgba(0xffffffff), kFrame = Color::Rgba(0xffffffff);
 
@@ -64,10 +65,9 @@ SceneObject* BuildPhotoPanel(Engine& e, SceneObject* parent, std::function<void(
                                   .at = kLikesAt, .size = kLikesSize, .bold = true, .align = Text::Align::Left});
 
     ButtonClick* share = PressButton(e, {.name = "BtnShare", .parent = root, .sprite = "ui/button", .color = kPink,
-                                         .at = kShareAt, .size = kShareSize, .caption = "   Share",
-                                         .captionSize = kShareFont});
-    Picture(e, {.name = "Icon", .parent = share->object(), .sprite = "ui/icon_share", .at = kShareIconAt,
-                .size = kShareIconSize});
+                                         .at = kShareAt, .size = kShareSize, .caption = "Share",
+                                         .captionSize = kShareFont, .icon = "ui/icon_share",
+                                         .iconSize = kShareIconSize});
     share->object()->AddComponent<ShareButton>()->shareButton = share->object()->GetComponent<Button>();
     share->object()->localScale = {0, 0};
     capturer->shareButton = share->object();

@@ -27,11 +27,12 @@ constexpr Vec2 kTitleAt{0, 370}, kTitleSize{700, 120};
 constexpr float kTitleFont = 80;
 // A row's parts, left to right, at the row's height.
 constexpr float kIconX = -300, kNameX = -40, kSwitchX = 260;
-constexpr Vec2 kIconSize{110, 110}, kNameSize{360, 90}, kSwitchSize{220, 110};
+constexpr Vec2 kIconSize{110, 110}, kNameSize{360, 90}, kSwitchSize{240, 150};
+constexpr Vec2 kSwitchArtSize{220, 124};  // the switch art, inside its tap box
 constexpr float kNameFont = 54;
 constexpr float kMusicY = 180, kSoundY = 20, kVibrationY = -140;
 constexpr Color kSwitchOff = Color::Rgba(0xb9a9b2ff);
-constexpr Vec2 kCloseAt{360, 420}, kCloseSize{110, 110};
+constexpr Vec2 kCloseAt{360, 420}, kCloseSize = kCloseButtonSize;
 constexpr Vec2 kOkAt{0, -360}, kOkSize{420, 140};
 constexpr float kOkFont = 60;
 
@@ -46,10 +47,10 @@ Switch SwitchRow(Engine& e, SceneObject* panel, const char* name, const char* ic
                               ->object();
     toggle->AddComponent<Button>();
     SceneObject* on = Picture(e, {.name = "On", .parent = toggle, .sprite = "ui/toggle_on", .color = kGreen,
-                                  .size = kSwitchSize})
+                                  .size = kSwitchArtSize})
                           ->object();
     SceneObject* off = Picture(e, {.name = "Off", .parent = toggle, .sprite = "ui/toggle_off", .color = kSwitchOff,
-                                   .size = kSwitchSize})
+                                   .size = kSwitchArtSize})
                            ->object();
     return {toggle, on, off};
 }

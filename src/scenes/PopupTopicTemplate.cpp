@@ -25,7 +25,7 @@ constexpr Vec2 kCardAt{-250, 170}, kCardSize{300, 300};
 constexpr Vec2 kGirlAt{170, -420};
 constexpr float kGirlScale = 62;
 constexpr Vec2 kUnlockAt{0, -500}, kUnlockSize{560, 160};
-constexpr Vec2 kCloseAt{390, 560}, kCloseSize{110, 110};
+constexpr Vec2 kCloseAt{390, 560}, kCloseSize = kCloseButtonSize;
 
 SceneObject* BuildPopupTopic(Engine& e, SceneObject* parent) {
     PopupInit* init = PopupFrame(e, parent, "PopupTopic", kPanelSize);
@@ -45,9 +45,8 @@ SceneObject* BuildPopupTopic(Engine& e, SceneObject* parent) {
 
     ButtonClick* unlock = PressButton(e, {.name = "BtnUnlock", .parent = panel, .sprite = "ui/button_green",
                                           .color = kGreen, .at = kUnlockAt, .size = kUnlockSize,
-                                          .caption = "    Unlock", .captionSize = 64});
-    Picture(e, {.name = "Video", .parent = unlock->object(), .sprite = "ui/video", .color = Color::Rgba(0xff5252ff),
-                .at = {-180, 0}, .size = {100, 100}});
+                                          .caption = "Unlock", .captionSize = 64, .icon = "ui/video",
+                                          .iconName = "Video", .iconSize = {100, 100}});
     OnPress(unlock, [p = Handle<PopupTopic>(popup)] {
         if (PopupTopic* target = p.Get()) target->UnlockTopic();
     });

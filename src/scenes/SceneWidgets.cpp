@@ -13,6 +13,9 @@
 namespace stylora::widgets {
 namespace {
 
+// An icon's distance from a button's left end, as a share of its width (clear of the rounded corner).
+constexpr float kIconInset = 0.07f;
+
 SceneObject* Placed(Engine& e, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, bool stretch) {
     SceneObject* o = e.CreateObject(name, parent, false);
     if (stretch) {
@@ -61,9 +64,18 @@ ButtonClick* PressButton(Engine& e, ButtonSpec spec) {
     pressAnimation->SetEnabled(false);
     auto* press = o->AddComponent<ButtonClick>();
     o->SetActive(true);
+    float captionLeft = 0;  // the room the icon takes at the left end
+    if (!spec.icon.empty()) {
+        const float inset = kIconInset * spec.size.x;
+        Picture(e, {.name = spec.iconName, .parent = o, .sprite = spec.icon, .color = spec.iconColor,
+                    .tint = spec.iconColor, .at = {-spec.size.x / 2 + inset + spec.iconSize.x / 2, 0},
+                    .size = spec.iconSize});
+        captionLeft = inset + spec.iconSize.x;
+    }
     if (!spec.caption.empty())
         Label(e, {.name = "Caption", .parent = o, .text = std::move(spec.caption), .fontSize = spec.captionSize,
-                  .size = spec.size, .bold = true, .outline = kDeepPink});
+                  .at = {captionLeft / 2, 0}, .size = {spec.size.x - captionLeft, spec.size.y}, .bold = true,
+                  .outline = kDeepPink});
     if (spec.onPress) OnPress(press, std::move(spec.onPress));
     return press;
 }

@@ -56,7 +56,9 @@ Text* Label(Engine& e, const LabelSpec& spec);
 
 // A tappable picture with the press animation and the press sequence; a tap
 // runs the press sequence, then onPress. The caption is drawn bold and
-// outlined over the whole button.
+// outlined over the whole button; with an icon (a video, a share mark) the
+// icon takes the left end and the caption is centred in the rest, so neither
+// covers the other.
 struct ButtonSpec {
     std::string name;
     SceneObject* parent = nullptr;
@@ -66,6 +68,10 @@ struct ButtonSpec {
     Vec2 size{};
     std::string caption;             // empty: none
     float captionSize = 56;
+    std::string icon;                // sprite at the caption's left; empty: none
+    std::string iconName = "Icon";
+    Vec2 iconSize{};
+    Color iconColor = Color::White();  // the icon's tint
     std::function<void()> onPress;   // empty: the owner listens itself
 };
 ButtonClick* PressButton(Engine& e, ButtonSpec spec);
@@ -98,6 +104,11 @@ SceneObject* Group(Engine& e, const GroupSpec& spec);
 SceneObject* CanvasRoot(Engine& e, std::string name, int sortingOrder);
 // Runs action after the button's press sequence, on each tap.
 void OnPress(ButtonClick* press, std::function<void()> action);
+
+// A finger needs 48 dp: 144 canvas pixels each way for anything tappable.
+constexpr float kMinTapSide = 144;
+// The round close button of every popup; its art fills about 90% of the box.
+constexpr Vec2 kCloseButtonSize{160, 160};
 
 constexpr Color kPink = Color::Rgba(0xff6fa8ff);
 constexpr Color kDeepPink = Color::Rgba(0xd6336cff);

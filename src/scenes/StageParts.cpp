@@ -23,13 +23,17 @@ using namespace widgets;
 
 constexpr float kViewHeight = 19.2f;  // world units the camera shows top to bottom
 constexpr float kSymbolY = 690;  // above the girls' hats, below the top bar
-constexpr float kButtonsY = -520;  // clear of the banner at the bottom
+// The pick buttons (grown to 1.2 on each turn) stand under the girls' shoes (about y -310) and clear of
+// the banner (its top at about y -790).
+constexpr float kButtonsY = -570;
 constexpr float kButtonX = 250;
-constexpr Vec2 kItemSize{420, 420}, kItemIconSize{256, 256}, kBurstSize{520, 520};
-constexpr Vec2 kVideoBadgeAt{150, 150}, kVideoBadgeSize{120, 120};
+constexpr Vec2 kItemSize{350, 350}, kItemIconSize{230, 230}, kBurstSize{440, 440};
+// The video badge on the button's top corner towards the middle, off the host girl at the right edge.
+constexpr Vec2 kVideoBadgeAt{115, 115}, kVideoBadgeSize{150, 150};
 constexpr Vec2 kTopicAt{0, 830}, kTopicSize{620, 120}, kTopicTextSize{600, 100};
-constexpr Vec2 kTemplateAt{0, 730}, kTemplateSize{360, 80}, kTemplateTextSize{340, 70};
-constexpr float kTopicFont = 64, kTemplateFont = 44;
+// The special mode's label takes the topic's place (the mode hides the topic), above the slot symbols.
+constexpr Vec2 kTemplateAt = kTopicAt, kTemplateSize{480, 110}, kTemplateTextSize{440, 90};
+constexpr float kTopicFont = 64, kTemplateFont = 56;
 constexpr Vec2 kFinishSize{520, 170};
 constexpr float kFinishFont = 72;
 constexpr Vec2 kBundleAt{420, 430}, kBundleSize{170, 170};
@@ -51,7 +55,7 @@ SceneObject* ItemButton(Engine& e, std::string_view name, SceneObject* parent, f
                         .at = {x, 0}, .size = kBurstSize, .active = false})
                 ->object();
     burst->AddComponent<AlphaGroup>();
-    SceneObject* o = Picture(e, {.name = std::string(name), .parent = parent, .sprite = "ui/button_round",
+    SceneObject* o = Picture(e, {.name = std::string(name), .parent = parent, .sprite = "ui/button_plate",
                                  .color = kCream, .at = {x, 0}, .size = kItemSize, .raycastTarget = true})
                          ->object();
     o->AddComponent<AlphaGroup>();
@@ -59,7 +63,8 @@ SceneObject* ItemButton(Engine& e, std::string_view name, SceneObject* parent, f
         if (auto* st = s.Get()) st->OnClickChooseSkin(side);
     });
     icon = Picture(e, {.name = "Icon", .parent = o, .color = kPink, .size = kItemIconSize});
-    badge = Picture(e, {.name = "Video", .parent = o, .sprite = "ui/video", .color = kVideoBadge, .at = kVideoBadgeAt,
+    badge = Picture(e, {.name = "Video", .parent = o, .sprite = "ui/video", .color = kVideoBadge,
+                        .at = {side == 0 ? kVideoBadgeAt.x : -kVideoBadgeAt.x, kVideoBadgeAt.y},
                         .size = kVideoBadgeSize, .active = false})
                 ->object();
     return o;
@@ -137,7 +142,7 @@ void BuildCommon(Engine& e, SceneObject* root, UIPKCloseStage& stage) {
     Picture(e, {.name = "Star", .parent = stage.viewBundle, .sprite = "ui/star", .color = kStar, .at = kStarAt,
                 .size = kStarSize});
     Label(e, {.name = "Text", .parent = stage.viewBundle, .text = "Bundle", .fontSize = kBundleFont,
-              .at = kBundleTextAt, .size = kBundleTextSize});
+              .color = kCream, .at = kBundleTextAt, .size = kBundleTextSize, .bold = true, .outline = kDeepPink});
 
     stage.comment = Picture(e, {.name = "Comment", .parent = root, .sprite = "bubble", .at = kCommentAt,
                                 .size = kCommentSize, .active = false})

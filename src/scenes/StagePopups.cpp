@@ -21,9 +21,10 @@ using namespace widgets;
 
 // The look-set suggestion.
 constexpr Vec2 kSuggestPanelSize{900, 1000};
-constexpr Vec2 kBgTopicAt{0, 300}, kBgTopicSize{760, 300};
-constexpr Vec2 kTxtTopicAt{0, 420}, kTxtTopicSize{760, 90};
-constexpr Vec2 kTxtSuggestAt{0, 80}, kTxtSuggestSize{820, 70};
+// The look's name on the white panel above the topic card, never on the card's dark art.
+constexpr Vec2 kTxtTopicAt{0, 430}, kTxtTopicSize{760, 90};
+constexpr Vec2 kBgTopicAt{0, 240}, kBgTopicSize{720, 260};
+constexpr Vec2 kTxtSuggestAt{0, 45}, kTxtSuggestSize{820, 70};
 constexpr float kTopicFont = 64, kSuggestFont = 44;
 constexpr float kSuggestIconsY = -160, kSuggestIconSpacing = 260;
 constexpr Vec2 kSuggestIconSize{200, 200};
@@ -37,8 +38,8 @@ SceneObject* BuildSkinSuggest(Engine& e, SceneObject* parent) {
     auto* popup = init->object()->AddComponent<PopupSkinSuggest>();
     popup->imgBgTopic = Picture(e, {.name = "BgTopic", .parent = panel, .color = kBgTopic, .at = kBgTopicAt,
                                     .size = kBgTopicSize});
-    popup->txtTopic = Label(e, {.name = "TxtTopic", .parent = panel, .fontSize = kTopicFont, .color = kInk,
-                                .at = kTxtTopicAt, .size = kTxtTopicSize});
+    popup->txtTopic = Label(e, {.name = "TxtTopic", .parent = panel, .fontSize = kTopicFont, .color = kDeepPink,
+                                .at = kTxtTopicAt, .size = kTxtTopicSize, .bold = true});
     popup->txtSuggest = Label(e, {.name = "TxtSuggest", .parent = panel, .fontSize = kSuggestFont, .color = kInk,
                                   .at = kTxtSuggestAt, .size = kTxtSuggestSize});
     Image** icons[] = {&popup->iconSkin1, &popup->iconSkin2, &popup->iconSkin3};

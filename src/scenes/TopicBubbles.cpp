@@ -21,13 +21,21 @@ namespace {
 
 constexpr float kViewHeight = 19.2f;       // world units the camera shows top to bottom
 constexpr Vec2 kBoxAt{0.9f, 0};            // the box's origin: the topic spot lands at world (0, -2.36)
-constexpr Vec2 kBoxCentre{-0.9f, -3.2f};   // of the glass, in the box's space
-constexpr Vec2 kBoxInside{9.0f, 5.2f};     // inner width and height of the walls
+constexpr Vec2 kGlassAt{-0.9f, -3.2f};     // the glass picture's centre, in the box's space
+// The walls' inside: the floor's top is the top of the glass's floor strip
+// (0.4 units above the picture's foot), so the bubbles rest on it, not in it.
+constexpr Vec2 kBoxCentre{-0.9f, -3.1f};
+constexpr Vec2 kBoxInside{9.0f, 5.0f};
 constexpr float kWall = 1;
 constexpr float kBubbleRadius = 0.72f;     // the picture is 1.5 units across
-constexpr float kNameScale = 0.01f;        // canvas units back from the world's 100 per unit
-constexpr Vec2 kNameAt{0, -0.42f}, kNameSize{160, 40};
-constexpr float kNameFont = 28;
+// The name is painted at the size the chosen bubble shows it (grown 2.5 times)
+// and drawn smaller at rest, so it stays sharp when it grows: its font and box
+// are 2.5 times the resting look, its scale (canvas units back from the
+// world's 100 per unit) a 2.5th.
+constexpr float kNameGrowth = TopicManager::kChosenScale;
+constexpr float kNameScale = 0.01f / kNameGrowth;
+constexpr Vec2 kNameAt{0, -0.42f}, kNameSize = Vec2{160, 40} * kNameGrowth;
+constexpr float kNameFont = 28 * kNameGrowth;
 constexpr Color kLockedTint = Color::Rgba(0x9a8f9aff);
 // Where each bubble waits before it falls: two rows at the top of the box.
 constexpr float kRowX[7] = {-3.6f, -2.4f, -1.2f, 0, 1.2f, 2.4f, 3.6f};
@@ -101,7 +109,7 @@ SceneObject* BuildBubbleWorld(Engine& e, const std::string& name, TopicManager*&
     manager = world->AddComponent<TopicManager>();
     SceneObject* box = e.CreateObject("Box", world);
     box->localPosition = kBoxAt;
-    Sprite(e, "Glass", box, "topic_box", -50, kBoxCentre);
+    Sprite(e, "Glass", box, "topic_box", -50, kGlassAt);
     const float halfW = kBoxInside.x / 2, halfH = kBoxInside.y / 2;
     Wall(e, "Floor", box, kBoxCentre + Vec2{0, -halfH - kWall / 2}, {kBoxInside.x + 2 * kWall, kWall});
     Wall(e, "Ceiling", box, kBoxCentre + Vec2{0, halfH + kWall / 2}, {kBoxInside.x + 2 * kWall, kWall});

@@ -36,12 +36,15 @@ constexpr Vec2 kNameUnder{0, -150}, kNameSize{360, 64};
 constexpr Vec2 kRibbonAt{0, 118}, kRibbonSize{220, 56};
 constexpr Vec2 kBarAt{0, 395}, kBarSize{780, 120};
 constexpr Vec2 kBarIconAt{-310, 0}, kBarIconSize{96, 96};
-constexpr Vec2 kTopicAt{50, 0}, kTopicSize{560, 100};
-constexpr float kTopicFont = 68;
+// Wide enough for "Drawing a topic..." on one line at this size.
+constexpr Vec2 kTopicAt{45, 0}, kTopicSize{660, 100};
+constexpr float kTopicFont = 52;
 constexpr Vec2 kCarouselAt{0, 185}, kCardSize{220, 220};
-constexpr Vec2 kCardNameAt{0, -92}, kCardNameSize{220, 46};
+// The name sits on a dark strip inside the card's foot, readable on any card art.
+constexpr Vec2 kCardNameAt{0, -80}, kCardNameSize{206, 48}, kCardNameTextSize{196, 44};
+constexpr float kCardNameFont = 29;
 constexpr Vec2 kNewAt{82, 82}, kNewSize{96, 52};
-constexpr Vec2 kArrowLeftAt{-480, 185}, kArrowRightAt{480, 185}, kArrowSize{110, 110};
+constexpr Vec2 kArrowLeftAt{-462, 185}, kArrowRightAt{462, 185}, kArrowSize{150, 150};
 constexpr Vec2 kBoxAt{0, -320}, kBoxSize{940, 560};  // the glass box as the canvas sees it
 constexpr Vec2 kStartAt{-110, -700}, kStartSize{500, 160};
 constexpr Vec2 kReselectAt{300, -700}, kReselectSize{170, 170};
@@ -60,8 +63,11 @@ ItemTopic* Card(Engine& e, SceneObject* carousel, int topic, int index) {
     auto* card = face->object()->AddComponent<ItemTopic>();
     card->id = topic;
     card->imgBg = face;
-    Label(e, {.name = "Name", .parent = face->object(), .text = DataManager::GetNameTopic(topic), .fontSize = 34,
-              .color = Color::White(), .at = kCardNameAt, .size = kCardNameSize, .bold = true, .outline = kInk});
+    SceneObject* strip = Picture(e, {.name = "NameStrip", .parent = face->object(), .sprite = "ui/toast",
+                                     .color = kShade, .at = kCardNameAt, .size = kCardNameSize})
+                             ->object();
+    Label(e, {.name = "Name", .parent = strip, .text = DataManager::GetNameTopic(topic), .fontSize = kCardNameFont,
+              .color = Color::White(), .size = kCardNameTextSize, .bold = true});
     card->objNew = Picture(e, {.name = "New", .parent = face->object(), .sprite = "ui/badge",
                                .color = Color::Rgba(0xff5252ff), .at = kNewAt, .size = kNewSize, .active = false})->object();
     Label(e, {.name = "Text", .parent = card->objNew, .text = "NEW", .fontSize = 26, .size = kNewSize, .bold = true});

@@ -38,10 +38,11 @@ constexpr float kFigureScale = 1.15f;
 constexpr Vec2 kPercentAt{0, -150}, kPercentSize{400, 120};
 constexpr float kPercentFont = 96;
 constexpr Vec2 kSlotsAt{0, -330};
-constexpr Vec2 kButtonAt{0, -560}, kButtonSize{520, 160};
+constexpr Vec2 kButtonAt{0, -540}, kButtonSize{520, 150};
 constexpr float kButtonFont = 60;
-constexpr Vec2 kVideoAt{-180, 0}, kVideoSize{90, 90};
-constexpr Vec2 kNoThanksAt{0, -730}, kNoThanksSize{400, 90};
+constexpr Vec2 kVideoSize{84, 84};
+constexpr float kUnlockFont = 52;  // "Unlock now" beside its video mark
+constexpr Vec2 kNoThanksAt{0, -700}, kNoThanksSize{400, 150};
 constexpr float kNoThanksFont = 48;
 // The native slot: a card beside the figure, clear of her and of the piece row.
 constexpr Vec2 kNativeAt{-380, 300}, kNativeSize{260, 440};
@@ -54,9 +55,10 @@ constexpr Color kSilhouette = Color::Rgba(0xd9cfe0ff);
 constexpr Color kContinueGreen = Color::Rgba(0x66bb6aff);
 
 SceneObject* Control(Engine& e, const char* name, SceneObject* root, const char* sprite, Color fallback,
-                     const char* caption) {
+                     const char* caption, const char* icon = "", float font = kButtonFont) {
     SceneObject* o = PressButton(e, {.name = name, .parent = root, .sprite = sprite, .color = fallback, .at = kButtonAt,
-                                     .size = kButtonSize, .caption = caption, .captionSize = kButtonFont})
+                                     .size = kButtonSize, .caption = caption, .captionSize = font, .icon = icon,
+                                     .iconName = "Video", .iconSize = kVideoSize})
                          ->object();
     o->localScale = {0, 0};
     return o;
@@ -109,8 +111,7 @@ UIWinReward* BuildWinReward(Engine& e, SceneObject* root) {
     screen->btnNext->GetComponent<Button>()->AddListener([self] {
         if (UIWinReward* s = self.Get()) s->OnClickBtn();
     });
-    screen->btnUnlock = Control(e, "BtnUnlock", root, "ui/button", kPink, "   Unlock now");
-    Picture(e, {.name = "Video", .parent = screen->btnUnlock, .sprite = "ui/video", .at = kVideoAt, .size = kVideoSize});
+    screen->btnUnlock = Control(e, "BtnUnlock", root, "ui/button", kPink, "Unlock now", "ui/video", kUnlockFont);
     screen->btnUnlock->GetComponent<Button>()->AddListener([self] {
         if (UIWinReward* s = self.Get()) s->BtnUnlockClick();
     });

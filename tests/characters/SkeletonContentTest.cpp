@@ -94,5 +94,31 @@ TEST_F(ShippedSkeletons, TheCurtainClosesOverTheMiddleOfTheStage) {
     }
 }
 
+// Open, the drapes stand off the canvas (5.4 units each side of the middle),
+// their sway included: no red edge shows at the sides of the stage or the show.
+TEST_F(ShippedSkeletons, TheOpenCurtainSwaysOutOfSight) {
+    const SkeletonData& curtain = library.curtain();
+    const Animation& open = curtain.GetAnimation("Open");
+    const Animation& idle = curtain.GetAnimation("Open_Idle");
+    constexpr float kHalfCanvas = 5.4f, kHalfHeight = 9.6f;
+    for (float t = 0; t <= idle.duration(); t += 0.1f) {
+        Skeleton s(curtain);
+        open.Apply(s, open.duration(), false);
+        idle.Apply(s, t, true);
+        s.UpdateWorldTransform();
+        for (const auto& slot : s.slots()) {
+            const Attachment* a = slot.attachment;
+            ASSERT_NE(a, nullptr);
+            const Affine2& world = s.bone(slot.data().bone).world;
+            for (float y : {-kHalfHeight, kHalfHeight}) {
+                // The drape's edge towards the middle, at the canvas's top and bottom.
+                const float side = world.Apply(a->position).x < 0 ? 1.f : -1.f;
+                const Vec2 local = a->position + Vec2{side * a->size.x / 2, y - a->position.y};
+                EXPECT_GT(std::abs(world.Apply(local).x), kHalfCanvas) << slot.data().name << " at t " << t;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace stylora

@@ -95,8 +95,9 @@ TEST_F(LivePhotoScript, BelowLevelFourTheLiveEntryIsShut) {
     const std::vector<json> records = ReadTrace("trace.jsonl");
     const size_t tap = Find(records, 0, Tap("Canvas/UIHome/BtnLive"));
     ASSERT_LT(tap, records.size());
-    EXPECT_EQ(records[tap]["hit"], "Canvas/UIHome/BtnLive");
-    EXPECT_EQ(records[tap]["outcome"], "blocked");
+    // The locked button wears its lock, which takes the tap to say when live opens.
+    EXPECT_EQ(records[tap]["hit"], "Canvas/UIHome/BtnLive/Lock");
+    EXPECT_EQ(records[tap]["outcome"], "clicked");
     EXPECT_EQ(Find(records, 0, [](const json& r) { return r["kind"] == "event" && r["name"] == "start_game_live"; }),
               records.size());
 }

@@ -2,6 +2,7 @@
 
 #include "characters/CombinedSkinCustom.h"
 #include "home/PopupNewMode.h"
+#include "home/Toast.h"
 #include "platform/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -34,6 +35,7 @@ TEST_P(LiveButton, OpensAtLevelFourWithItsTutorialOnce) {
     const Color tone = c.open ? Color::Rgba(0xffffffff) : Color::Rgba(0x8c8c8cff);
     EXPECT_EQ(live->GetComponent<Image>()->color, tone);
     EXPECT_EQ(live->Find("Caption")->GetComponent<Text>()->color, tone);
+    EXPECT_EQ(home().lockLive->activeInHierarchy(), !c.open) << "the lock and its level only while locked";
     EXPECT_EQ(home().handLive->activeSelf(), c.hand);
     EXPECT_EQ(home().tutPk->activeSelf(), c.hand);
     if (c.hand) {
@@ -46,6 +48,21 @@ TEST_P(LiveButton, OpensAtLevelFourWithItsTutorialOnce) {
 INSTANTIATE_TEST_SUITE_P(ByLevel, LiveButton,
                          ::testing::Values(LiveCase{3, 0, false, false}, LiveCase{4, 0, true, true},
                                            LiveCase{4, 1, true, false}));
+
+// The locked live button is not dead: a tap on it says when it opens, and starts nothing.
+TEST_F(HomeFixture, ATapOnTheLockedLiveButtonSaysWhenItOpens) {
+    StartHome(Player(3));
+    SceneObject* toast = h.game().toast;
+    ASSERT_FALSE(toast->activeSelf());
+    const Input::TapResult tap = h.Tap("UIHome.btnLive");
+    EXPECT_EQ(tap.outcome, Input::Outcome::Clicked);
+    h.Frames(2);
+    ASSERT_TRUE(toast->activeSelf());
+    EXPECT_EQ(toast->GetComponent<Toast>()->message->text, UIHome::kLiveLockedMessage);
+    h.Seconds(1);
+    EXPECT_TRUE(home().object()->activeInHierarchy()) << "still home: the live stage did not start";
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
 
 // After a finished duel the bar moves a third; full, it opens the special mode's popup 0.5 s later.
 struct BarCase {

@@ -31,6 +31,7 @@ public:
         for (int y = 0; y < h_; ++y) std::fill_n(out.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w_, w_, y);
         return true;
     }
+    bool DrawWorld(Engine&, Sprite& out) override { return ReadPixels(0, 0, w_, h_, out); }
     int screenWidth() const override { return w_; }
     int screenHeight() const override { return h_; }
     bool WritePng(const Sprite& picture, const std::string& path, std::string& error) override {
@@ -158,6 +159,31 @@ TEST_F(PhotoOnDisk, ThePhotoIsAPngInThePhotosFolderAndTheShareSendsIt) {
     EXPECT_EQ(h.phone->shares[0].stream, path.string());
     EXPECT_EQ(h.phone->shares[0].type, "image/png");
     EXPECT_NE(h.phone->shares[0].text.find("market://details?id="), std::string::npos);
+}
+
+// In a window of any size the photo is the canvas's 1080 x 1920 of the girl
+// and her stage: the shutter and every other control stay out of it.
+TEST_F(PhotoOnDisk, ThePhotoIsTheStageAtTheCanvasSizeWithoutTheControls) {
+    sdl::SdlRenderer renderer(540, 960, sdl::SdlRenderer::Mode::OnDemand);
+    Show(renderer);
+    Sprite screen;
+    ASSERT_TRUE(renderer.ReadPixels(0, 0, 1080, 1920, screen));
+    // The shutter's centre, in canvas pixels from the top left.
+    Vec2 centre;
+    ASSERT_TRUE(h.engine().input().CanvasCentre(capturer->btnTake->object(), centre));
+    const int x = static_cast<int>(centre.x), y = static_cast<int>(1920 - centre.y);
+    const uint32_t shutterOnScreen = screen.pixels.at(static_cast<size_t>(y / 2) * 540 + x / 2);
+    TakePhoto();
+    ASSERT_NE(capturer->mySprite, nullptr);
+    EXPECT_EQ(capturer->mySprite->width, 1080);
+    EXPECT_EQ(capturer->mySprite->height, 1920);
+    EXPECT_NE(capturer->mySprite->pixels.at(static_cast<size_t>(y) * 1080 + x), shutterOnScreen)
+        << "the shutter is not in the photo";
+    EXPECT_FALSE(capturer->btnTake->object()->activeSelf()) << "the spent shutter leaves the screen";
+    SDL_Surface* png = IMG_Load(capturer->photoPath().c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 1080);
+    SDL_FreeSurface(png);
 }
 
 TEST_F(PhotoOnDisk, AFolderThatCannotBeMadeIsAToast) {

@@ -81,6 +81,28 @@ TEST_F(LiveShow, TwoRightPicksLoseToTheRival) {
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
+// A show the player dances alone has no rival: no rival's bar or points, and a
+// lost verdict names nobody (the duel's rival name would point at an empty stage).
+TEST_F(LiveShow, AloneOnStageTheShowNamesNoAbsentRival) {
+    struct Case {
+        ModePlay mode;
+        bool rivalShown;
+        const char* lostVerdict;
+    };
+    for (const Case c : {Case{ModePlay::MainMode, true, nullptr}, Case{ModePlay::NewMode, false, "Not this time"},
+                         Case{ModePlay::LiveMode, false, "Not this time"}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        OpenShow(c.mode, 1);
+        ASSERT_TRUE(h.StepUntil([&] { return show().winlose != 0; }, 30));
+        EXPECT_EQ(show().winlose, 2);
+        EXPECT_EQ(show().txtPlayerWin->text, c.lostVerdict ? c.lostVerdict : h.game().namePlayer + " Win");
+        EXPECT_EQ(show().sliderB->object()->activeInHierarchy(), c.rivalShown);
+        EXPECT_EQ(show().txtPointPlayerB->object()->activeInHierarchy(), c.rivalShown);
+        EXPECT_TRUE(show().sliderA->object()->activeInHierarchy());
+    }
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
 TEST_F(LiveShow, TheSpecialModeNeedsSixAndOffersThePass) {
     OpenShow(ModePlay::NewMode, 3);
     WaitForHomeButton();

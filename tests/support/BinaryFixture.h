@@ -26,6 +26,7 @@ protected:
         std::filesystem::create_directories(dir_);
         // Made pictures stay in the test's folder, not the user's cache.
         ::setenv("XDG_CACHE_HOME", (dir_ / "cache").c_str(), 1);
+        ::setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1);  // and the log
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 

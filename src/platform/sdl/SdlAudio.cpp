@@ -107,4 +107,10 @@ bool SdlAudio::IsPlaying(int voice) const {
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
+// A paused channel still counts as playing, so a loop held while minimised goes on afterwards.
+void SdlAudio::SetPaused(bool paused) {
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
 }  // namespace stylora::sdl

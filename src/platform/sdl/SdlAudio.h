@@ -29,6 +29,7 @@ public:
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
+    void SetPaused(bool paused) override;
 
 private:
     struct Converted {

@@ -80,7 +80,7 @@ Affine2 SdlRenderer::ToPixels(const Affine2& toCanvas) const {
     return canvasToPixels * toCanvas;
 }
 
-void SdlRenderer::Render(Engine& engine) {
+void SdlRenderer::Render(Engine& engine, bool worldOnly) {
     stale_ = false;
     const Camera* camera = Camera::main();
     SDL_Color bg = ToSdl(camera ? camera->background : kNoCameraBackground);
@@ -88,9 +88,9 @@ void SdlRenderer::Render(Engine& engine) {
     SDL_RenderClear(renderer_);
     list_.Build(engine);
     for (const DrawList::Item& item : list_.items())
-        if (item.alpha > 0) DrawItem(item);
+        if (item.alpha > 0 && (item.world || !worldOnly)) DrawItem(item);
     if (clipOn_) ApplyClip({});
-    if (overlay) overlay(*this);
+    if (overlay && !worldOnly) overlay(*this);
     SDL_RenderFlush(renderer_);
     texts_->EndFrame();
     composed_->EndFrame();
@@ -401,6 +401,17 @@ bool SdlRenderer::ReadPixels(int x, int y, int width, int height, Sprite& out) {
     for (int row = 0; row < out.height; ++row)
         for (int col = 0; col < out.width; ++col) out.pixels[static_cast<size_t>(row) * out.width + col] = PixelAt(px0 + col, py0 + row);
     return true;
+}
+
+bool SdlRenderer::DrawWorld(Engine& engine, Sprite& out) {
+    try {
+        SdlRenderer canvas(static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight), Mode::OnDemand);
+        canvas.Render(engine, true);
+        return canvas.ReadPixels(0, 0, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight), out);
+    } catch (const std::runtime_error& error) {
+        Log::Warn("the world cannot be drawn into a picture: {}", error.what());
+        return false;
+    }
 }
 
 namespace {

@@ -50,6 +50,8 @@ public:
     void Draw(Engine& engine) override;
     // The sprite gets the rectangle at the surface's resolution.
     bool ReadPixels(int x, int y, int width, int height, Sprite& out) override;
+    // On a surface of its own, so neither the window nor its textures change.
+    bool DrawWorld(Engine& engine, Sprite& out) override;
     // Bytes of the sized copies the renderer keeps of pictures (composed and turned).
     size_t copiesBytes() const;
     // Writes what is drawn as a PNG; false with the reason when it cannot.
@@ -84,7 +86,8 @@ public:
 private:
     void Open(int width, int height);
     void Close();
-    void Render(Engine& engine);
+    // Draws the scene; worldOnly leaves out every canvas and the overlay.
+    void Render(Engine& engine, bool worldOnly = false);
     void DrawItem(const DrawList::Item& item);
     // Limits drawing to the item's clip (a RectMask above it), or lifts the limit.
     void ApplyClip(const DrawList::Item& item);

@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "platform/sdl/QuietStderr.h"
+#include "platform/sdl/WindowPlace.h"
 
 namespace stylora::sdl {
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& whyNot) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& whyNot, const std::optional<PixelRect>& remembered) {
     {
         QuietStderr quiet;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -33,12 +34,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& whyNot) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     std::unique_ptr<SdlWindow> w(new SdlWindow);
-    w->window_ = SDL_CreateWindow("Stylora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    const PixelRect at = OpeningPlace(remembered, UsableAreas(), kDefaultWidth / 4, kDefaultHeight / 4);
+    // High-DPI: frames are drawn at the drawable's size (the renderer's output), not the window's points.
+    w->window_ = SDL_CreateWindow("Stylora", at.x, at.y, at.w, at.h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         whyNot = SDL_GetError();
         return nullptr;
     }
+    w->KeepFrameOnDisplay();
     SDL_SetWindowMinimumSize(w->window_, kDefaultWidth / 4, kDefaultHeight / 4);
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
     if (!w->renderer_) {
@@ -65,6 +69,37 @@ void SdlWindow::ToggleFullscreen() {
 }
 
 uint32_t SdlWindow::id() const { return SDL_GetWindowID(window_); }
+
+std::vector<PixelRect> SdlWindow::UsableAreas() {
+    std::vector<PixelRect> areas;
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
+PixelRect SdlWindow::place() const {
+    PixelRect r;
+    SDL_GetWindowPosition(window_, &r.x, &r.y);
+    SDL_GetWindowSize(window_, &r.w, &r.h);
+    return r;
+}
+
+bool SdlWindow::placeIsOwn() const {
+    return (SDL_GetWindowFlags(window_) &
+            (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) == 0;
+}
+
+void SdlWindow::KeepFrameOnDisplay() {
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) != 0) return;
+    const PixelRect now = place(), kept = KeptOnDisplay(now, frame, {usable.x, usable.y, usable.w, usable.h});
+    if (kept.x != now.x || kept.y != now.y) SDL_SetWindowPosition(window_, kept.x, kept.y);
+}
 
 void SdlWindow::UpdateViewport() {
     int ow = 0, oh = 0;

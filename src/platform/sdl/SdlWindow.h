@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -22,8 +24,10 @@ struct PixelRect {
 class SdlWindow {
 public:
     static constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
-    // Null, with the reason, when there is no display.
-    static std::unique_ptr<SdlWindow> Open(std::string& whyNot);
+    // Null, with the reason, when there is no display. The window opens at
+    // `remembered` (a client rectangle, screen pixels) when that still fits on
+    // a display, else at 90 % of the first display's usable height, centred.
+    static std::unique_ptr<SdlWindow> Open(std::string& whyNot, const std::optional<PixelRect>& remembered = std::nullopt);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -38,6 +42,16 @@ public:
     // A window point (mouse coordinates) in canvas units; false outside the canvas.
     bool ToCanvas(int x, int y, Vec2& out) const;
     uint32_t id() const;
+    // Where the client area is now, in screen pixels.
+    PixelRect place() const;
+    // False while minimised, maximised or full screen: then the place is not one to open at again.
+    bool placeIsOwn() const;
+    // Moves the window so that its frame, once the window manager has drawn
+    // one, is on its display (title bar first). Done at opening and again
+    // after the first frame, when the frame is usually known.
+    void KeepFrameOnDisplay();
+    // The usable area of every display (without panels and docks), the first display first.
+    static std::vector<PixelRect> UsableAreas();
 
 private:
     SdlWindow() = default;

@@ -13,85 +13,15 @@
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Trace.h"
+#include "platform/sim/RemoteAnswer.h"
+#include "platform/sim/RemoteDownload.h"
 
 namespace stylora {
 namespace {
 
 bool IsUrl(const std::string& s) { return s.rfind("http://", 0) == 0 || s.rfind("https://", 0) == 0; }
 
-constexpr int kPollMilliseconds = 50;  // how soon a closing game stops a download
-
-struct Body {
-    std::string text;
-    bool tooLarge = false;
-};
-
-size_t Append(char* data, size_t size, size_t count, void* out) {
-    auto* body = static_cast<Body*>(out);
-    if (body->text.size() + size * count > SimRemoteConfig::kMaxBytes) {
-        body->tooLarge = true;
-        return 0;  // libcurl stops the transfer
-    }
-    body->text.append(data, size * count);
-    return size * count;
-}
-
-std::string TooLarge(const std::string& what) {
-    return what + " is larger than " + std::to_string(SimRemoteConfig::kMaxBytes / 1024) + " kB";
-}
-
-// Blocking; runs on the worker thread until the answer is in, the timeout
-// passes or `closing` is set.
-bool Download(const std::string& url, const std::atomic<bool>& closing, std::string& text, std::string& error) {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), &curl_multi_cleanup);
-    if (!curl || !multi) {
-        error = "cannot start the download";
-        return false;
-    }
-    Body body;
-    CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, SimRemoteConfig::kTimeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(SimRemoteConfig::kMaxBytes));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
-    curl_multi_add_handle(multi.get(), c);
-    int running = 1;
-    CURLMcode mc = CURLM_OK;
-    while (running && mc == CURLM_OK && !closing) {
-        mc = curl_multi_perform(multi.get(), &running);
-        if (running && mc == CURLM_OK) mc = curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
-    }
-    CURLcode rc = CURLE_OK;
-    int left = 0;
-    if (const CURLMsg* m = curl_multi_info_read(multi.get(), &left); m && m->msg == CURLMSG_DONE) rc = m->data.result;
-    long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    curl_multi_remove_handle(multi.get(), c);
-    if (running || mc != CURLM_OK) {
-        error = closing ? "the game closed before the answer came" : curl_multi_strerror(mc);
-        return false;
-    }
-    if (body.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
-        error = TooLarge("the answer");
-        return false;
-    }
-    if (rc != CURLE_OK) {
-        error = curl_easy_strerror(rc);
-        return false;
-    }
-    if (status != 200) {
-        error = "the server answered " + std::to_string(status);
-        return false;
-    }
-    text = std::move(body.text);
-    return true;
-}
+std::string TooLarge(const std::string& what) { return RemoteTooLarge(what, SimRemoteConfig::kMaxBytes); }
 
 // A file source, read whole when it is a plain file within the size limit.
 bool ReadSource(const std::string& path, std::string& text, std::string& error) {
@@ -146,51 +76,105 @@ bool SimRemoteConfig::ParseValues(const std::string& text, std::map<std::string,
     return true;
 }
 
-void SimRemoteConfig::Finish(bool ok, std::map<std::string, std::string> values, const std::string& error,
-                             std::function<void()> done) {
+void SimRemoteConfig::Finish(Outcome outcome, std::function<void()> done) {
+    const bool ok = outcome.ok;
     status_ = ok ? FetchStatus::Success : FetchStatus::Failure;
-    if (ok) fetched_ = std::move(values);
-    else if (source_.empty()) Log::Info("remote values: {}", error);
-    else Log::Warn("remote values: {}", error);
-    if (engine_.trace().enabled())
-        engine_.trace().Write("remote_config", {{"op", "fetch"}, {"status", ok ? "success" : "failure"},
-                                                {"keys", ok ? fetched_.size() : 0}});
+    if (ok) {
+        fetched_ = std::move(outcome.values);
+        if (!outcome.why.empty()) Log::Info("remote values: {} answer: {}", outcome.source, outcome.why);
+    } else if (source_.empty()) {
+        Log::Info("remote values: {}", outcome.why);
+    } else {
+        Log::Warn("remote values: {}", outcome.why);
+    }
+    if (engine_.trace().enabled()) {
+        Trace::Record r = {{"op", "fetch"}, {"status", ok ? "success" : "failure"}, {"keys", ok ? fetched_.size() : 0}};
+        if (!outcome.source.empty()) r["source"] = outcome.source;
+        if (!outcome.why.empty()) r["why"] = outcome.why;
+        engine_.trace().Write("remote_config", r);
+    }
     done();
+}
+
+// On the main thread; the answer arrives on the next frame, as a service's does.
+void SimRemoteConfig::Post(Outcome outcome, std::function<void()> done) {
+    std::weak_ptr<bool> alive = alive_;
+    engine_.queue().Post([this, alive, outcome = std::move(outcome), done = std::move(done)]() mutable {
+        if (!alive.expired()) Finish(std::move(outcome), std::move(done));
+    });
+}
+
+SimRemoteConfig::Outcome SimRemoteConfig::FromStored(const RemoteAnswer& stored, std::string why) {
+    Outcome o;
+    o.source = kFromStored;
+    o.why = std::move(why);
+    std::string error;
+    o.ok = ParseValues(stored.body, o.values, error);
+    if (!o.ok) o.why += "; " + error;
+    return o;
 }
 
 void SimRemoteConfig::Fetch(double, std::function<void()> done) {
     status_ = FetchStatus::Pending;
-    std::string error;
-    if (source_.empty()) error = "no source given (--remote-config FILE|URL)";
-    else if (!engine_.device().internetReachable) error = "no internet connection";
-    std::weak_ptr<bool> alive = alive_;
-    if (!error.empty()) {
-        engine_.queue().Post([this, alive, error, done = std::move(done)] {
-            if (!alive.expired()) Finish(false, {}, error, done);
-        });
-        return;
+    Outcome failed;
+    if (source_.empty()) failed.why = "no source given (--remote-config FILE|URL)";
+    else if (IsUrl(source_)) failed.why = RefusedRemoteUrl(source_);
+    if (failed.why.empty() && !IsUrl(source_)) {
+        if (!engine_.device().internetReachable) failed.why = "no internet connection";
+        else {
+            Outcome o;
+            o.source = "file";
+            std::string text;
+            o.ok = ReadSource(source_, text, o.why) && ParseValues(text, o.values, o.why);
+            return Post(std::move(o), std::move(done));
+        }
     }
-    if (!IsUrl(source_)) {
-        std::string text;
-        std::map<std::string, std::string> values;
-        const bool ok = ReadSource(source_, text, error) && ParseValues(text, values, error);
-        engine_.queue().Post([this, alive, ok, values = std::move(values), error, done = std::move(done)]() mutable {
-            if (!alive.expired()) Finish(ok, std::move(values), error, std::move(done));
-        });
-        return;
+    if (!failed.why.empty()) return Post(std::move(failed), std::move(done));
+
+    // An address: the last good answer stands in while it is fresh, or when the game is off line.
+    std::optional<RemoteAnswer> stored = RemoteAnswer::Load(engine_.dataDir(), source_);
+    const int64_t now = unixNow();
+    const int64_t interval = std::max(0, engine_.prefs().GetInt(kIntervalKey, kDefaultIntervalSeconds));
+    if (stored && stored->Fresh(now, interval))
+        return Post(FromStored(*stored, "fetched " + std::to_string(now - stored->fetchedUnixSeconds) +
+                                            " s ago, within the interval of " + std::to_string(interval) + " s"),
+                    std::move(done));
+    if (!engine_.device().internetReachable) {
+        if (stored) return Post(FromStored(*stored, "no internet connection"), std::move(done));
+        failed.why = "no internet connection";
+        return Post(std::move(failed), std::move(done));
     }
     if (worker_.joinable()) worker_.join();  // one fetch at a time
     closing_ = gaveUp_ = false;
     auto answered = std::make_shared<std::promise<void>>();
     std::future<void> answer = answered->get_future();
+    // The worker touches no member but the two flags: it posts through what it was given here.
+    std::weak_ptr<bool> alive = alive_;
     MainThreadQueue* queue = &engine_.queue();
-    worker_ = std::thread([this, alive, queue, answered, url = source_, done = std::move(done)]() mutable {
-        std::string body, err;
-        std::map<std::string, std::string> values;
-        const bool ok = Download(url, closing_, body, err) && ParseValues(body, values, err);
-        if (!ok && gaveUp_) err = "no answer within " + std::to_string(kWaitSeconds) + " s, the most a headless run waits";
-        queue->Post([this, alive, ok, values = std::move(values), err, done = std::move(done)]() mutable {
-            if (!alive.expired()) Finish(ok, std::move(values), err, std::move(done));
+    worker_ = std::thread([this, alive, queue, answered, now, stored = std::move(stored), url = source_,
+                           dataDir = engine_.dataDir(), done = std::move(done)]() mutable {
+        HttpAnswer http;
+        Outcome o;
+        o.source = "download";
+        if (Download(url, stored ? stored->etag : "", kTimeoutSeconds, kMaxBytes, closing_, http)) {
+            if (http.status == 304) {
+                stored->fetchedUnixSeconds = now;
+                o = FromStored(*stored, "");
+                o.source = "not_modified";
+                stored->Save(dataDir);
+            } else if (ParseValues(http.body, o.values, o.why)) {
+                o.ok = true;
+                if (!RemoteAnswer{url, http.etag, now, http.body}.Save(dataDir) && !dataDir.empty())
+                    o.why = "the answer could not be kept in " + dataDir.string();
+            }
+        } else {
+            o.why = http.error;
+        }
+        if (!o.ok && gaveUp_) o.why = "no answer within " + std::to_string(kWaitSeconds) + " s, the most a headless run waits";
+        // A failed download applies nothing, as any failed fetch: the values
+        // applied last time are still in the settings store.
+        queue->Post([this, alive, o = std::move(o), done = std::move(done)]() mutable {
+            if (!alive.expired()) Finish(std::move(o), std::move(done));
         });
         answered->set_value();
     });

@@ -44,6 +44,11 @@ AnimatorPose PoseOf(const Animator& animator) {
         pose.transform = Affine2::Trs({0, 0}, -180 * t, {1, 1});
     } else if (clip == "blink") {
         pose.alpha = 0.7f + 0.3f * Wave(t, 0.8f);
+    } else if (clip == "flash") {  // grows and fades out once, then stays out
+        const float k = std::min(t / 0.8f, 1.f);
+        const float s = 0.6f + 0.7f * k;
+        pose.transform = Affine2::Trs({0, 0}, 0, {s, s});
+        pose.alpha = 1 - k;
     } else {
         if (reportedClips->insert(clip).second) Log::Warn("animator on {}: no clip named \"{}\"", animator.name(), clip);
     }
