@@ -1,6 +1,7 @@
 #include "app/audit/AuditScene.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/audit/Bodies.h"
 #include "core/PopupInit.h"
@@ -71,45 +72,49 @@ bool IsOpenPopup(const AuditScene& scene, const SceneObject& o) {
 
 }  // namespace
 
-float Coverage(const AuditScene::Item& item, Rect box) {
-    constexpr float kOpaque = 0.6f;
-    constexpr int kSamples = 12;  // a grid of 12 x 12 points over the box
-    if (!item.visible || box.w <= 0 || box.h <= 0 || Intersect(item.bounds, box).w <= 0) return 0;
+std::optional<Color> ColourAt(const AuditScene::Item& item, Vec2 at) {
+    if (!item.visible || (item.drawn.clipped && !item.drawn.clip.Contains(at))) return std::nullopt;
     const SceneObject& o = *item.drawn.object;
     const Sprite* sprite = nullptr;
     Rect local;
-    float alpha = item.drawn.alpha;
+    Color tint;
     if (auto* image = o.GetComponent<Image>(); image && image->enabled()) {
         sprite = image->sprite;
-        alpha *= image->color.a;
+        tint = image->color;
         const Vec2 size = o.RectSize();
         local = {-o.pivot.x * size.x, -o.pivot.y * size.y, size.x, size.y};
     } else if (auto* world = o.GetComponent<SpriteRenderer>(); world && world->enabled() && world->sprite) {
         sprite = world->sprite;
-        alpha *= world->color.a;
+        tint = world->color;
         const float w = sprite->width / sprite->pixelsPerUnit, h = sprite->height / sprite->pixelsPerUnit;
         local = {-w / 2, -h / 2, w, h};
     } else {
-        return 0;
+        return std::nullopt;
     }
     Affine2 inverse;
-    if (alpha < kOpaque || local.w <= 0 || local.h <= 0 || !item.drawn.toCanvas.Invert(inverse)) return 0;
+    if (local.w <= 0 || local.h <= 0 || !item.drawn.toCanvas.Invert(inverse)) return std::nullopt;
+    const Vec2 p = inverse.Apply(at);
+    const float u = (p.x - local.x) / local.w, v = (p.y - local.y) / local.h;
+    if (u < 0 || u >= 1 || v < 0 || v >= 1) return std::nullopt;
+    tint.a *= item.drawn.alpha;
     const std::vector<uint32_t>* pixels = sprite ? &sprite->Pixels() : nullptr;
-    const bool readable = pixels && sprite->width > 0 && pixels->size() >= static_cast<size_t>(sprite->width) * sprite->height;
+    if (!pixels || sprite->width <= 0 || pixels->size() < static_cast<size_t>(sprite->width) * sprite->height) return tint;
+    const int x = std::min(static_cast<int>(u * sprite->width), sprite->width - 1);
+    const int y = std::min(static_cast<int>((1 - v) * sprite->height), sprite->height - 1);
+    const Color c = Color::Rgba((*pixels)[static_cast<size_t>(y) * sprite->width + x]);
+    return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
+
+float Coverage(const AuditScene::Item& item, Rect box) {
+    constexpr float kOpaque = 0.6f;
+    constexpr int kSamples = 12;  // a grid of 12 x 12 points over the box
+    if (!item.visible || box.w <= 0 || box.h <= 0 || Intersect(item.bounds, box).w <= 0) return 0;
     int covered = 0;
     for (int j = 0; j < kSamples; ++j)
         for (int i = 0; i < kSamples; ++i) {
             const Vec2 at{box.x + box.w * (i + 0.5f) / kSamples, box.y + box.h * (j + 0.5f) / kSamples};
-            if (item.drawn.clipped && !item.drawn.clip.Contains(at)) continue;
-            const Vec2 p = inverse.Apply(at);
-            const float u = (p.x - local.x) / local.w, v = (p.y - local.y) / local.h;
-            if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
-            if (!readable) {
-                ++covered;
-                continue;
-            }
-            const int x = static_cast<int>(u * sprite->width), y = static_cast<int>((1 - v) * sprite->height);
-            covered += ((*pixels)[static_cast<size_t>(std::min(y, sprite->height - 1)) * sprite->width + x] & 0xff) >= 128;
+            const auto c = ColourAt(item, at);
+            covered += c && c->a >= kOpaque;
         }
     return static_cast<float>(covered) / (kSamples * kSamples);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ public:
     int PopupOf(int item) const;
 };
 
+// The colour (tinted, with its alpha) an item's picture draws at a canvas point; none outside it.
+std::optional<Color> ColourAt(const AuditScene::Item& item, Vec2 canvas);
 // How much of a canvas box an item's picture hides (0 to 1): its opaque
 // pixels, where it is drawn at least 60 % opaque. Skeletons count as nothing.
 float Coverage(const AuditScene::Item& item, Rect box);

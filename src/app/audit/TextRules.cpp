@@ -49,22 +49,13 @@ const Image* Picture(const SceneObject* o) {
     return image && image->enabled() && image->color.a > 0.3f ? image : nullptr;
 }
 
-// The mean colour of a sprite's opaque pixels, tinted; nullopt when it has none.
-std::optional<Color> MeanColour(const Image& image) {
-    if (!image.sprite) return Color{image.color.r, image.color.g, image.color.b, 1};
-    double r = 0, g = 0, b = 0, weight = 0;
-    for (uint32_t p : image.sprite->Pixels()) {
-        const double a = (p & 0xff) / 255.0;
-        if (a < 0.5) continue;
-        r += ((p >> 24) & 0xff) / 255.0 * a, g += ((p >> 16) & 0xff) / 255.0 * a, b += ((p >> 8) & 0xff) / 255.0 * a;
-        weight += a;
-    }
-    if (weight <= 0) return std::nullopt;
-    return Color{static_cast<float>(r / weight) * image.color.r, static_cast<float>(g / weight) * image.color.g,
-                 static_cast<float>(b / weight) * image.color.b, 1};
-}
-
+// A piece against its item button, where the piece is drawn: each of its opaque
+// pixels against the button's pixel under it, judged at its most distinct fifth
+// (its outline and darkest parts, which are what tell its shape from the button).
 void PieceContrast(const AuditScene& scene, const std::string& screen, Findings& out) {
+    constexpr int kSamples = 24;
+    constexpr float kDistinctShare = 0.8f;
+    std::vector<float> ratios;
     for (size_t i = static_cast<size_t>(scene.TopLayerStart()); i < scene.items.size(); ++i) {
         const auto& item = scene.items[i];
         const Image* piece = Picture(item.drawn.object);
@@ -72,14 +63,22 @@ void PieceContrast(const AuditScene& scene, const std::string& screen, Findings&
         // The item button it sits on: the nearest object above it with a button and a picture.
         const SceneObject* holder = item.drawn.object->parent();
         for (int up = 0; holder && up < 3 && !holder->GetComponent<Button>(); ++up) holder = holder->parent();
-        const Image* button = holder && holder->GetComponent<Button>() ? Picture(holder) : nullptr;
-        if (!button) continue;
-        auto pieceColour = MeanColour(*piece), buttonColour = MeanColour(*button);
-        if (!pieceColour || !buttonColour) continue;
-        const float ratio = ContrastRatio(*pieceColour, *buttonColour);
-        if (ratio < kPieceContrast)
+        const int button = holder && holder->GetComponent<Button>() && Picture(holder) ? scene.IndexOf(holder) : -1;
+        if (button < 0) continue;
+        ratios.clear();
+        const Rect r = item.bounds;
+        for (int y = 0; y < kSamples; ++y)
+            for (int x = 0; x < kSamples; ++x) {
+                const Vec2 at{r.x + r.w * (x + 0.5f) / kSamples, r.y + r.h * (y + 0.5f) / kSamples};
+                const auto ink = ColourAt(item, at), under = ColourAt(scene.items[static_cast<size_t>(button)], at);
+                if (ink && under && ink->a >= 0.5f && under->a >= 0.5f) ratios.push_back(ContrastRatio(*ink, *under));
+            }
+        if (ratios.empty()) continue;
+        auto at = ratios.begin() + static_cast<long>(kDistinctShare * static_cast<float>(ratios.size() - 1));
+        std::nth_element(ratios.begin(), at, ratios.end());
+        if (*at < kPieceContrast)
             out.push_back({screen, PathOf(item.drawn.object), "contrast",
-                           Numbers("piece %.2f:1 on its button (at least %.1f:1)", ratio, kPieceContrast)});
+                           Numbers("piece %.2f:1 on its button (at least %.1f:1)", *at, kPieceContrast)});
     }
 }
 
