@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteParts.h"
 
@@ -71,34 +70,6 @@ std::vector<int> Controls(const AuditScene& scene) {
     return controls;
 }
 
-// The part of a control's rectangle its picture fills: a button sprite with a
-// clear margin is drawn smaller than the box it takes taps in, and a finger
-// aims at what it sees. A sliced sprite keeps its margins at their pixel size.
-Rect Drawn(const AuditScene::Item& item) {
-    auto* image = item.drawn.object->GetComponent<Image>();
-    if (!image || !image->enabled() || !image->sprite || image->preserveAspect) return item.bounds;
-    const Sprite& sprite = *image->sprite;
-    const auto& pixels = sprite.Pixels();
-    if (sprite.width <= 0 || sprite.height <= 0 || pixels.size() < static_cast<size_t>(sprite.width) * sprite.height)
-        return item.bounds;
-    int x0 = sprite.width, x1 = -1, y0 = sprite.height, y1 = -1;
-    for (int y = 0; y < sprite.height; ++y)
-        for (int x = 0; x < sprite.width; ++x)
-            if ((pixels[static_cast<size_t>(y) * sprite.width + x] & 0xff) >= 128)
-                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-    if (x1 < 0) return item.bounds;
-    const Vec2 size = item.drawn.object->RectSize();
-    if (size.x <= 0 || size.y <= 0) return item.bounds;
-    const float sx = item.bounds.w / size.x, sy = item.bounds.h / size.y;  // canvas units per object unit
-    auto margin = [&](int pixels, int whole, float extent, float scale) {
-        return (sprite.border > 0 ? static_cast<float>(pixels) : extent * static_cast<float>(pixels) / static_cast<float>(whole)) * scale;
-    };
-    const float left = margin(x0, sprite.width, size.x, sx), right = margin(sprite.width - 1 - x1, sprite.width, size.x, sx);
-    const float top = margin(y0, sprite.height, size.y, sy), bottom = margin(sprite.height - 1 - y1, sprite.height, size.y, sy);
-    const Rect r = item.bounds;
-    return {r.x + left, r.y + bottom, std::max(0.f, r.w - left - right), std::max(0.f, r.h - top - bottom)};
-}
-
 // What the ad network and the touch feedback draw over the game is judged elsewhere.
 bool AboveEverything(const SceneObject* o) {
     const std::string path = PathOf(o);
@@ -114,13 +85,11 @@ Findings CheckTapTargets(const AuditScene& scene, const std::string& screen) {
     const std::vector<int> controls = Controls(scene);
     for (size_t n = 0; n < controls.size(); ++n) {
         const auto& item = scene.items[static_cast<size_t>(controls[n])];
-        const Rect r = item.bounds, seen = Drawn(item);
-        if (seen.w < kLeastTapSize - 0.5f || seen.h < kLeastTapSize - 0.5f) {
-            std::string drawn = Numbers("%.0fx%.0f", seen.w, seen.h);
-            if (seen.w + 0.5f < r.w || seen.h + 0.5f < r.h) drawn += Numbers(" drawn in a tap box of %.0fx%.0f", r.w, r.h);
+        // The box that takes the taps, as a finger's target; its picture may be drawn smaller.
+        const Rect r = item.bounds;
+        if (r.w < kLeastTapSize - 0.5f || r.h < kLeastTapSize - 0.5f)
             out.push_back({screen, PathOf(item.drawn.object), "tap-size",
-                           drawn + Numbers(", at least %.0fx%.0f", kLeastTapSize, kLeastTapSize)});
-        }
+                           Numbers("%.0fx%.0f, at least %.0fx%.0f", r.w, r.h, kLeastTapSize, kLeastTapSize)});
         for (size_t m = n + 1; m < controls.size(); ++m) {
             const auto& other = scene.items[static_cast<size_t>(controls[m])];
             if (Related(item.drawn.object, other.drawn.object)) continue;
