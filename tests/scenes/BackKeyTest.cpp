@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/PopupInit.h"
+#include "support/BinaryFixture.h"
 #include "support/GameHarness.h"
 
 namespace stylora::test {
@@ -47,6 +48,32 @@ TEST(BackKey, DoesNothingWhereNoButtonAnswersIt) {
     h.Seconds(3);
     EXPECT_EQ(h.engine().input().Back().outcome, Input::Outcome::Nothing);
     EXPECT_EQ(h.popups().FindPopup(PopupType::PopupExit), nullptr);
+}
+
+}  // namespace
+}  // namespace stylora::test
+
+namespace stylora::test {
+namespace {
+
+class BackKeyScript : public BinaryFixture {};
+
+// The script's `back` is the same key: on the first stage it opens the exit
+// popup (traced as a tap on the exit button), a second one presses "Stay".
+TEST_F(BackKeyScript, PressesTheStageExitThenTheTopPopupsClose) {
+    const auto script = Write("back.script", "until active UIPKCloseStage.btnLeft 30\nback\nwait 1\nback\nwait 1\n");
+    ASSERT_EQ(Run("--headless --seed 1 " + DataDir() + " --script " + script.string() + " --trace " +
+                  (dir_ / "run.jsonl").string()),
+              0)
+        << Read("err.txt");
+    std::vector<std::string> hits, popups;
+    for (const auto& r : ReadTrace("run.jsonl")) {
+        if (r["kind"] == "tap" && r["target"] == "back") hits.push_back(r["hit"]);
+        if (r["kind"] == "popup") popups.push_back(r["type"]);
+    }
+    EXPECT_EQ(hits, (std::vector<std::string>{"Canvas/UIWearClothesMain/BtnExit",
+                                              "PopupCanvas/PopupManager/PopupExit/Root/BtnNo"}));
+    EXPECT_EQ(popups, (std::vector<std::string>{"PopupExit"}));
 }
 
 }  // namespace
