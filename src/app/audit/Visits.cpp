@@ -135,6 +135,11 @@ wait 1.5
 tap-path Canvas/UIHome/BtnSetting
 wait 1
 audit popup-settings-after-dance-tutorial
+tap PopupSetting.btnX
+wait 1
+tap-path Canvas/UIHome/BtnShop
+wait 1.5
+audit popup-shop-after-dance-tutorial
 )"},
         {.name = "home-level4", .ints = {{"First_Open", 1}, {"TutPK", 1}, {"TutBubble", 1}, {"TutDance", 1}, {"ShowInterOpen", 99}},
          .strings = {{"PlayerData", R"({"level":4,"skins":["","","","","",""],"danceId":[2]})"}}, .script = R"(
