@@ -15,7 +15,10 @@ claim, or a random instant) and sends SIGKILL. Then:
   write is on disk, so the store may only be ahead of it);
 - the game starts and plays on: the next iteration starts on the same folder,
   and every 50 kills (and at the end of each chain) one whole game must be
-  played to home without a kill.
+  played to home without a kill;
+- a kill during the reward screen's fill (the run starts with five pieces of a
+  reward look collected, so the fill is the sixth) never locks the reward: the
+  next reward visit, played without a kill, offers the claim and it is taken.
 
 A failure prints the chain's seed and iteration so it can be replayed.
 """
@@ -25,13 +28,14 @@ import os
 import random
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
 import time
 from concurrent.futures import ThreadPoolExecutor
 
-MOMENTS = ["start-up", "mid-stage", "after-save", "claim", "any"]
+MOMENTS = ["start-up", "mid-stage", "after-save", "claim", "reward-fill", "any"]
 WAIT_LIMIT = 20.0  # wall seconds to wait for a moment before killing anyway
 
 
@@ -69,10 +73,15 @@ class TraceWatch:
         "mid-stage": ['"kind":"stage","op":"pick"'],
         "after-save": ['"key":"PlayerData"'],
         "claim": ['"kind":"reward","op":"piece"', "ui_reward_claim_"],
+        # The fill of the sixth piece: as it starts, or once the piece is saved and its label counts up.
+        "reward-fill": [['"screen":"UIWinReward"'], ['"op":"piece","countSkinReward":6']],
     }
 
-    def __init__(self, path, moment):
-        self.path, self.marks, self.offset, self.tail = path, self.MARKS.get(moment, []), 0, ""
+    def __init__(self, path, moment, rng):
+        marks = self.MARKS.get(moment, [])
+        if marks and isinstance(marks[0], list):
+            marks = rng.choice(marks)
+        self.path, self.marks, self.offset, self.tail = path, marks, 0, ""
 
     def reached(self):
         try:
@@ -114,11 +123,56 @@ def play_whole_game(binary, data_dir, seed, log_dir):
     return None
 
 
+def one_piece_short(data_dir):
+    """Stores the current reward look one piece short of whole (the third again once all are
+    claimed), the rest of the record as it is. The record outgrows a command-line argument as the
+    album fills, so this writes the settings file itself while no game runs on it."""
+    store = os.path.join(data_dir, "prefs.db")
+    if not os.path.exists(store):
+        return  # a fresh folder: its first reward visit collects the first piece
+    db = sqlite3.connect(store)
+    try:
+        row = db.execute("SELECT text_value FROM prefs WHERE key = 'PlayerData'").fetchone()
+        if row and row[0]:
+            player = json.loads(row[0])
+            player["idRewardCur"] = min(player.get("idRewardCur", 0), 2)
+            player["countSkinReward"] = 5
+            db.execute("UPDATE prefs SET text_value = ? WHERE key = 'PlayerData'",
+                       (json.dumps(player, separators=(",", ":")),))
+            db.commit()
+    finally:
+        db.close()  # the game refuses a settings file another connection holds
+
+
+def reward_claimable(binary, data_dir, seed):
+    """Plays on without a kill; "claimed" when the first reward visit offered the claim and it was
+    taken, None when no main duel came to a reward, else what went wrong."""
+    trace = os.path.join(data_dir, "reward-trace.jsonl")
+    out = subprocess.run([binary, "--headless", "--autoplay", "5", "--seed", str(seed), "--data-dir", data_dir,
+                          "--trace", trace], capture_output=True, text=True, timeout=600)
+    shutil.rmtree(os.path.join(data_dir, "photos"), ignore_errors=True)
+    if out.returncode != 0:
+        lines = out.stderr.strip().splitlines()
+        return "the reward visit after the kill: the game did not play on (exit %d): %s" % (
+            out.returncode, lines[-1] if lines else "")
+    visited = False
+    with open(trace, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            if '"screen":"UIWinReward"' in line:
+                if visited:
+                    return "the reward visit after the kill offered no claim"
+                visited = True
+            elif visited and '"name":"ui_reward_claim_' in line:
+                return "claimed"
+    return None  # no main duel in these games: nothing to check
+
+
 def chain(binary, chain_seed, kills, work):
     rng = random.Random(chain_seed)
     data_dir = os.path.join(work, "chain-%d" % chain_seed)
     os.makedirs(data_dir, exist_ok=True)
     counts = {m: 0 for m in MOMENTS}
+    counts["claims-after-fill"] = 0
     acked = None
     for i in range(kills):
         moment = rng.choice(MOMENTS)
@@ -126,19 +180,25 @@ def chain(binary, chain_seed, kills, work):
         game_seed = chain_seed * 100000 + i
         if os.path.exists(trace):
             os.remove(trace)  # the last run's lines must not pass for this one's
-        proc = subprocess.Popen([binary, "--headless", "--autoplay", "1000", "--seed", str(game_seed),
-                                 "--data-dir", data_dir, "--trace", trace],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        command = [binary, "--headless", "--autoplay", "1000", "--seed", str(game_seed), "--data-dir", data_dir,
+                   "--trace", trace]
+        if moment == "reward-fill":
+            one_piece_short(data_dir)
+        proc = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         started = time.monotonic()
         if moment == "start-up":
             time.sleep(rng.uniform(0, 0.4))
         elif moment == "any":
             time.sleep(rng.uniform(0, 3))
         else:
-            watch = TraceWatch(trace, moment)
+            watch = TraceWatch(trace, moment, rng)
+            # A headless game plays a few seconds of game time per wall millisecond: the reward's
+            # fill is over within milliseconds, so that moment is watched without a pause.
+            pause = 0 if moment == "reward-fill" else 0.002
             while time.monotonic() - started < WAIT_LIMIT and proc.poll() is None and not watch.reached():
-                time.sleep(0.002)
-            time.sleep(rng.uniform(0, 0.03))
+                time.sleep(pause)
+            if moment != "reward-fill":
+                time.sleep(rng.uniform(0, 0.03))
         if proc.poll() is not None:
             return "chain %d kill %d: the game ended by itself (exit %d) before the kill" % (
                 chain_seed, i, proc.returncode), counts
@@ -158,6 +218,16 @@ def chain(binary, chain_seed, kills, work):
             if lost:
                 return "chain %d kill %d (%s): progress lost: stored %s, acknowledged %s" % (
                     chain_seed, i, moment, stored, acked), counts
+        if moment == "reward-fill" and player.get("countSkinReward", 0) >= 5 and player.get("idRewardCur", 0) <= 2:
+            error = reward_claimable(binary, data_dir, game_seed)
+            if error == "claimed":
+                counts["claims-after-fill"] += 1
+            elif error:
+                return "chain %d kill %d (%s): %s" % (chain_seed, i, moment, error), counts
+            player, error = dump(binary, data_dir)
+            if error:
+                return "chain %d kill %d (%s): %s" % (chain_seed, i, moment, error), counts
+            acked = progress(player)
         if (i + 1) % 50 == 0 or i + 1 == kills:
             error = play_whole_game(binary, data_dir, game_seed, data_dir)
             shutil.rmtree(os.path.join(data_dir, "photos"), ignore_errors=True)
@@ -188,8 +258,9 @@ def main():
         results = list(pool.map(lambda c: chain(args.bin, args.seed + c, per_chain[c], work), range(args.chains)))
     failures = [r[0] for r in results if r[0]]
     totals = {m: sum(r[1][m] for r in results) for m in MOMENTS}
-    print("kill soak: %d kills (%s), %d failed, %d s" % (
-        sum(totals.values()), ", ".join("%s %d" % (m, n) for m, n in totals.items()), len(failures),
+    claims = sum(r[1]["claims-after-fill"] for r in results)
+    print("kill soak: %d kills (%s), %d claims offered after a kill in the fill, %d failed, %d s" % (
+        sum(totals.values()), ", ".join("%s %d" % (m, n) for m, n in totals.items()), claims, len(failures),
         time.monotonic() - start))
     for f in failures:
         print("FAIL " + f + "  (kept in %s; replay: scripts/kill_soak.py --seed %s)" % (work, f.split()[1]))

@@ -1,7 +1,10 @@
 #include "app/Runner.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
@@ -69,6 +72,34 @@ bool WriteStartSettings(const RunOptions& o, Prefs& prefs) {
     }
 }
 
+// The bot's games without --data-dir: a fresh folder, so the demo never plays
+// on the player's own save; removed when the run ends, whatever its end.
+class ScratchDataDir {
+public:
+    ScratchDataDir() = default;
+    ScratchDataDir(const ScratchDataDir&) = delete;
+    ScratchDataDir& operator=(const ScratchDataDir&) = delete;
+    ~ScratchDataDir() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    // Makes the folder; false (with the reason on stderr) when it cannot.
+    bool Make() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "stylora-autoplay-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            std::cerr << "stylora: --autoplay: no fresh data folder in " << QuotedInput(pattern) << ": "
+                      << std::strerror(errno) << "\n";
+            return false;
+        }
+        path_ = pattern;
+        return true;
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 constexpr size_t kLogFileBytes = 1024 * 1024;
 constexpr size_t kLogFilesKept = 3;
 
@@ -96,6 +127,11 @@ void StartLog(const std::string& level) {
 int Run(const RunOptions& given) {
     RunOptions o = given;
     StartLog(o.logLevel);
+    ScratchDataDir scratch;  // first, so it outlives the store opened in it
+    if (o.autoplay > 0 && o.dataDir.empty()) {
+        if (!scratch.Make()) return kExitFailure;
+        o.dataDir = scratch.path();
+    }
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     if (!OutputSparesTheSettings(dataDir, o.tracePath, "--trace") ||
         !OutputSparesTheSettings(dataDir, o.screenshotPath, "--screenshot"))
@@ -166,7 +202,9 @@ int Run(const RunOptions& given) {
     std::unique_ptr<Autoplay> bot;
     if (o.autoplay > 0) {
         bot = std::make_unique<Autoplay>(engine, o.autoplay, seed);
-        std::cout << "autoplay: " << o.autoplay << " games, seed " << seed << (soak ? ", soak" : "") << std::endl;
+        std::cout << "autoplay: " << o.autoplay << " games, seed " << seed << (soak ? ", soak" : "")
+                  << (scratch.path().empty() ? "" : ", on a fresh data folder " + dataDir + " (removed at the end)")
+                  << std::endl;
         bot->afterGame = [&soak](const GameReport& g, std::string& why) {
             std::cout << GameLine(g) << std::endl;
             return !soak || soak->Check(g, why);

@@ -34,7 +34,7 @@ bool SimulatedServices::Install(Engine& engine, const RunOptions& o, bool intera
         return std::string();
     };
     auto phone = std::make_unique<SimPhone>();
-    SimConsent::Mode consent = interactive ? SimConsent::Mode::Ask : SimConsent::Mode::Accept;
+    SimConsent::Mode consent = interactive ? SimConsent::Mode::Ask : SimConsent::Mode::Unanswered;
     std::string remoteSource;
     for (auto& [name, value] : o.serviceOptions) {
         if (name == "ad") {

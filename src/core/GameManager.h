@@ -53,6 +53,9 @@ public:
     STYLORA_FIELD(SceneObject*, UIPKLive) = nullptr;
     STYLORA_FIELD(SceneObject*, UIWinReward) = nullptr;
     STYLORA_FIELD(int, idTopic) = 0;
+    // The topic a shop card's video chose for the next duel (0: none); the
+    // topic choice's draw gives way to it once.
+    int idTopicChosen = 0;
     int idChar = 0;
     int idChar1 = 0;
     STYLORA_FIELD(std::string, nameTopic);

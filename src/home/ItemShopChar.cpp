@@ -51,7 +51,9 @@ void ItemShopChar::UnlockVideo() {
 void ItemShopChar::Grant(bool logged) {
     RequireData().SavePlayerData();
     btnBuy->SetActive(false);
-    RequireGame().idTopic = idTopic;
+    GameManager& game = RequireGame();
+    game.idTopic = idTopic;
+    game.idTopicChosen = idTopic;
     if (logged)
         if (RemoteConfigManager* remote = RemoteConfigManager::Instance())
             remote->LogEvent("ads_reward_topic_" + std::to_string(idTopic) + "char_" + std::to_string(idChar) + "show");

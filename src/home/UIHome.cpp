@@ -260,6 +260,7 @@ void UIHome::SetTutDance() {
     if (!dancePanel) return;
     tutPk->SetActive(true);
     SetSortingOrder(tutPk, kTutDanceOrder);
+    danceOrder_ = btnDance2->sortingOrder;
     btnDance2->sortingOrder = kTutDanceButtonOrder;
     handDance->SetActive(true);
     isTutDance = true;
@@ -269,6 +270,9 @@ bool UIHome::FinishDanceTutorial() {
     if (!isTutDance) return false;
     isTutDance = false;
     tutPk->SetActive(false);
+    // The lift over the overlay ends with the tutorial: popups draw over the picker again.
+    btnDance2->sortingOrder = danceOrder_;
+    handDance->SetActive(false);
     return true;
 }
 

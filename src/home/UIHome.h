@@ -92,6 +92,7 @@ private:
     // press (the loading cover goes a frame before the ad's screen comes) would
     // start the mode at once and again when the ad closes.
     bool leaving_ = false;
+    int danceOrder_ = 0;  // the picker's own sorting order, while the dance tutorial lifts it
     static inline RunState<Handle<UIHome>> instance_;
 };
 

@@ -59,6 +59,10 @@ void UIWinReward::OnStart() {
     const TopicUnlock& reward = CurrentReward();
     const SkinAsset::Skin& lookSet = Data().skinAssets.At(reward.idTopic, reward.idChar);
     const int collected = Data().playerData.countSkinReward;
+    if (collected >= kPieces) {
+        OpenCollected();
+        return;
+    }
     const SkinPicture& piece = lookSet.sprSkins.at(static_cast<size_t>(collected));
     Image& icon = live::Carried<Image>(iconMove);
     icon.sprite = piece.sprite ? piece.sprite : engine().sprites().Find(PieceSpriteName(lookSet.nameTopic, piece.name));
@@ -66,6 +70,17 @@ void UIWinReward::OnStart() {
     EffectMove();
     LogEvent("ui_reward_open");
     SetCharImg();
+}
+
+// Every piece was collected but the game closed before the claim: no piece
+// is left to fly, so the visit goes straight to the full preview and its claim.
+void UIWinReward::OpenCollected() {
+    iconMove->SetActive(false);
+    LogEvent("ui_reward_open");
+    SetCharImg();
+    charFill->fillAmount = 1;
+    txtPercent->text = "100%";
+    StartRoutine(LoadClaimFull());
 }
 
 void UIWinReward::EffectMove() {
@@ -121,7 +136,7 @@ void UIWinReward::BtnUnlockClick() {
     const int id = Data().playerData.idCharReward;
     LogEvent("ui_reward_unlock_click" + std::to_string(id));
     if (Game().testMode) {
-        UnlockGranted();
+        UnlockGranted(false);
         return;
     }
     VideoEvent(1);
@@ -131,8 +146,7 @@ void UIWinReward::BtnUnlockClick() {
     ads->ShowRewardedAd(
         [self] {
             if (UIWinReward* screen = self.Get()) {
-                screen->UnlockGranted();
-                VideoEvent(3);
+                screen->UnlockGranted(true);
             }
         },
         [] {
@@ -145,15 +159,17 @@ void UIWinReward::BtnUnlockClick() {
 }
 
 // The video (or the developer switch) opens the whole look set at once.
-void UIWinReward::UnlockGranted() {
+// The grant, "video_reward" action 3 last, follows the button's press.
+void UIWinReward::UnlockGranted(bool byVideo) {
     if (previewStarted_) return;
     previewStarted_ = true;
-    live::Carried<ButtonClick>(btnUnlock).OnClick([self = Handle<UIWinReward>(this)] {
+    live::Carried<ButtonClick>(btnUnlock).OnClick([self = Handle<UIWinReward>(this), byVideo] {
         UIWinReward* screen = self.Get();
         if (!screen) return;
         screen->HideOffer();
         screen->LogEvent("ui_reward_unlock_show" + std::to_string(screen->Data().playerData.idCharReward));
         screen->StartRoutine(screen->LoadClaimFull());
+        if (byVideo) VideoEvent(3);
     });
 }
 

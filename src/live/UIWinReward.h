@@ -67,7 +67,8 @@ private:
     Routine LoadUIPKLive();
     void FillDone(int percent);
     void ShowPreview();
-    void UnlockGranted();
+    void OpenCollected();
+    void UnlockGranted(bool byVideo);
     void HideOffer();
     void LogEvent(const std::string& name);
 

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "audio/ButtonClick.h"
+#include "characters/CombinedSkinCustom.h"
+#include "characters/Portrait.h"
 #include "content/CommentTexts.h"
+#include "content/SkeletonLibrary.h"
 #include "core/GameManager.h"
 #include "live/CommentItem.h"
 #include "live/CommentLike.h"
@@ -16,10 +19,12 @@
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "scenes/CharacterBuilders.h"
 #include "scenes/CollectionBuilders.h"
 #include "scenes/LiveBuilders.h"
 #include "scenes/NativeUnit.h"
@@ -172,6 +177,29 @@ Text* Points(Engine& e, const char* name, SceneObject* track, float x) {
                      .size = kPointSize, .bold = true, .outline = kInk});
 }
 
+// A name badge showing the girl herself: her head, in the look she wears when
+// the show starts, through a window in the badge.
+constexpr float kPortraitInset = 0.8f;   // the window's share of the badge
+constexpr float kPortraitUnit = 0.24f;   // canvas pixels per skeleton unit, per badge pixel
+constexpr float kPortraitHeadY = 8.6f;   // the middle of her head, in skeleton units
+
+void PortraitBadge(Engine& e, SceneObject* parent, const std::string& name, Vec2 at, Vec2 size, Color ring,
+                   SceneObject* actor) {
+    SceneObject* badge = Picture(e, {.name = name, .parent = parent, .sprite = "ui/badge", .color = ring,
+                                     .tint = ring, .at = at, .size = size})
+                             ->object();
+    SceneObject* window = Group(e, {.name = "Window", .parent = badge, .size = size * kPortraitInset});
+    window->AddComponent<RectMask>();
+    SceneObject* girl = e.CreateObject("Girl", window);
+    const float unit = kPortraitUnit * size.x;
+    girl->localScale = {unit, unit};
+    girl->localPosition = {0, -kPortraitHeadY * unit};
+    actors::AddGirl(e, girl, false, actors::DefaultLook(std::string(SkeletonLibrary::kPlainLook)));
+    auto* portrait = badge->AddComponent<Portrait>();
+    portrait->source = actor->GetChild(0)->GetComponent<CombinedSkinCustom>();
+    portrait->picture = girl->GetComponent<CombinedSkinCustom>();
+}
+
 void BuildBars(Engine& e, SceneObject* root, UIPKLive& show) {
     SceneObject* track = Picture(e, {.name = "Bars", .parent = root, .sprite = "ui/bar_back", .color = kTrack,
                                      .at = kTrackAt, .size = kTrackSize})
@@ -182,12 +210,10 @@ void BuildBars(Engine& e, SceneObject* root, UIPKLive& show) {
     show.txtPointPlayerB = Points(e, "PointB", track, kBarWidth / 2 - kPointInset);
 
     show.barName = Group(e, {.name = "BarName", .parent = root, .at = kTrackAt});
-    Picture(e, {.name = "AvatarA", .parent = show.barName, .sprite = "avatar/0", .color = kPlayerPink, .at = {-kSideX, 0},
-                .size = kSideAvatarSize});
+    PortraitBadge(e, show.barName, "AvatarA", {-kSideX, 0}, kSideAvatarSize, kPlayerPink, show.playerA);
     Label(e, {.name = "NameA", .parent = show.barName, .text = "You", .fontSize = kSideNameFont, .color = kWhiteInk,
               .at = {-kSideX, kSideNameY}, .size = kNameASize, .outline = kPlayerPink});
-    Picture(e, {.name = "AvatarB", .parent = show.barName, .sprite = "avatar/3", .color = kRivalBlue, .at = {kSideX, 0},
-                .size = kSideAvatarSize});
+    PortraitBadge(e, show.barName, "AvatarB", {kSideX, 0}, kSideAvatarSize, kRivalBlue, show.playerB);
     show.txtNamePlayerB = Label(e, {.name = "NameB", .parent = show.barName, .fontSize = kSideNameFont,
                                     .color = kWhiteInk, .at = {kSideX, kSideNameY}, .size = kNameBSize,
                                     .outline = kRivalBlue});
@@ -248,8 +274,7 @@ void BuildWaiting(Engine& e, SceneObject* root, UIPKLive& show) {
     show.waitPlayerB = Picture(e, {.name = "WaitPlayerB", .parent = root, .sprite = "ui/panel", .color = kWaitPanel,
                                    .at = kRivalAt, .size = kWaitSize})
                            ->object();
-    Picture(e, {.name = "Avatar", .parent = show.waitPlayerB, .sprite = "avatar/3", .color = kRivalBlue,
-                .at = kWaitAvatarAt, .size = kWaitAvatarSize});
+    PortraitBadge(e, show.waitPlayerB, "Avatar", kWaitAvatarAt, kWaitAvatarSize, kRivalBlue, show.playerB);
     Label(e, {.name = "Text", .parent = show.waitPlayerB, .text = "Rival joining...", .fontSize = kWaitFont,
               .color = kInk, .at = kWaitTextAt, .size = kWaitTextSize});
     show.txtTimeWait = Label(e, {.name = "TxtTimeWait", .parent = show.waitPlayerB, .text = "0:03",

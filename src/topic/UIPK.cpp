@@ -120,7 +120,9 @@ Routine UIPK::LoadIconEffect() {
 
 Routine UIPK::LoadTopicAuto() {
     co_await Wait(0.5f);
-    const int id = engine().random().Int(0, 6);
+    int id = engine().random().Int(0, 6);
+    GameManager& gm = RequireGame();
+    if (gm.modeCur == ModePlay::MainMode && gm.idTopicChosen != 0) id = std::exchange(gm.idTopicChosen, 0);
     SetTopic(id, DataManager::GetNameTopic(id), true);
     engine().tweens().Scale(btnStart->object(), 1, 0.2f).SetEase(Ease::InOutBack);
 }

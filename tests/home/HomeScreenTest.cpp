@@ -285,6 +285,35 @@ TEST_F(HomeFixture, OnLevelThreeTheDanceTutorialLiftsThePickerAndEndsWithAChosen
     EXPECT_EQ(Count("dance_select_2"), 1);
 }
 
+// The tutorial's lift of the picker ends with it: every popup opened on the
+// same home afterwards draws over the dance button and its hand.
+TEST_F(HomeFixture, AfterTheDanceTutorialNothingOfHomeDrawsOverAPopup) {
+    h.engine().prefs().SetInt(PlayerPrefManager::TutDance, 0);
+    PlayerData data = Player(3, 2);
+    data.danceId = {2};
+    StartHome(data);
+    ASSERT_TRUE(home().isTutDance);
+    h.Tap("UIHome.iconDance");
+    h.Seconds(0.7f);
+    h.TapPath("Canvas/UIHome/DancePanel/Bg/Dance2");
+    h.Seconds(0.35f);
+    ASSERT_FALSE(home().isTutDance);
+    EXPECT_FALSE(home().handDance->activeInHierarchy()) << "the tutorial's hand ends with it";
+    h.Tap("UIHome.iconDance");  // the picker closes again
+    h.Seconds(0.7f);
+
+    Input& input = h.engine().input();
+    ASSERT_TRUE(input.Shown(home().iconDance));
+    for (PopupType type : {PopupType::PopupSetting, PopupType::PopupAlbum, PopupType::PopupShopChar}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        h.popups().SpawnPopup(type);
+        h.Seconds(0.5f);
+        EXPECT_FALSE(input.Shown(home().iconDance)) << "the dance button over the popup";
+        Popup(type)->SetActive(false);
+        h.Frames(2);
+    }
+}
+
 TEST_F(HomeFixture, TheFreeDanceEndsTheDanceTutorialOfAPlayerWithNoDanceAndNoVideo) {
     h.engine().prefs().SetInt(PlayerPrefManager::TutDance, 0);
     PlayerData data = Player(3, 2);

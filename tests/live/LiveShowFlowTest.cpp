@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "characters/CombinedSkinCustom.h"
+#include "characters/Portrait.h"
 #include "core/PlayerPrefManager.h"
 #include "live/LiveFixture.h"
 #include "platform/ui/Animator.h"
@@ -52,6 +54,32 @@ TEST_F(LiveShow, SixRightPicksWinTheFirstGameWhichEndsAtHome) {
     EXPECT_EQ(stored.ListPlayerSkins[0].skins, stored.skins) << "the worn look is the player's look and in the album";
     EXPECT_EQ(Count("ui_reward_close"), 1);
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// The badges over the bars and the rival's waiting panel picture the two girls
+// on the stage in the looks they wear in the show; the rival's look is the one
+// the stage's finish gave her, unchanged to the verdict.
+TEST_F(LiveShow, TheBadgesPictureTheGirlsOnStageInTheirShowLooks) {
+    Start();
+    for (int turn = 0; turn < 6; ++turn) Pick(true);
+    ASSERT_TRUE(h.StepUntil([&] { return h.game().UIPKLiveMain->activeSelf(); }, 20));
+    auto look = [](SceneObject* actor) { return actor->GetChild(0)->GetComponent<CombinedSkinCustom>()->skinsToCombine; };
+    const auto rivalAtTheFinish = look(h.game().playerB);
+    auto pictured = [&](const std::string& path) {
+        SceneObject* badge = h.engine().FindPath(path);
+        EXPECT_NE(badge, nullptr) << path;
+        Portrait* portrait = badge ? badge->GetComponent<Portrait>() : nullptr;
+        EXPECT_NE(portrait, nullptr) << path << " pictures nobody";
+        return portrait ? portrait->picture->skinsToCombine : std::vector<std::string>{};
+    };
+    const std::string show = h.game().UIPKLiveMain->Path();
+    h.Frames(2);
+    EXPECT_EQ(pictured(show + "/WaitPlayerB/Avatar"), rivalAtTheFinish);
+    WaitForHomeButton();
+    EXPECT_EQ(look(h.game().playerB), rivalAtTheFinish);
+    EXPECT_EQ(pictured(show + "/BarName/AvatarB"), rivalAtTheFinish);
+    EXPECT_EQ(pictured(show + "/BarName/AvatarA"), look(h.game().playerA));
+    EXPECT_EQ(look(h.game().playerA)[CombinedSkinCustom::kFirstSlotEntry], stage().skinsTemp.at(0)) << "her own pick";
 }
 
 TEST_F(LiveShow, TwoRightPicksLoseToTheRival) {

@@ -13,6 +13,21 @@ using WinReward = LiveFixture;
 
 bool Shown(SceneObject* o) { return o->activeInHierarchy() && o->localScale.x > 0.99f; }
 
+class WinRewardVideo : public LiveFixture {
+protected:
+    // The unlock's events in order, each "video_reward" with its action.
+    std::vector<std::string> UnlockSteps() const {
+        std::vector<std::string> out;
+        for (auto& e : Events()) {
+            if (e.name == "video_reward")
+                out.push_back("video_reward " + std::to_string(std::get<int64_t>(Param(e, "action"))));
+            else if (e.name.starts_with("ui_reward_unlock"))
+                out.push_back(e.name);
+        }
+        return out;
+    }
+};
+
 TEST_F(WinReward, TheFirstVisitCollectsTheHairAndOffersOnlyContinueBelowLevelFour) {
     OpenReward(Progress(2));
     EXPECT_EQ(Count("ui_reward_open"), 1);
@@ -57,7 +72,22 @@ TEST_F(WinReward, TheSixthVisitPreviewsTheWholeLookWithoutOffers) {
     EXPECT_FLOAT_EQ(reward()->shadown->alpha, 0);
 }
 
-TEST_F(WinReward, AVideoUnlocksTheWholeLookAndTheClaimReloadsIntoAWonShow) {
+// A game closed between the sixth piece and its claim stores every piece collected.
+TEST_F(WinReward, AVisitThatFindsEveryPieceCollectedOffersTheClaimAtOnce) {
+    OpenReward(Progress(8, 6));
+    ASSERT_TRUE(h.StepUntil([&] { return Shown(reward()->btnClaim); }, 6)) << "no control on the screen";
+    EXPECT_EQ(reward()->txtPercent->text, "100%");
+    EXPECT_TRUE(h.RecordsOf("reward").empty()) << "no seventh piece";
+    EXPECT_EQ(reward()->playerSkins->skinsToCombine[CombinedSkinCustom::kFirstSlotEntry], "Party6/Hair");
+    h.Tap("UIWinReward.btnClaim");
+    h.Seconds(0.4f);
+    EXPECT_EQ(Stored().countSkinReward, 0);
+    EXPECT_EQ(Stored().idRewardCur, 1);
+    EXPECT_TRUE(DataManager::isClaimSkin);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST_F(WinRewardVideo, AVideoUnlocksTheWholeLookAndTheClaimReloadsIntoAWonShow) {
     PlayerData progress = Progress(5, 1);
     ASSERT_EQ(progress.idCharReward, 4);
     OpenReward(progress);
@@ -68,8 +98,13 @@ TEST_F(WinReward, AVideoUnlocksTheWholeLookAndTheClaimReloadsIntoAWonShow) {
     EXPECT_EQ(AdsManagerMax::type_reward, "video_reward_win");
     fakes.mediation->Reward(F::Rewarded);
     fakes.mediation->Close(F::Rewarded);
+    h.Frames(1);
+    EXPECT_EQ(UnlockSteps(), (std::vector<std::string>{"ui_reward_unlock_click4", "video_reward 1", "video_reward 2"}))
+        << "the grant waits for the button's press animation";
+    ASSERT_TRUE(h.StepUntil([&] { return Count("ui_reward_unlock_show4") == 1; }, 1));
+    EXPECT_EQ(UnlockSteps(), (std::vector<std::string>{"ui_reward_unlock_click4", "video_reward 1", "video_reward 2",
+                                                       "ui_reward_unlock_show4", "video_reward 3"}));
     ASSERT_TRUE(h.StepUntil([&] { return Shown(reward()->btnClaim); }, 8));
-    EXPECT_EQ(Count("ui_reward_unlock_show4"), 1);
     EXPECT_EQ(RequireData().playerData.countSkinReward, 2) << "the video does not count a piece";
 
     *DataManager::skinsPlayerB = {"Old/Hair"};  // an earlier claim's rival must not come back

@@ -35,6 +35,7 @@ void SimConsent::Reset() {
 void SimConsent::RequestInfoUpdate(const RequestParameters&, Done done) {
     std::optional<std::string> error;
     if (mode_ == Mode::UpdateError) error = "simulated consent information update failure";
+    else if (mode_ == Mode::Unanswered) error = "nobody to answer the consent form (no window and no --consent)";
     else if (!engine_.device().internetReachable) error = "no internet connection";
     updated_ = !error;
     Record("update", error ? *error : "ok");

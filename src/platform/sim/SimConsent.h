@@ -13,7 +13,9 @@ class Engine;
 // additional-consent text in the phone's native preferences.
 class SimConsent : public ConsentService {
 public:
-    enum class Mode { Ask, Accept, Decline, UpdateError, FormError };
+    // Unanswered: no window to ask in and no `--consent`; nobody can answer, so
+    // the update fails as it does offline: nothing is stored for the player.
+    enum class Mode { Ask, Accept, Decline, UpdateError, FormError, Unanswered };
     static constexpr const char* kAcceptedText = "2~1.35.41~dv.9";   // three providers consented
     static constexpr const char* kDeclinedText = "2~~dv.1.35.41";    // none consented
 
