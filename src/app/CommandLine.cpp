@@ -145,6 +145,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     report->add_option("--min-gap", o.reportMinGap, "Least seconds between full-screen ads before the lint speaks")
         ->check(CLI::Range(0.0, 86400.0));
 
+    auto* audit = app.add_subcommand("audit", "Play every screen and popup headless and check what the player sees");
+    audit->add_option("--only", o.auditOnly, "Only the visits whose name holds this text");
+    audit->add_option("--shots", o.auditShots, "Write each checked frame there (NAME.png) with its objects (NAME.txt)")
+        ->check(CLI::ExistingDirectory);
+
     try {
         app.parse(argc, argv);
         if (seedOption->count() && !ParseWholeNumber(seed, o.seed))
@@ -181,6 +186,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     o.prefsDump = dump->parsed();
     o.collector = collector->parsed();
     o.report = report->parsed();
+    o.audit = audit->parsed();
     result.ok = true;
     return result;
 }

@@ -41,6 +41,10 @@ struct RunOptions {
     std::string reportInput;
     std::string reportChart;
     double reportMinGap = 60;
+    // `stylora audit [--only NAME] [--shots DIR]`
+    bool audit = false;
+    std::string auditOnly;
+    std::string auditShots;
 };
 
 // The data folder when none is given: $XDG_DATA_HOME/stylora or ~/.local/share/stylora.

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Report.h"
 #include "app/Runner.h"
+#include "app/audit/Audit.h"
 
 int main(int argc, char** argv) {
     using namespace stylora::app;
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
     }
     if (o.report) return RunReport({o.reportInput, o.reportChart, o.reportMinGap});
     if (o.analyticsValidate) return ValidateQueuedEvents(o);
+    if (o.audit) return audit::RunAudit({o.auditOnly, o.auditShots});
     return Run(parsed.options);
 }

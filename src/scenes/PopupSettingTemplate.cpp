@@ -81,6 +81,7 @@ SceneObject* Build(Engine& e, SceneObject* parent) {
 
     setting->btnX = PressButton(e, {.name = "BtnX", .parent = panel, .sprite = "ui/close", .color = kDeepPink,
                                     .at = kCloseAt, .size = kCloseSize});
+    PressedByBackKey(setting->btnX);
     setting->btnX->object()->GetComponent<Button>()->AddListener([setting] { setting->ExitDialog(); });
     PressButton(e, {.name = "BtnOk", .parent = panel, .sprite = "ui/button_green", .color = kGreen, .at = kOkAt,
                     .size = kOkSize, .caption = "OK", .captionSize = kOkFont,

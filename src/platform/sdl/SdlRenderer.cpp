@@ -168,10 +168,9 @@ void SdlRenderer::DrawImage(const Image& image, const DrawList::Item& item) {
     if (!geometry_.fan().empty()) DrawFan(toPixels, image.sprite ? textures_->Get(*image.sprite) : nullptr, geometry_.fan(), color);
 }
 
-void SdlRenderer::DrawText(const Text& text, const DrawList::Item& item) {
-    if (text.text.empty()) return;
+TextPainter::Style SdlRenderer::StyleOf(const Text& text, const SceneObject& object) const {
     const float pixelsPerUnit = height_ / kCanvasHeight;
-    Rect rect = LocalRect(*item.object);
+    const Rect rect = LocalRect(object);
     TextPainter::Style style;
     style.pixelSize = static_cast<int>(std::lround(text.fontSize * pixelsPerUnit));
     style.bold = text.bold;
@@ -180,16 +179,40 @@ void SdlRenderer::DrawText(const Text& text, const DrawList::Item& item) {
     style.richText = text.richText;
     style.wrapWidth = rect.w > 0 ? static_cast<int>(rect.w * pixelsPerUnit) : 0;
     style.align = text.align;
-    TextPainter::Block block = Texts().Paint(text.text, style, &text);
-    if (!block.texture) return;
-    // The painted block, back in object units, placed in the rectangle: aligned
-    // across, centred up and down.
+    return style;
+}
+
+// The painted block, back in object units, placed in the rectangle: aligned
+// across, centred up and down.
+Rect SdlRenderer::PlaceText(const Text& text, const SceneObject& object, const TextPainter::Block& block) const {
+    const float pixelsPerUnit = height_ / kCanvasHeight;
+    const Rect rect = LocalRect(object);
     const float w = block.width / pixelsPerUnit, h = block.height / pixelsPerUnit;
     float x = rect.x + (rect.w - w) / 2;
     if (text.align == Text::Align::Left) x = rect.x;
     else if (text.align == Text::Align::Right) x = rect.x + rect.w - w;
-    const float y = rect.y + (rect.h - h) / 2;
-    DrawBlock(ToPixels(item.toCanvas), block, {x, y, w, h}, Faded(Color::White(), item.alpha));
+    return {x, rect.y + (rect.h - h) / 2, w, h};
+}
+
+void SdlRenderer::DrawText(const Text& text, const DrawList::Item& item) {
+    if (text.text.empty()) return;
+    TextPainter::Block block = Texts().Paint(text.text, StyleOf(text, *item.object), &text);
+    if (!block.texture) return;
+    DrawBlock(ToPixels(item.toCanvas), block, PlaceText(text, *item.object, block), Faded(Color::White(), item.alpha));
+}
+
+std::optional<Rect> SdlRenderer::TextBlock(const Text& text, const SceneObject& object, bool wrapped) {
+    if (text.text.empty()) return std::nullopt;
+    TextPainter::Style style = StyleOf(text, object);
+    if (!wrapped) style.wrapWidth = 0;
+    TextPainter::Block block = Texts().Paint(text.text, style, wrapped ? &text : nullptr);
+    if (!block.texture) return std::nullopt;
+    return PlaceText(text, object, block);
+}
+
+void SdlRenderer::DrawNow(Engine& engine) {
+    engine_ = &engine;
+    Render(engine);
 }
 
 void SdlRenderer::DrawWorldSprite(const SpriteRenderer& sr, const DrawList::Item& item) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,12 @@ public:
     bool SavePng(const std::string& path, std::string& error);
     int screenWidth() const override { return width_; }
     int screenHeight() const override { return height_; }
+    // Draws the current frame now, whatever the mode.
+    void DrawNow(Engine& engine);
+    // Where a label's text is painted, in the object's own units (its
+    // rectangle's space); empty when there is nothing to paint. Not `wrapped`:
+    // as one line, however wide.
+    std::optional<Rect> TextBlock(const Text& text, const SceneObject& object, bool wrapped = true);
     // Changes the surface's size (the window was resized); drops every texture.
     void Resize(int width, int height);
 
@@ -85,6 +92,8 @@ private:
     void ApplyClip(const DrawList::Item& item);
     void DrawImage(const Image& image, const DrawList::Item& item);
     void DrawText(const Text& text, const DrawList::Item& item);
+    TextPainter::Style StyleOf(const Text& text, const SceneObject& object) const;
+    Rect PlaceText(const Text& text, const SceneObject& object, const TextPainter::Block& block) const;
     void DrawWorldSprite(const SpriteRenderer& sprite, const DrawList::Item& item);
     void DrawParts(const SpriteParts& parts, const DrawList::Item& item);
     // A piece `uv` of a sprite (or, with none, a plain colour) over a rectangle of object space.
