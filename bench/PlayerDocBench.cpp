@@ -1,5 +1,8 @@
 // Saving and loading the player document through the real settings store
-// (SQLite on disk, every write synced) with 0, 1 000 and 10 000 album entries.
+// (SQLite on disk) with 0, 1 000 and 10 000 album entries, as one text; and
+// saving after a new look as the game does, the album kept apart
+// (AlbumStore): the look appended to the album's log, the record without
+// the album written, at 10 000 and 100 000 looks (100 new looks a run).
 //
 //   build/default/PlayerDocBench
 #include <filesystem>
@@ -8,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/AlbumStore.h"
 #include "core/PlayerData.h"
 #include "core/PlayerPrefManager.h"
 #include "platform/Prefs.h"
@@ -50,8 +54,26 @@ void Load(benchmark::State& state) {
     }
 }
 
+void AddLook(benchmark::State& state) {
+    Store store;
+    PlayerData data = WithAlbum(static_cast<int>(state.range(0)));
+    store.prefs.SetString(PlayerPrefManager::PlayerAlbum, PlayerData::AlbumToJson(data.ListPlayerSkins));
+    AlbumStore album;
+    data.ListPlayerSkins = album.Load(store.prefs, {});
+    const PlayerSkins look = data.ListPlayerSkins.back();
+    PlayerData record = data;
+    record.ListPlayerSkins.clear();
+    for (auto _ : state) {
+        data.ListPlayerSkins.push_back(look);
+        album.Save(store.prefs, data.ListPlayerSkins);
+        ++record.level;
+        store.prefs.SetString(PlayerPrefManager::PlayerData, record.ToJson());
+    }
+}
+
 BENCHMARK(Save)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddLook)->Arg(10000)->Arg(100000)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace stylora

@@ -4,8 +4,9 @@
 // comment rows moving, the counters, two dancers and the hearts). Each
 // iteration steps the engine one frame (updates, routines, tweens, delayed
 // calls), with argument 1 also drawing it at the window's size. The counter
-// "allocs_per_frame" is the number to read: it must stay at 0, drawn or not;
-// "copies_MB" is what the renderer keeps of sized pictures.
+// "allocs_per_frame" is the number to read: every malloc, calloc and realloc
+// of the process (SDL's and the other libraries' too), which must stay at 0,
+// drawn or not; "copies_MB" is what the renderer keeps of sized pictures.
 //
 //   build/default/SteadyFrameBench
 #include <chrono>
@@ -16,7 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "CountedAllocations.h"
+#include "counter/MallocCounter.h"
 
 #include "app/Options.h"
 #include "app/Services.h"
@@ -47,6 +48,10 @@ enum class Screen { Stage, Home, LiveShow };
 constexpr float kShowBusySeconds = 9.05f;
 
 void SettledScreen(benchmark::State& state, Screen screen, bool draw) {
+    if (counter::MallocCalls() < 0) {
+        state.SkipWithError("the malloc counter is not in front of the allocator");
+        return;
+    }
     const bool returningPlayer = screen != Screen::Stage;
     Log::SetConsole(false);
     const auto dataDir = std::filesystem::temp_directory_path() / ("stylora-bench-" + std::to_string(::getpid()));
@@ -84,13 +89,13 @@ void SettledScreen(benchmark::State& state, Screen screen, bool draw) {
         }
 
         long long frames = 0;
-        const long long before = g_allocations.load();
+        const long long before = counter::MallocCalls();
         for (auto _ : state) {
             engine.Step(kFrame);
             ++frames;
         }
         state.counters["allocs_per_frame"] =
-            static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames ? frames : 1);
+            static_cast<double>(counter::MallocCalls() - before) / static_cast<double>(frames ? frames : 1);
         if (draw) state.counters["copies_MB"] = static_cast<double>(renderer.copiesBytes()) / (1 << 20);
     }
     std::filesystem::remove_all(dataDir);

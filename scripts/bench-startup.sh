@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Start-up, memory and frame figures of the real binary, each over N runs
 # (default 10), printed as median and range:
-#   - headless: wall seconds to the end of the first frame, peak resident
-#     memory and game seconds per wall second through the scripted first game
+#   - headless: wall seconds to the first PNG written (a headless run draws
+#     only for a shot), peak resident memory and game seconds (from the run's
+#     trace) per wall second through the scripted first game
 #     (tests/flows/first_game.script), with a warm and an empty disk cache;
 #   - in a window under Xvfb: seconds to the first frame shown, peak resident
-#     memory and the longest frame from the loading screen to the end of the
-#     stage (the trace's closing "frames" record).
+#     memory and the longest frame of the scripted first game (the trace's
+#     closing "frames" record).
 # Usage: scripts/bench-startup.sh [RUNS]   (build the default preset first)
 set -euo pipefail
 runs=${1:-10}
@@ -30,15 +31,16 @@ for cache in warm empty; do
   for i in $(seq "$runs"); do
     [ $cache = empty ] && rm -rf "$tmp/cache"
     rm -rf "$tmp/d"; s=$(now)
-    "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --max-seconds 0.0167 >/dev/null 2>&1
+    "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --screenshot "$tmp/shot.png" --at 0 >/dev/null 2>&1
     echo "$(now) - $s" | bc >>"$tmp/first"
     [ $cache = empty ] && rm -rf "$tmp/cache"
     rm -rf "$tmp/d"; s=$(now)
-    /usr/bin/time -f %M -o "$tmp/m" "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --script "$script" >/dev/null 2>&1
+    /usr/bin/time -f %M -o "$tmp/m" "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --script "$script" --trace "$tmp/t.jsonl" >/dev/null 2>&1
     e=$(now); cat "$tmp/m" | awk '{print $1/1024}' >>"$tmp/rss"
-    echo "49.2 / ($e - $s)" | bc -l >>"$tmp/speed"
+    game=$(tail -1 "$tmp/t.jsonl" | python3 -c 'import json,sys; print(json.load(sys.stdin)["t"])')  # the game time the run lasted
+    echo "$game / ($e - $s)" | bc -l >>"$tmp/speed"
   done
-  stats "headless, $cache cache: first frame (s)" <"$tmp/first"
+  stats "headless, $cache cache: first PNG written (s)" <"$tmp/first"
   stats "headless, $cache cache: peak RSS, first game (MB)" <"$tmp/rss"
   stats "headless, $cache cache: game s per wall s" <"$tmp/speed"
 done
@@ -47,7 +49,7 @@ command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed: no window f
 cat >"$tmp/win.sh" <<INNER
 #!/usr/bin/env bash
 rm -rf "$tmp/wd"; s=\$(date +%s.%N)
-/usr/bin/time -f %M -o "$tmp/wm" "$bin" --cache-dir "\$1" --data-dir "$tmp/wd" --script "$script" --trace "$tmp/wt.jsonl" --max-seconds 50 $quiet >/dev/null 2>&1
+/usr/bin/time -f %M -o "$tmp/wm" "$bin" --cache-dir "\$1" --data-dir "$tmp/wd" --script "$script" --trace "$tmp/wt.jsonl" --max-seconds 90 $quiet >/dev/null 2>&1
 echo "\$s"
 INNER
 chmod +x "$tmp/win.sh"

@@ -108,9 +108,18 @@ def dump(binary, data_dir):
     if not text:
         return {}, None
     try:
-        return json.loads(text), None
+        player = json.loads(text)
     except json.JSONDecodeError:
         return None, "the stored PlayerData does not parse"
+    # The album is kept apart: the looks at the last start, then those added since.
+    album = []
+    for key in ("PlayerAlbum", "PlayerAlbumLog"):
+        try:
+            album += json.loads(prefs.get(key) or "[]")
+        except json.JSONDecodeError:
+            return None, "the stored %s does not parse" % key
+    player["ListPlayerSkins"] = album + player.get("ListPlayerSkins", [])
+    return player, None
 
 
 def play_whole_game(binary, data_dir, seed, log_dir):

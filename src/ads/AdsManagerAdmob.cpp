@@ -98,7 +98,7 @@ void AdsManagerAdmob::LoadInterstitialAd() {
                 Log::Error("Interstitial ad failed to open full screen content with error : {}", e);
                 self->StartCompletion();
             };
-            events.paid = [](const AdValue& v) { TrackingRevenueConnector::Report(v); };
+            events.paid = [](const AdValue& v) { TrackingRevenueConnector::Report(v, TrackingRevenueConnector::kInterstitial); };
             ad->AddEvents(std::move(events));
             return;
         }
@@ -182,7 +182,7 @@ void AdsManagerAdmob::OnAppOpenLoaded(std::shared_ptr<AdmobFullScreenAd> ad, con
     };
     ad->AddEvents(std::move(events));
     AdmobFullScreenAd::Events revenue;
-    revenue.paid = [](const AdValue& v) { TrackingRevenueConnector::Report(v); };
+    revenue.paid = [](const AdValue& v) { TrackingRevenueConnector::Report(v, TrackingRevenueConnector::kAppOpen); };
     ad->AddEvents(std::move(revenue));
 }
 
@@ -256,7 +256,9 @@ void AdsManagerAdmob::LoadBanner(const std::string& id, std::function<void(bool)
         Log::Error("Banner view failed to load an ad with error : {}", error);
         complete(false);
     };
-    bannerView->onPaid = [](const AdValue& v) { TrackingRevenueConnector::Report(v); };
+    bannerView->onPaid = [](const AdValue& v) {
+        TrackingRevenueConnector::Report(v, TrackingRevenueConnector::kCollapsibleBanner);
+    };
     bannerView->Load(request);
 }
 

@@ -14,7 +14,9 @@
 namespace stylora {
 namespace {
 
-enum class Target { IntPref, TextPref, MinInit, MaxInit, Loop, Random2 };
+// SetTextPref: text stored only when the remote gives one, so that a fetch
+// without it keeps what the operator set.
+enum class Target { IntPref, TextPref, SetTextPref, MinInit, MaxInit, Loop, Random2 };
 struct RemoteKey {
     const char* key;
     Target target;
@@ -43,6 +45,10 @@ constexpr RemoteKey kRemoteKeys[] = {
     {"TimeMaxInitNaAds", Target::MaxInit, remote_range::kNativeAdSeconds},
     {"TimeLoopNaAds", Target::Loop, remote_range::kNativeAdSeconds},
     {"Random2ButtonNative", Target::Random2, remote_range::kPercent},
+    // Where analytics events are delivered, after the game's own keys.
+    {Analytics::kCollectorUrlKey, Target::SetTextPref},
+    {Analytics::kCollectorAppIdKey, Target::SetTextPref},
+    {Analytics::kCollectorSecretKey, Target::SetTextPref},
 };
 
 std::string Lower(std::string text) {
@@ -137,6 +143,10 @@ void RemoteConfigManager::ApplyRemoteValues() {
             applied.push_back(k.key);
             continue;
         }
+        if (k.target == Target::SetTextPref) {
+            if (const std::string text = remote.GetString(k.key); !text.empty()) prefs.SetString(k.key, text);
+            continue;
+        }
         std::optional<double> number = remote.GetDouble(k.key);
         // Whole numbers only within an int, both ends included: anything else would not fit its setting.
         const double whole = number ? std::trunc(*number) : std::nan("");
@@ -159,7 +169,8 @@ void RemoteConfigManager::ApplyRemoteValues() {
             case Target::MaxInit: timeInitMaxNaAds = static_cast<float>(value); break;
             case Target::Loop: timeLoopNaAds = static_cast<float>(value); break;
             case Target::Random2: ran2Button = value; break;
-            case Target::TextPref: break;
+            case Target::TextPref:
+            case Target::SetTextPref: break;
         }
         applied.push_back(k.key);
     }

@@ -14,11 +14,15 @@ double TrackingRevenueConnector::ConvertRevenue(double revenue, RevenueSource re
     return result;
 }
 
-void TrackingRevenueConnector::SendRevenue_ToFirebase_Admob(const std::optional<AdValue>& adValue) {
+void TrackingRevenueConnector::SendRevenue_ToFirebase_Admob(const std::optional<AdValue>& adValue,
+                                                            const char* placement) {
     if (!adValue) return;
     const double value = ConvertRevenue(static_cast<double>(adValue->valueMicros), RevenueSource::Admob);
     Engine::Get().services().analytics().LogEvent(
-        "ad_impression", {{"ad_platform", std::string("Android")}, {"value", value}, {"currency", std::string("USD")}});
+        "ad_impression", {{"ad_platform", std::string("Android")},
+                          {"value", value},
+                          {"currency", std::string("USD")},
+                          {"placement", std::string(placement)}});
 }
 
 void TrackingRevenueConnector::SendRevenue_ToAppflyer_Admob(const std::optional<AdValue>& adValue) {

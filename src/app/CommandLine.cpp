@@ -132,6 +132,24 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     auto* dump = prefs->add_subcommand("dump", "Print the settings store as one JSON object");
     dump->add_option("--data-dir", o.dataDir, "Folder of the settings store")->check(NotEmpty);
     prefs->require_subcommand(1);
+    app.add_flag("--analytics-validate", o.analyticsValidate,
+                 "Post the queued analytics events to the collector's checking path and print what it says");
+    auto* collector = app.add_subcommand("collector", "Run a local analytics collector (for tests and trying it out)");
+    collector->add_option("--port", o.collectorPort, "Port on 127.0.0.1")->required()->check(CLI::Range(1, 65535));
+    collector->add_option("--db", o.collectorDb, "SQLite file to keep what it receives")->required()->check(NotEmpty);
+    auto* report = app.add_subcommand("report", "Sessions, ads and revenue from a trace, the event queue or a collector's file");
+    report->add_option("file", o.reportInput, "trace (.jsonl), analytics.sqlite or a collector's database")
+        ->required()
+        ->check(CLI::ExistingFile);
+    report->add_option("--chart", o.reportChart, "Also draw ads over play time into this PNG");
+    report->add_option("--min-gap", o.reportMinGap, "Least seconds between full-screen ads before the lint speaks")
+        ->check(CLI::Range(0.0, 86400.0));
+
+    auto* audit = app.add_subcommand("audit", "Play every screen and popup headless and check what the player sees");
+    audit->add_option("--only", o.auditOnly, "Only the visits whose name holds this text");
+    audit->add_flag("--larger-text", o.auditLargerText, "Every visit with the comfort option larger text on");
+    audit->add_option("--shots", o.auditShots, "Write each checked frame there (NAME.png) with its objects (NAME.txt)")
+        ->check(CLI::ExistingDirectory);
 
     try {
         app.parse(argc, argv);
@@ -167,6 +185,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         return result;
     }
     o.prefsDump = dump->parsed();
+    o.collector = collector->parsed();
+    o.report = report->parsed();
+    o.audit = audit->parsed();
     result.ok = true;
     return result;
 }

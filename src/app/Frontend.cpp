@@ -134,7 +134,7 @@ void Frontend::Present() {
     if (!window_ || !renderer_) return;
     window_->Present(renderer_->surface());
     const Clock::time_point shown = Clock::now();
-    stats_.Count(std::chrono::duration<double>(shown - lastFrame_).count());
+    stats_.Count(std::chrono::duration<double>(shown - lastFrame_).count(), engine_.time().time);
     if (stats_.frames == 1) {
         window_->KeepFrameOnDisplay();
         StartOpeningAudio();  // after the first frame, so the window shows at once
@@ -164,9 +164,13 @@ void Frontend::TakeOpenedAudio() {
     else std::cerr << "stylora: no audio device (" << opened.whyNot << "); playing silently\n";
 }
 
-void FrameStats::Count(double seconds) {
-    if (frames == 0) firstFrameUnixSeconds = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    else if (seconds > longestSeconds) longestSeconds = seconds;  // the first frame builds the first scene: counted as start-up
+void FrameStats::Count(double seconds, double gameSeconds) {
+    if (frames == 0) {
+        firstFrameUnixSeconds = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    } else if (seconds > longestSeconds) {  // the first frame builds the first scene: counted as start-up
+        longestSeconds = seconds;
+        longestAtGameSeconds = gameSeconds;
+    }
     ++frames;
 }
 

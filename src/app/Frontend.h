@@ -19,12 +19,14 @@ class SdlWindow;
 namespace stylora::app {
 
 // How the window's frames went: when the first one showed (for start-up
-// figures) and the longest after it (work, not the wait for the frame cap).
+// figures) and the longest after it (work, not the wait for the frame cap),
+// with the game time it ended at, so the trace's screen records tell where it fell.
 struct FrameStats {
     long long frames = 0;
     double firstFrameUnixSeconds = 0;
     double longestSeconds = 0;
-    void Count(double seconds);
+    double longestAtGameSeconds = 0;
+    void Count(double seconds, double gameSeconds);
 };
 
 // Where a run's frames go: the game window (with sound, input and the

@@ -30,6 +30,22 @@ struct RunOptions {
 
     // `stylora prefs dump`
     bool prefsDump = false;
+    // --analytics-validate: post the queued events to the collector's checking path and print its messages.
+    bool analyticsValidate = false;
+    // `stylora collector --port P --db FILE`
+    bool collector = false;
+    int collectorPort = 0;
+    std::string collectorDb;
+    // `stylora report FILE [--chart FILE.png] [--min-gap S]`
+    bool report = false;
+    std::string reportInput;
+    std::string reportChart;
+    double reportMinGap = 60;
+    // `stylora audit [--only NAME] [--shots DIR]`
+    bool audit = false;
+    std::string auditOnly;
+    std::string auditShots;
+    bool auditLargerText = false;
 };
 
 // The data folder when none is given: $XDG_DATA_HOME/stylora or ~/.local/share/stylora.

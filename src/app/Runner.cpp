@@ -268,7 +268,8 @@ int Run(const RunOptions& given) {
         const FrameStats& frames = frontend->frameStats();
         engine.trace().Write("frames", {{"count", frames.frames},
                                         {"first_frame_unix", frames.firstFrameUnixSeconds},
-                                        {"longest_ms", frames.longestSeconds * 1000}});
+                                        {"longest_ms", frames.longestSeconds * 1000},
+                                        {"longest_at", frames.longestAtGameSeconds}});
     }
     return kExitOk;
 }

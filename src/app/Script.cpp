@@ -172,6 +172,11 @@ std::map<std::string, Builtin> Builtins(Script* script) {
                       c.engine.SetAppFocus(on);
                       return true;
                   }};
+    b["back"] = {0, 0, [](Script::Context& c) {
+                     const Input::TapResult r = c.engine.input().Back();
+                     c.engine.trace().Write("tap", {{"target", "back"}, {"hit", r.hit ? r.hit->Path() : ""}});
+                     return true;
+                 }};
     b["screenshot"] = {1, 1, [script](Script::Context& c) {
                            if (!script->takeScreenshot) {
                                c.error = "this build cannot take screenshots";

@@ -2,6 +2,8 @@
 #include "home/Toast.h"
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/delivery/AnalyticsOutbox.h"
 #include "platform/services/OutsideServices.h"
 #include "platform/sim/SimAdConfig.h"
 #include "platform/sim/SimAdmobAds.h"
@@ -68,7 +70,15 @@ bool SimulatedServices::Install(Engine& engine, const RunOptions& o, bool intera
     s.Set(std::unique_ptr<MediationAds>(std::make_unique<SimMediationAds>(engine, ads_)));
     s.Set(std::unique_ptr<AdmobAds>(std::make_unique<SimAdmobAds>(engine, ads_)));
     s.Set(std::unique_ptr<ConsentService>(std::make_unique<SimConsent>(engine, consent)));
-    s.Set(std::unique_ptr<Analytics>(std::make_unique<SimAnalytics>(engine, log)));
+    auto analytics = std::make_unique<SimAnalytics>(engine, log);
+    if (!engine.dataDir().empty()) {
+        try {
+            analytics->SetSink(std::make_shared<delivery::AnalyticsOutbox>(engine, engine.dataDir()));
+        } catch (const delivery::DbError& e) {
+            Log::Warn("analytics events stay in the trace only: {}", e.what());
+        }
+    }
+    s.Set(std::unique_ptr<Analytics>(std::move(analytics)));
     s.Set(std::unique_ptr<Attribution>(std::make_unique<SimAttribution>(log)));
     auto remote = std::make_unique<SimRemoteConfig>(engine, remoteSource);
     remote->waitForDownloads = !interactive;

@@ -1,7 +1,12 @@
+#include <cstdlib>
 #include <iostream>
 
+#include "app/AnalyticsValidate.h"
+#include "app/Collector.h"
 #include "app/CommandLine.h"
+#include "app/Report.h"
 #include "app/Runner.h"
+#include "app/audit/Audit.h"
 
 int main(int argc, char** argv) {
     using namespace stylora::app;
@@ -10,6 +15,15 @@ int main(int argc, char** argv) {
         (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message << "\n";
         return parsed.exitCode;
     }
-    if (parsed.options.prefsDump) return DumpPrefs(parsed.options);
+    const RunOptions& o = parsed.options;
+    if (o.prefsDump) return DumpPrefs(o);
+    if (o.collector) {
+        // The secret comes from the environment, never the command line that others can list.
+        const char* secret = std::getenv("STYLORA_COLLECTOR_SECRET");
+        return RunCollector({"127.0.0.1", o.collectorPort, o.collectorDb, secret ? secret : ""});
+    }
+    if (o.report) return RunReport({o.reportInput, o.reportChart, o.reportMinGap});
+    if (o.analyticsValidate) return ValidateQueuedEvents(o);
+    if (o.audit) return audit::RunAudit({o.auditOnly, o.auditShots, o.auditLargerText});
     return Run(parsed.options);
 }

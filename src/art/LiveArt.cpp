@@ -39,7 +39,7 @@ Recipe BarFill(Color c) {
 // player's without its colour (the colour-safe option).
 Recipe Stripes() {
     Recipe r = Sized(780, 66);
-    for (float x = -66; x < 780; x += 44) r.figure.Stroke({{x, 66}, {x + 66, 0}}, 12, Paint::Solid(Hex(0xffffff, 0.5f)));
+    for (float x = -66; x < 780; x += 44) r.figure.Stroke({{x, 66}, {x + 66, 0}}, 12, Paint::Solid(Hex(0xffffff)));
     return r;
 }
 

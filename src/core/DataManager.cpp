@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "platform/Prefs.h"
 #include "core/PlayerPrefManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -33,9 +34,26 @@ void DataManager::OnDestroy() {
     if (instance_->Get() == this) instance_ = nullptr;
 }
 
+std::string DataManager::RecordText() {
+    std::vector<PlayerSkins> album;
+    std::swap(album, playerData.ListPlayerSkins);  // stored apart (AlbumStore)
+    std::string text = playerData.ToJson();
+    std::swap(album, playerData.ListPlayerSkins);
+    return text;
+}
+
+PlayerData DataManager::ReadStored(const Prefs& prefs) {
+    PlayerData stored;
+    stored.FromJson(prefs.GetString(PlayerPrefManager::PlayerData));
+    stored.ListPlayerSkins = AlbumStore::Read(prefs, std::move(stored.ListPlayerSkins));
+    return stored;
+}
+
 void DataManager::SavePlayerData() {
     try {
-        engine().prefs().SetString(PlayerPrefManager::PlayerData, playerData.ToJson());
+        // The album first: a look is never kept by a record that says the show ended without it.
+        album_.Save(engine().prefs(), playerData.ListPlayerSkins);
+        engine().prefs().SetString(PlayerPrefManager::PlayerData, RecordText());
         if (saveFailed_) Log::Info("progress saved again");
         saveFailed_ = false;
     } catch (const PrefsError& e) {
@@ -62,6 +80,9 @@ void DataManager::LoadPlayerData() {
                    PlayerPrefManager::PlayerDataBackup.name);
         return;
     }
+    const bool albumInRecord = !playerData.ListPlayerSkins.empty();
+    playerData.ListPlayerSkins = album_.Load(prefs, std::move(playerData.ListPlayerSkins));
+    if (albumInRecord) prefs.SetString(PlayerPrefManager::PlayerData, RecordText());  // now kept by the album's own keys
     const size_t mended = MendProgress();
     if (read.wrongTypedCount == 0 && mended == 0) return;
     // The next save overwrites what was dropped or replaced: keep the text as it was.

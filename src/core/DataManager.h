@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/SkinAsset.h"
+#include "core/AlbumStore.h"
 #include "core/PlayerData.h"
 #include "platform/Component.h"
 #include "platform/FieldList.h"
@@ -10,6 +11,7 @@
 
 namespace stylora {
 
+class Prefs;
 class Text;
 
 // Owns the player's progress and the skin catalogue for the whole run: it
@@ -39,6 +41,8 @@ public:
     // "PlayerDataBackup" and the current record stays; when reading dropped
     // or replaced anything, the text is copied there and the record loads.
     void LoadPlayerData();
+    // The record as stored, its album included (for tools and tests reading a store).
+    static PlayerData ReadStored(const Prefs& prefs);
     // One-time migration: unlocks the catalogue look sets named by unlockTopics.
     void BackupOldVersion();
     // Seeds the reward track and the bundle queue when they are empty.
@@ -60,10 +64,13 @@ private:
     size_t MendProgress();
     // "a", "b", "c" and N more.
     static std::string NamedPaths(const std::vector<std::string>& named, size_t total);
+    // The record's stored text, without its album (kept by album_).
+    std::string RecordText();
 
     static inline RunState<Handle<DataManager>> instance_;
     bool duplicate_ = false;
     bool saveFailed_ = false;  // the last save did not land
+    AlbumStore album_;
 };
 
 }  // namespace stylora

@@ -1,5 +1,7 @@
 #include "core/PlayerData.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -15,122 +17,292 @@ template <typename T>
 concept Record = requires { typename T::StyloraSelf; };
 
 // Both directions walk the same description: the record's STYLORA_FIELD
-// declarations, in order.
-Json ToJsonValue(int value) { return value; }
-Json ToJsonValue(const std::string& value) { return value; }
-template <Record T>
-Json ToJsonValue(const T& record);
-template <typename T>
-Json ToJsonValue(const std::vector<T>& list) {
-    Json out = Json::array();
-    for (const T& item : list) out.push_back(ToJsonValue(item));
-    return out;
+// declarations, in order. The text is written straight into one string, as
+// nlohmann's dump would write the record's tree, without making the tree.
+void Append(std::string& out, int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+void Append(std::string& out, const std::string& value) {
+    const bool plain = std::none_of(value.begin(), value.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u >= 0x80 || c == '"' || c == '\\';
+    });
+    if (!plain) {
+        // Escapes, other scripts and text that is not valid UTF-8 (replaced rather than thrown on: a save must land).
+        out += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += value;
+    out += '"';
 }
 template <Record T>
-Json ToJsonValue(const T& record) {
-    Json out = Json::object();
+void Append(std::string& out, const T& record);
+template <typename T>
+void Append(std::string& out, const std::vector<T>& list) {
+    out += '[';
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i) out += ',';
+        Append(out, list[i]);
+    }
+    out += ']';
+}
+template <Record T>
+void Append(std::string& out, const T& record) {
+    out += '{';
+    bool first = true;
     static const T kDefaults{};
     ForEachMember<T>([&]<auto Pointer, typename Option>(Member<Pointer, Option> member) {
-        // An optional member at its default is left out, as documents from before it lack it.
+        // An optional member at its default is left out, as records from before it lack it.
         if constexpr (std::is_same_v<Option, OptionalField>)
             if (record.*Pointer == kDefaults.*Pointer) return;
-        out[std::string(member.name)] = ToJsonValue(record.*Pointer);
+        if (!first) out += ',';
+        first = false;
+        out += '"';
+        out += member.name;
+        out += "\":";
+        Append(out, record.*Pointer);
     });
-    return out;
+    out += '}';
 }
 
-// Where a value sits in the document ("ListPlayerSkins[3].skins"), spelled
-// out only for a value of the wrong type: an album of thousands of entries is
-// read without building a path for each of them.
-struct Path {
-    const Path* parent = nullptr;
-    std::string_view key;  // a field, or empty for an index into the parent array
-    size_t index = 0;
-    std::string Text() const {
-        if (!parent && key.empty()) return "";  // the document itself
-        std::string head = parent ? parent->Text() : "";
-        if (key.empty()) return head + "[" + std::to_string(index) + "]";
-        return head.empty() ? std::string(key) : head + "." + std::string(key);
-    }
-};
-
-// Reads typed values out of a parsed document. A value of the wrong type, or
-// a number that does not fit, is noted under its dotted path and leaves the
-// target at its default.
-class Reader {
+// Reads the stored text straight from the parser's events into a record,
+// with no document tree in between: every object or array being read is a
+// frame that knows where its values go. A value of the wrong type, or a number
+// that does not fit, is noted under its dotted path ("ListPlayerSkins[3].skins",
+// spelled out only then) and leaves its target at the default; what it holds
+// is skipped.
+class SaxReader {
 public:
-    explicit Reader(PlayerData::ReadResult& result) : result_(result) {}
+    explicit SaxReader(PlayerData& record, PlayerData::ReadResult& result) : root_(record), result_(result) { frames_.reserve(8); }
 
-    void Read(const Json& value, const Path& path, int& out) {
-        if (value.is_number_unsigned()) {
-            if (value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-                out = static_cast<int>(value.get<std::uint64_t>());
-                return;
-            }
-        } else if (value.is_number_integer()) {
-            const auto big = value.get<std::int64_t>();
-            if (big >= std::numeric_limits<int>::min() && big <= std::numeric_limits<int>::max()) {
-                out = static_cast<int>(big);
-                return;
-            }
-        }
-        Refuse(path);
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    // A value that is neither an object nor an array.
+    struct Scalar {
+        enum class Type { Int, Unsigned, String, Null, Other } type;
+        std::int64_t integer = 0;
+        std::uint64_t unsignedInteger = 0;
+        const std::string* text = nullptr;
+    };
+
+    bool null() { return Value({Scalar::Type::Null}); }
+    bool boolean(bool) { return Value({Scalar::Type::Other}); }
+    bool number_integer(number_integer_t v) { return Value({Scalar::Type::Int, v}); }
+    bool number_unsigned(number_unsigned_t v) { return Value({Scalar::Type::Unsigned, 0, v}); }
+    bool number_float(number_float_t, const string_t&) { return Value({Scalar::Type::Other}); }
+    bool string(string_t& v) { return Value({Scalar::Type::String, 0, 0, &v}); }
+    bool binary(binary_t&) { return Value({Scalar::Type::Other}); }
+    bool start_object(std::size_t) { return Open(true); }
+    bool start_array(std::size_t) { return Open(false); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(string_t& name) {
+        if (skip_ == 0) frames_.back().kind->member(frames_.back(), name);
+        return true;
     }
-    void Read(const Json& value, const Path& path, std::string& out) {
-        if (value.is_string()) out = value.get_ref<const std::string&>();
-        else if (value.is_null()) out.clear();  // an absent string
-        else Refuse(path);
-    }
-    template <Record T>
-    void Read(const Json& value, const Path& path, T& out) {
-        if (!value.is_object()) {
-            Refuse(path);
-            return;
-        }
-        ForEachMember<T>([&]<auto Pointer, typename Option>(Member<Pointer, Option> member) {
-            Field(value, &path, member.name, out.*Pointer);
-        });
-    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+    // One object or array being read, and where its next value goes.
+    struct Frame;
+    struct Kind {
+        void (*member)(Frame& frame, std::string_view key);  // records: the key of the value that comes next
+        void (*scalar)(SaxReader& reader, Frame& frame, const Scalar& value);
+        void (*open)(SaxReader& reader, Frame& frame, bool object);
+    };
+    struct Frame {
+        void* target;
+        const Kind* kind;
+        bool array = false;
+        int member = -1;          // records: the member the next value is for, -1 for none
+        std::string_view key;     // its name
+        size_t index = 0;         // arrays: the element being read
+    };
+
+    // How a value of type T is read.
     template <typename T>
-    void Read(const Json& value, const Path& path, std::vector<T>& out) {
-        if (!value.is_array()) {
-            Refuse(path);
-            return;
-        }
-        std::vector<T> list(value.size());
-        for (size_t i = 0; i < value.size(); ++i) Read(value[i], Path{&path, {}, i}, list[i]);
-        out = std::move(list);
-    }
+    struct Of;
 
-    template <typename T>
-    void Field(const Json& object, const Path* parent, std::string_view key, T& out) {
-        auto it = object.find(key);
-        if (it != object.end()) Read(*it, Path{parent, key}, out);
-    }
-
-private:
-    void Refuse(const Path& path) {
-        if (result_.wrongTyped.size() < PlayerData::ReadResult::kNamed) result_.wrongTyped.push_back(path.Text());
+    void Refuse() {
+        if (result_.wrongTyped.size() < PlayerData::ReadResult::kNamed) result_.wrongTyped.push_back(PathText());
         ++result_.wrongTypedCount;
     }
+    // Ignores what a refused object or array holds.
+    void SkipOpened() { skip_ = 1; }
+    void Push(Frame frame) { frames_.push_back(frame); }
+
+private:
+    bool Value(const Scalar& value) {
+        if (skip_ > 0) return true;
+        if (frames_.empty()) return false;  // the document is no object
+        frames_.back().kind->scalar(*this, frames_.back(), value);
+        return true;
+    }
+    bool Open(bool object);
+    bool Close() {
+        if (skip_ > 0) --skip_;
+        else frames_.pop_back();
+        return true;
+    }
+    std::string PathText() const {
+        std::string path;
+        for (const Frame& frame : frames_) {
+            if (frame.array) path += "[" + std::to_string(frame.index) + "]";
+            else path += (path.empty() ? "" : ".") + std::string(frame.key);
+        }
+        return path;
+    }
+
+    PlayerData& root_;
     PlayerData::ReadResult& result_;
+    std::vector<Frame> frames_;
+    int skip_ = 0;  // depth inside a skipped object or array
 };
+
+template <>
+struct SaxReader::Of<int> {
+    static void Scalar(SaxReader& r, int& out, const SaxReader::Scalar& v) {
+        constexpr auto lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+        if (v.type == Scalar::Type::Int && v.integer >= lo && v.integer <= hi) out = static_cast<int>(v.integer);
+        else if (v.type == Scalar::Type::Unsigned && v.unsignedInteger <= static_cast<std::uint64_t>(hi)) out = static_cast<int>(v.unsignedInteger);
+        else r.Refuse();
+    }
+    static void Open(SaxReader& r, int&, bool) {
+        r.Refuse();
+        r.SkipOpened();
+    }
+};
+
+template <>
+struct SaxReader::Of<std::string> {
+    static void Scalar(SaxReader& r, std::string& out, const SaxReader::Scalar& v) {
+        if (v.type == Scalar::Type::String) out = *v.text;
+        else if (v.type == Scalar::Type::Null) out.clear();  // an absent string
+        else r.Refuse();
+    }
+    static void Open(SaxReader& r, std::string&, bool) {
+        r.Refuse();
+        r.SkipOpened();
+    }
+};
+
+template <Record T>
+struct SaxReader::Of<T> {
+    // Calls use(member) for the member at `index` of T.
+    template <typename Use>
+    static void AtMember(int index, Use&& use) {
+        int i = 0;
+        ForEachMember<T>([&]<auto Pointer, typename Option>(Member<Pointer, Option> member) {
+            if (i++ == index) use(member);
+        });
+    }
+    static constexpr Kind kKind{
+        [](Frame& frame, std::string_view key) {
+            frame.member = -1;
+            int i = 0;
+            ForEachMember<T>([&]<auto Pointer, typename Option>(Member<Pointer, Option> member) {
+                if (frame.member < 0 && member.name == key) frame.member = i, frame.key = member.name;
+                ++i;
+            });
+        },
+        [](SaxReader& r, Frame& frame, const SaxReader::Scalar& v) {
+            T& record = *static_cast<T*>(frame.target);
+            AtMember(frame.member, [&]<auto Pointer, typename Option>(Member<Pointer, Option>) {
+                Of<std::remove_cvref_t<decltype(record.*Pointer)>>::Scalar(r, record.*Pointer, v);
+            });
+        },
+        [](SaxReader& r, Frame& frame, bool object) {
+            if (frame.member < 0) return r.SkipOpened();  // a key this version does not know
+            T& record = *static_cast<T*>(frame.target);
+            AtMember(frame.member, [&]<auto Pointer, typename Option>(Member<Pointer, Option>) {
+                Of<std::remove_cvref_t<decltype(record.*Pointer)>>::Open(r, record.*Pointer, object);
+            });
+        },
+    };
+    static void Scalar(SaxReader& r, T&, const SaxReader::Scalar&) { r.Refuse(); }
+    static void Open(SaxReader& r, T& out, bool object) {
+        if (!object) {
+            r.Refuse();
+            return r.SkipOpened();
+        }
+        r.Push({&out, &kKind});
+    }
+};
+
+template <typename U>
+struct SaxReader::Of<std::vector<U>> {
+    static constexpr Kind kKind{
+        [](Frame&, std::string_view) {},
+        [](SaxReader& r, Frame& frame, const SaxReader::Scalar& v) {
+            auto& list = *static_cast<std::vector<U>*>(frame.target);
+            frame.index = list.size();
+            Of<U>::Scalar(r, list.emplace_back(), v);
+        },
+        [](SaxReader& r, Frame& frame, bool object) {
+            auto& list = *static_cast<std::vector<U>*>(frame.target);
+            frame.index = list.size();
+            Of<U>::Open(r, list.emplace_back(), object);
+        },
+    };
+    static void Scalar(SaxReader& r, std::vector<U>&, const SaxReader::Scalar&) { r.Refuse(); }
+    static void Open(SaxReader& r, std::vector<U>& out, bool object) {
+        if (object) {
+            r.Refuse();
+            return r.SkipOpened();
+        }
+        out.clear();
+        r.Push({&out, &kKind, true});
+    }
+};
+
+bool SaxReader::Open(bool object) {
+    if (skip_ > 0) {
+        ++skip_;
+        return true;
+    }
+    if (frames_.empty()) {
+        if (!object) return false;  // the document is no object
+        Push({&root_, &Of<PlayerData>::kKind});
+        return true;
+    }
+    frames_.back().kind->open(*this, frames_.back(), object);
+    return true;
+}
 
 }  // namespace
 
+std::string PlayerData::AlbumToJson(const std::vector<PlayerSkins>& looks) {
+    std::string out;
+    Append(out, looks);
+    return out;
+}
+
+PlayerData::ReadResult PlayerData::AlbumFromJson(std::string_view text, std::vector<PlayerSkins>& looks) {
+    // Read as the album of a record that holds nothing else.
+    PlayerData record;
+    const ReadResult read = record.FromJson(std::string(R"({"ListPlayerSkins":)").append(text).append("}"));
+    if (read.parsed) looks = std::move(record.ListPlayerSkins);
+    return read;
+}
+
 std::string PlayerData::ToJson() const {
-    // Replace rather than throw on text that is not valid UTF-8: a save must land.
-    return ToJsonValue(*this).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string out;
+    Append(out, *this);
+    return out;
 }
 
 PlayerData::ReadResult PlayerData::FromJson(std::string_view text) {
     ReadResult result;
-    const Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return result;
-    result.parsed = true;
-
     PlayerData read;
-    Reader(result).Read(doc, Path{}, read);
+    SaxReader reader(read, result);
+    if (!Json::sax_parse(text.begin(), text.end(), &reader)) return ReadResult{};
+    result.parsed = true;
     *this = std::move(read);
     return result;
 }

@@ -50,6 +50,9 @@ struct PlayerData {
     // keeps the constructor default. When the text is not a JSON object the
     // record is left untouched.
     ReadResult FromJson(std::string_view text);
+    // The same for a list of album entries alone (a JSON array).
+    static std::string AlbumToJson(const std::vector<PlayerSkins>& looks);
+    static ReadResult AlbumFromJson(std::string_view text, std::vector<PlayerSkins>& looks);
 };
 
 }  // namespace stylora

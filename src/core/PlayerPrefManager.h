@@ -15,6 +15,8 @@ struct PlayerPrefManager {
     static constexpr IntKey Music{"Music"};                  // 1 = music muted
     static constexpr IntKey VibrationSave{"VibrationSave"};  // 1 = vibration off
     static constexpr TextKey PlayerData{"PlayerData"};        // the saved record
+    static constexpr TextKey PlayerAlbum{"PlayerAlbum"};      // the album at the last start (JSON array)
+    static constexpr TextKey PlayerAlbumLog{"PlayerAlbumLog"};  // looks added since (JSON array)
     static constexpr IntKey TimeInterval{"TimeInterval", remote_range::kTimeInterval};    // seconds between interstitials, 0 = 30
     static constexpr IntKey First_Open{"First_Open"};        // 1 once the first show ended
     static constexpr IntKey TimeFill{"TimeFill", remote_range::kTimeFill};            // loading bar seconds, 0 = 3

@@ -7,11 +7,14 @@
 
 namespace stylora {
 
+class AlbumItem;
 class ButtonClick;
 class ScrollView;
 
 // The album: every saved look as a dancing card, rebuilt at every opening
-// and after a deletion. An empty album shows its note instead.
+// and after a deletion. An empty album shows its note instead. Only the rows
+// in view have cards: a few, reused for the entries that scroll into view,
+// so a long album opens, scrolls and dances as fast as a short one.
 class PopupAlbum : public Component {
     STYLORA_COMPONENT(PopupAlbum)
     STYLORA_FIELDS(PopupAlbum)
@@ -28,6 +31,8 @@ public:
 
     // (Re)builds the cards, and shows the note exactly when there are none.
     void SpawnChar();
+    // The cards made: never more than the rows in view hold.
+    int cardCount() const { return static_cast<int>(cards_.size()); }
     // The close button: its press, then the popup closes.
     void ExitDialog();
 
@@ -36,7 +41,12 @@ protected:
     void OnEnable() override { SpawnChar(); }
 
 private:
+    // Gives the entries in view their cards (card i % count for entry i) and hides the rest.
+    void ShowCardsInView();
+
     static inline RunState<Handle<PopupAlbum>> instance_;
+    std::vector<AlbumItem*> cards_;  // children of Parent
+    std::vector<int> shown_;         // the entry each card shows, -1 for none
 };
 
 }  // namespace stylora

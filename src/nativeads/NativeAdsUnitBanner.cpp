@@ -32,6 +32,6 @@ void NativeAdsUnitBanner::UpdateUI_NativeAds() {
     if (VelmoraNativeAdsManager* manager = VelmoraNativeAdsManager::Find()) manager->Log("register done");
 }
 
-void NativeAdsUnitBanner::OnTrackingRevenue(const AdValue& e) { TrackingRevenueConnector::Report(e); }
+void NativeAdsUnitBanner::OnTrackingRevenue(const AdValue& e) { TrackingRevenueConnector::Report(e, TrackingRevenueConnector::kNativeBanner); }
 
 }  // namespace stylora

@@ -11,6 +11,6 @@ void NativeAdsUnitNormal::UpdateUI_NativeAds() {
     RegisterTextViews();
 }
 
-void NativeAdsUnitNormal::OnTrackingRevenue(const AdValue& e) { TrackingRevenueConnector::Report(e); }
+void NativeAdsUnitNormal::OnTrackingRevenue(const AdValue& e) { TrackingRevenueConnector::Report(e, TrackingRevenueConnector::kNativeNormal); }
 
 }  // namespace stylora

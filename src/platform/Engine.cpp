@@ -60,7 +60,8 @@ Engine::Engine(Options options)
     prefs_->SetWriteListener([this](std::string_view key, const PrefValue& value) {
         if (!trace_->enabled()) return;
         Trace::Record r{{"key", key}};
-        std::visit([&](const auto& v) { r["value"] = v; }, value);
+        if (Prefs::IsSecret(key)) r["value"] = Prefs::kShownSecret;
+        else std::visit([&](const auto& v) { r["value"] = v; }, value);
         trace_->Write("prefs", r);
     });
     logListener_ = Log::AddListener([this](LogLevel level, std::string_view text) {

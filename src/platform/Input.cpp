@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/Engine.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DragTarget.h"
 #include "platform/ui/Image.h"
@@ -108,6 +110,23 @@ bool Input::Shown(SceneObject* object) {
         if (it->raycastable && CatchesTaps(*it->object) && Inside(*it, centre) && !Within(it->object, object))
             return false;
     return true;
+}
+
+Input::TapResult Input::Back() {
+    // Gathered first: Shown() rebuilds the drawing list.
+    std::vector<std::pair<SceneObject*, bool>> marked;  // top-most first, with whether it is interactable
+    const auto& items = Fresh().items();
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (auto* key = it->object->GetComponent<BackKey>(); key && key->enabled() && it->object->GetComponent<Button>())
+            marked.emplace_back(it->object, it->interactable);
+    for (auto [object, interactable] : marked) {
+        if (!Shown(object)) continue;  // under a popup, or not on screen yet
+        auto* button = object->GetComponent<Button>();
+        if (!button->interactable || !interactable) return {Outcome::Blocked, object};
+        button->Click();
+        return {Outcome::Clicked, object};
+    }
+    return {};
 }
 
 Input::TapResult Input::Deliver(const TapResult& hit, Vec2 point) {

@@ -41,6 +41,10 @@ public:
     // takes the taps there (a popup's shade, an ad): what a person can see and tap.
     bool Shown(SceneObject* object);
 
+    // The phone's back key: taps the top-most shown button marked with a
+    // BackKey (a popup's close, or a stage's exit); nothing when none shows.
+    TapResult Back();
+
     // Polled by touch feedback: true in the frame a pointer went down.
     bool pointerWentDown() const { return wentDown_; }
     bool pointerHeld() const { return held_; }

@@ -34,13 +34,19 @@ void Prefs::DeleteKey(std::string_view key) { backend_->Delete(key); }
 
 void Prefs::DeleteAll() { backend_->DeleteAll(); }
 
+bool Prefs::IsSecret(std::string_view key) {
+    constexpr std::string_view suffix = "Secret";
+    return key.size() >= suffix.size() && key.substr(key.size() - suffix.size()) == suffix;
+}
+
 nlohmann::ordered_json Prefs::Dump(std::vector<std::string>* escapedKeys) const {
     // An empty store still dumps as {} rather than null.
     auto out = nlohmann::ordered_json::object();
     for (const auto& [key, value] : backend_->All()) {
         bool keyEscaped = false, textEscaped = false;
         const std::string shownKey = EscapeInvalidUtf8(key, keyEscaped);
-        if (const std::string* text = std::get_if<std::string>(&value)) out[shownKey] = EscapeInvalidUtf8(*text, textEscaped);
+        if (IsSecret(key)) out[shownKey] = kShownSecret;
+        else if (const std::string* text = std::get_if<std::string>(&value)) out[shownKey] = EscapeInvalidUtf8(*text, textEscaped);
         else out[shownKey] = std::get<int>(value);
         if ((keyEscaped || textEscaped) && escapedKeys) escapedKeys->push_back(shownKey);
     }

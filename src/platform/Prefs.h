@@ -119,9 +119,14 @@ public:
     void SetInt(TextKey key, int value) = delete;
     void SetString(IntKey key, const std::string& value) = delete;
 
+    // A key whose value is a secret (its name ends in "Secret"): what shows
+    // the store to a person (the dump, the trace) shows kShownSecret instead.
+    static bool IsSecret(std::string_view key);
+    static constexpr const char* kShownSecret = "(secret, not shown)";
+
     // The whole store as one JSON object, keys sorted. Bytes of a key or a
     // text that are not UTF-8 are written as "\xNN"; `escapedKeys` (when
-    // given) receives the keys where that happened.
+    // given) receives the keys where that happened. Secrets are not shown.
     nlohmann::ordered_json Dump(std::vector<std::string>* escapedKeys = nullptr) const;
 
     // Called after every SetInt and SetString has landed (the trace records

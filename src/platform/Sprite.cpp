@@ -1,5 +1,7 @@
 #include "platform/Sprite.h"
 
+#include <atomic>
+
 #include <cstring>
 
 #include "platform/DiskCache.h"
@@ -26,15 +28,19 @@ SpriteLibrary::~SpriteLibrary() {
     if (worker_.joinable()) worker_.join();
 }
 
+int Sprite::NextRevision() {
+    static std::atomic<int> last{0};
+    return ++last;
+}
+
 const Sprite* SpriteLibrary::Add(Sprite sprite) {
     sprite.library = nullptr;
     Entry& entry = sprites_[sprite.name];
     entry.paint = nullptr;
     entry.key.clear();
     if (entry.sprite) {  // redrawn: keep the address others hold
-        const int revision = entry.sprite->revision + 1;
         *entry.sprite = std::move(sprite);
-        entry.sprite->revision = revision;
+        entry.sprite->revision = Sprite::NextRevision();
     } else {
         entry.sprite = std::make_unique<Sprite>(std::move(sprite));
     }

@@ -27,7 +27,7 @@ struct Sprite {
     // Pixels kept unstretched at each edge when an image is larger than the
     // sprite (rounded buttons, panels, bars); 0 stretches the whole picture.
     int border = 0;
-    // Bumped by whoever rewrites the pixels in place (a new photo), so drawn copies refresh.
+    // Set to NextRevision() by whoever rewrites the pixels in place (a new photo), so drawn copies refresh.
     int revision = 0;
     // The library that paints this sprite on demand; null for ready-made ones.
     const SpriteLibrary* library = nullptr;
@@ -39,6 +39,10 @@ struct Sprite {
     // picture on screen keeps its pixels, so a new size of it is never a repaint.
     void Touch() const;
     bool painted() const { return !pixels.empty(); }
+    // A revision no sprite has had before: drawn copies are known by the
+    // sprite's address and revision, and a new photo made where a freed one
+    // lived must never find the old one's copies.
+    static int NextRevision();
 };
 
 // Every sprite the game uses, by name. Pointers stay valid for the engine's life.

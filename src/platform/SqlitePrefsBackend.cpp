@@ -303,15 +303,19 @@ std::unique_ptr<SqlitePrefsBackend::Db> SqlitePrefsBackend::Db::Connect(const fs
     if (const std::string check = db->Run("PRAGMA quick_check"); check != "ok") throw DamagedDatabase(check);
     if (!db->RefuseForeignLayout() && mode == Mode::ReadOnly) return nullptr;
     if (mode == Mode::ReadWrite) {
+        // Setting the file up (WAL, the table) waits for no disk flush: cut
+        // short, it is set up again at the next start, and no setting has
+        // been written yet. Writes then go under NORMAL, as below.
+        db->Run("PRAGMA synchronous = OFF");
         if (const std::string journal = db->Run("PRAGMA journal_mode = WAL"); journal != "wal") {
             Log::Warn("Settings file \"{}\" kept journal mode \"{}\"; writes stay durable but slower", path.string(),
                       journal);
         }
-        db->Run("PRAGMA synchronous = NORMAL");
         // A write transaction takes the exclusive lock now, not at the first save.
         db->Run("BEGIN IMMEDIATE");
         db->Run((std::string("CREATE TABLE IF NOT EXISTS ") + kTableLayout).c_str());
         db->Run("COMMIT");
+        db->Run("PRAGMA synchronous = NORMAL");
         sqlite3_db_config(db->conn, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
 

@@ -80,6 +80,7 @@ SceneObject* Build(Engine& e, SceneObject* parent) {
     });
     popup->btnClose = PressButton(e, {.name = "BtnClose", .parent = panel, .sprite = "ui/close", .color = kDeepPink,
                                       .at = kCloseAt, .size = kCloseSize});
+    PressedByBackKey(popup->btnClose);
     // The close button's own press runs inside ExitDialog.
     popup->btnClose->object()->GetComponent<Button>()->AddListener([p = Handle<PopupCharReward>(popup)] {
         if (PopupCharReward* target = p.Get()) target->ExitDialog();

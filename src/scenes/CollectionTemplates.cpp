@@ -102,8 +102,8 @@ PopupInit* ListPopup(Engine& e, SceneObject* parent, const char* name, const cha
 }
 
 ButtonClick* CloseButton(Engine& e, SceneObject* panel, Vec2 at) {
-    return PressButton(e, {.name = "BtnX", .parent = panel, .sprite = "ui/close", .color = kDeepPink, .at = at,
-                           .size = kCloseSize});
+    return PressedByBackKey(PressButton(e, {.name = "BtnX", .parent = panel, .sprite = "ui/close", .color = kDeepPink, .at = at,
+                           .size = kCloseSize}));
 }
 
 // Binds a button to an operation that runs the button's own press first.

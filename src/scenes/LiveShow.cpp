@@ -108,7 +108,7 @@ constexpr float kVerdictFont = 64;
 
 // The verdict's explanation: six slot marks in a shaded strip above the feed,
 // over the girls' knees, and on a loss what the topic wanted above them.
-constexpr Vec2 kMarksAt{0, -215}, kMarksSize{1000, 220};
+constexpr Vec2 kMarksAt{0, -140}, kMarksSize{1000, 220};
 constexpr Vec2 kWantedAt{0, 75}, kWantedSize{960, 56};
 constexpr float kWantedFont = 40;
 constexpr float kMarkY = -30, kMarkSpacing = 150;
@@ -137,6 +137,7 @@ constexpr Color kPlayerPink = Color::Rgba(0xff5c9aff);
 constexpr Color kRivalBlue = Color::Rgba(0x4c8dffff);
 constexpr Color kLiveRed = Color::Rgba(0xff2d55ff);
 constexpr Color kTrack = Color::Rgba(0xffffffaa);
+constexpr Color kStripesTint = Color::Rgba(0xffffff80);
 constexpr Color kRowShade{kShade.r, kShade.g, kShade.b, kRowAlpha}, kRowTint{1, 1, 1, kRowAlpha};
 constexpr Color kGold = Color::Rgba(0xffd43bff);
 constexpr Color kLikesInk = Color::Rgba(0xffc9deff);
@@ -181,6 +182,7 @@ Slider* Bar(Engine& e, const char* name, SceneObject* track, const char* fillSpr
     if (mirrored) {
         Image* stripes = Picture(e, {.name = "Stripes", .parent = o, .sprite = "live/stripes"});
         stripes->colourSafeOnly = true;
+        stripes->color = kStripesTint;
         slider->pattern = stripes->object();
     }
     slider->SetValue(0.5f);  // the rounds assume the two bars start summing to 1

@@ -60,6 +60,7 @@ SceneObject* Build(Engine& e, SceneObject* parent) {
                                   .onPress = [p = Handle<PopupNewMode>(popup)] {
                                       if (PopupNewMode* target = p.Get()) target->ExitDialog();
                                   }});
+    PressedByBackKey(popup->btnX);
     popup->btnPlay->object()->SetActive(false);
     popup->btnX->object()->SetActive(false);
     return init->object();

@@ -37,7 +37,7 @@ ButtonClick* RoundButton(Engine& e, SceneObject* root, const char* name, Vec2 at
 // The dress-up stages can be left for home through the exit popup, and the
 // settings are at hand there too.
 void AddStageButtons(Engine& e, SceneObject* root) {
-    OnPress(RoundButton(e, root, "BtnExit", kExitAt, "ui/icon_exit"), [] {
+    OnPress(PressedByBackKey(RoundButton(e, root, "BtnExit", kExitAt, "ui/icon_exit")), [] {
         if (GameManager* game = GameManager::Instance()) game->PopupExit();
     });
     OnPress(RoundButton(e, root, "BtnSetting", kSettingsAt, "ui/icon_settings"), [] {

@@ -32,9 +32,9 @@ SceneObject* Build(Engine& e, SceneObject* parent) {
     PressButton(e, {.name = "BtnYes", .parent = panel, .sprite = "ui/button", .color = kPink, .at = kYesAt,
                     .size = kButtonSize, .caption = "Leave", .captionSize = kCaptionFont,
                     .onPress = [exit] { exit->Exit(); }});
-    PressButton(e, {.name = "BtnNo", .parent = panel, .sprite = "ui/button_green", .color = kGreen, .at = kNoAt,
+    PressedByBackKey(PressButton(e, {.name = "BtnNo", .parent = panel, .sprite = "ui/button_green", .color = kGreen, .at = kNoAt,
                     .size = kButtonSize, .caption = "Stay", .captionSize = kCaptionFont,
-                    .onPress = [init] { init->ExitDialog(); }});
+                    .onPress = [init] { init->ExitDialog(); }}));
     return init->object();
 }
 

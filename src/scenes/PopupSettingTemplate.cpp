@@ -30,14 +30,15 @@ constexpr Vec2 kTitleAt{0, 600}, kTitleSize{700, 120};
 constexpr float kTitleFont = 80;
 // A row's parts, left to right, at the row's height.
 constexpr float kIconX = -300, kNameX = -40, kSwitchX = 260;
-constexpr Vec2 kIconSize{110, 110}, kNameSize{360, 90}, kSwitchSize{240, 150};
+constexpr Vec2 kIconSize{110, 110}, kNameSize{360, 90}, kSwitchSize{240, 144};
 constexpr Vec2 kSwitchArtSize{220, 124};  // the switch art, inside its tap box
 constexpr float kNameFont = 54;
-constexpr float kMusicY = 440, kSoundY = 290, kVibrationY = 140;
-constexpr float kMotionY = -10, kTextY = -160, kColourY = -310;
+// Rows 170 apart: the switches' tap boxes keep 26 between them.
+constexpr float kMusicY = 440, kSoundY = 270, kVibrationY = 100;
+constexpr float kMotionY = -70, kTextY = -240, kColourY = -410;
 constexpr Color kSwitchOff = Color::Rgba(0xb9a9b2ff);
 constexpr Vec2 kCloseAt{360, 650}, kCloseSize = kCloseButtonSize;
-constexpr Vec2 kOkAt{0, -540}, kOkSize{420, 144};
+constexpr Vec2 kOkAt{0, -590}, kOkSize{420, 144};
 constexpr float kOkFont = 60;
 
 // A row: icon, name and an on/off switch whose two pictures the owner shows.
@@ -103,6 +104,7 @@ SceneObject* Build(Engine& e, SceneObject* parent) {
 
     setting->btnX = PressButton(e, {.name = "BtnX", .parent = panel, .sprite = "ui/close", .color = kDeepPink,
                                     .at = kCloseAt, .size = kCloseSize});
+    PressedByBackKey(setting->btnX);
     setting->btnX->object()->GetComponent<Button>()->AddListener([setting] { setting->ExitDialog(); });
     PressButton(e, {.name = "BtnOk", .parent = panel, .sprite = "ui/button_green", .color = kGreen, .at = kOkAt,
                     .size = kOkSize, .caption = "OK", .captionSize = kOkFont,

@@ -52,6 +52,7 @@ SceneObject* BuildPopupTopic(Engine& e, SceneObject* parent) {
     });
     popup->btnX = PressButton(e, {.name = "BtnX", .parent = panel, .sprite = "ui/close", .color = kDeepPink,
                                   .at = kCloseAt, .size = kCloseSize});
+    PressedByBackKey(popup->btnX);
     // The close's own press runs inside ExitDialog.
     popup->btnX->object()->GetComponent<Button>()->AddListener([p = Handle<PopupTopic>(popup)] {
         if (PopupTopic* target = p.Get()) target->ExitDialog();

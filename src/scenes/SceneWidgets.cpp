@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Sprite.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -86,6 +87,11 @@ Image* Panel(Engine& e, const PanelSpec& spec) {
     o->AddComponent<InputBlocker>();
     o->SetActive(spec.active);
     return image;
+}
+
+ButtonClick* PressedByBackKey(ButtonClick* button) {
+    button->object()->AddComponent<BackKey>();
+    return button;
 }
 
 SceneObject* Group(Engine& e, const GroupSpec& spec) {

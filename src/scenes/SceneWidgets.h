@@ -75,6 +75,8 @@ struct ButtonSpec {
     std::function<void()> onPress;   // empty: the owner listens itself
 };
 ButtonClick* PressButton(Engine& e, ButtonSpec spec);
+// Makes the button the one the phone's back key (Escape) presses while it shows.
+ButtonClick* PressedByBackKey(ButtonClick* button);
 
 // A backdrop over the whole parent in a plain colour that stops every tap
 // from reaching what is behind it.

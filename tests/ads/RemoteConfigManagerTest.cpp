@@ -48,6 +48,15 @@ TEST_F(RemoteConfigManagerTest, AFetchAppliesEveryValueInOrder) {
                                                "RewardId", "NativeIdNormal", "NativeIdBanner", "NativeOnOff"}));
 }
 
+TEST_F(RemoteConfigManagerTest, TheCollectorIsSetRemotelyOnlyWhenTheRemoteNamesOne) {
+    SetAll();
+    fakes.remote->values["AnalyticsUrl"] = "https://collect.example.com/mp/collect";
+    prefs().SetString("AnalyticsSecret", "set-by-the-operator");
+    Launch();
+    EXPECT_EQ(prefs().GetString("AnalyticsUrl"), "https://collect.example.com/mp/collect");
+    EXPECT_EQ(prefs().GetString("AnalyticsSecret"), "set-by-the-operator") << "absent remotely: kept";
+}
+
 TEST(RemoteValues, ABadNumberStopsTheApplyingAtThatKey) {
     for (const char* bad : {"abc", "", "1e12", "2147483648", "-2147483649", "nan"}) {
         SCOPED_TRACE(bad);

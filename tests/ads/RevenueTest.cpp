@@ -61,10 +61,12 @@ TEST_F(RevenueTest, SecondNetworkMicrosAreConvertedForBothServices) {
         SCOPED_TRACE(c.micros);
         fakes.journal.entries.clear();
         const size_t errorsBefore = h.errors().size();
-        TrackingRevenueConnector::Report(AdValue{c.micros, "EUR"});
+        TrackingRevenueConnector::Report(AdValue{c.micros, "EUR"}, TrackingRevenueConnector::kAppOpen);
         ASSERT_EQ(fakes.journal.Names(), (std::vector<std::string>{"ad_impression", "attribution"}));
         const auto& event = fakes.journal.entries[0];
-        EXPECT_EQ(ParamNames(event), (std::vector<std::string>{"ad_platform", "value", "currency"}));
+        // The three the service expects first, then where the ad was shown.
+        EXPECT_EQ(ParamNames(event), (std::vector<std::string>{"ad_platform", "value", "currency", "placement"}));
+        EXPECT_EQ(std::get<std::string>(event.params[3].value), "app_open");
         EXPECT_DOUBLE_EQ(std::get<double>(event.params[1].value), c.reported);
         EXPECT_EQ(std::get<std::string>(event.params[2].value), "USD");
         const auto& r = fakes.journal.entries[1].revenue;
@@ -80,7 +82,7 @@ TEST_F(RevenueTest, SecondNetworkMicrosAreConvertedForBothServices) {
 }
 
 TEST_F(RevenueTest, AMissingPaidValueReportsNothing) {
-    TrackingRevenueConnector::SendRevenue_ToFirebase_Admob(std::nullopt);
+    TrackingRevenueConnector::SendRevenue_ToFirebase_Admob(std::nullopt, TrackingRevenueConnector::kAppOpen);
     TrackingRevenueConnector::SendRevenue_ToAppflyer_Admob(std::nullopt);
     EXPECT_TRUE(fakes.journal.entries.empty());
 }

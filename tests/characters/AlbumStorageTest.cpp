@@ -24,11 +24,12 @@ const char* NameOf(Way w) { return w == Way::ClaimAfterReload ? "ClaimAfterReloa
 void PrintTo(Way w, std::ostream* os) { *os << NameOf(w); }
 
 // Plays the game up to a second after the look was put on; returns the look
-// and the stored "PlayerData" document.
+// and what the settings store holds of the player (the record and its album's keys).
 struct Played {
     Look look;
     size_t albumBefore = 0;
-    std::string stored;
+    PlayerData stored;
+    std::vector<std::pair<std::string, std::string>> keys;
 };
 
 Played DressAndWait(Way way) {
@@ -55,7 +56,9 @@ Played DressAndWait(Way way) {
     h.Seconds(2);
     EXPECT_EQ(player.ListPlayerSkins.size(), out.albumBefore + 1) << "the album holds the look in memory";
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
-    out.stored = h.engine().prefs().GetString(PlayerPrefManager::PlayerData);
+    out.stored = DataManager::ReadStored(h.engine().prefs());
+    for (const TextKey& key : {PlayerPrefManager::PlayerData, PlayerPrefManager::PlayerAlbum, PlayerPrefManager::PlayerAlbumLog})
+        out.keys.emplace_back(std::string(key.name), h.engine().prefs().GetString(key));
     return out;
 }
 
@@ -65,8 +68,7 @@ TEST_P(AlbumStorage, ALookPutOnIsInTheStoredAlbumAfterARestart) {
     const Played played = DressAndWait(GetParam());
 
     // The record as the settings store holds it.
-    PlayerData reread;
-    ASSERT_TRUE(reread.FromJson(played.stored).parsed);
+    const PlayerData& reread = played.stored;
     ASSERT_EQ(reread.ListPlayerSkins.size(), played.albumBefore + 1) << "the album entry was never stored";
     EXPECT_EQ(reread.ListPlayerSkins.back().skins, played.look);
     EXPECT_GE(reread.ListPlayerSkins.back().idDance, 1);
@@ -75,7 +77,8 @@ TEST_P(AlbumStorage, ALookPutOnIsInTheStoredAlbumAfterARestart) {
     // A new start of the game on that store finds it in its album.
     test::GameHarness next;
     next.engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);
-    next.engine().prefs().SetString(PlayerPrefManager::PlayerData, played.stored);
+    for (const auto& [key, value] : played.keys)
+        if (!value.empty()) next.engine().prefs().SetString(key, value);
     next.Start();
     const PlayerData& loaded = DataManager::Instance()->playerData;
     ASSERT_EQ(loaded.ListPlayerSkins.size(), played.albumBefore + 1);

@@ -112,6 +112,21 @@ TEST(PlayerDataJson, WrongTypedValuesKeepTheirDefaultAndTheRestLoads) {
     EXPECT_EQ(data.unlockRewards[0], TopicUnlock(3, 0, "School6"));
 }
 
+// The text is written without a tree: strings that need escaping, other
+// scripts and bytes that are not UTF-8 come out as nlohmann's dump writes them.
+TEST(PlayerDataJson, StringsAreWrittenAsTheJsonLibraryWritesThem) {
+    PlayerData data;
+    data.skins = {"Party6/Hair", "", "say \"hi\"", "back\\slash", "line\nbreak\ttab", std::string("\x01\x1f", 2),
+                  "caf\xc3\xa9 \xf0\x9f\x91\x97", "bad \xff byte", "del \x7f"};
+    const std::string text = data.ToJson();
+    const std::string skins = nlohmann::ordered_json(data.skins).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    EXPECT_NE(text.find("\"skins\":" + skins + ",\"danceId\""), std::string::npos) << text;
+    PlayerData read;
+    ASSERT_TRUE(read.FromJson(text).parsed);
+    EXPECT_EQ(read.skins[4], "line\nbreak\ttab");
+    EXPECT_EQ(read.skins[7], "bad \xef\xbf\xbd byte");
+}
+
 TEST(PlayerDataJson, NullStringReadsAsEmpty) {
     PlayerData data;
     data.FromJson(R"({"skins":[null,"Bar1/Shirt"]})");

@@ -34,7 +34,7 @@ TEST_F(Autoplay, ThreeGamesEndAtHomeWithALineEach) {
     ASSERT_EQ(games.size(), 3u) << Read("out.txt");
     EXPECT_EQ(games[0][2], "duel") << "a fresh install's first game is the duel";
     ASSERT_EQ(Run("prefs dump " + DataDir()), 0) << Read("err.txt");
-    const json player = json::parse(json::parse(Read("out.txt"))["PlayerData"].get<std::string>());
+    const json player = StoredPlayer(json::parse(Read("out.txt")));
     EXPECT_EQ(player["level"], std::stoi(games[2][4]));
     EXPECT_EQ(player["ListPlayerSkins"].size(), std::stoul(games[2][5]));
 }

@@ -71,7 +71,7 @@ TEST_F(FirstGameScript, PlaysTheFirstGameFromTheStageThroughTheShowAndTheRewardT
     ASSERT_EQ(Run("prefs dump " + DataDir()), 0) << Read("err.txt");
     const json prefs = json::parse(Read("out.txt"));
     EXPECT_EQ(prefs["First_Open"], 1);
-    const json player = json::parse(prefs["PlayerData"].get<std::string>());
+    const json player = StoredPlayer(prefs);
     EXPECT_EQ(player["level"], 2);
     EXPECT_EQ(player["countSkinReward"], 1);
     EXPECT_EQ(player["ListPlayerSkins"].size(), 1u);

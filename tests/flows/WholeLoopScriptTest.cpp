@@ -104,7 +104,7 @@ TEST_F(WholeLoopScript, ThreeDuelsTheLiveModeWithItsPhotoTheSpecialModeTheShopAn
     const json prefs = json::parse(Read("out.txt"));
     for (const char* tutorial : {"TutPK", "TutDance", "TutBubble"}) EXPECT_EQ(prefs[tutorial], 1) << tutorial;
     EXPECT_EQ(prefs["UnlockSkin"], 1) << "the special mode was won";
-    const json player = json::parse(prefs["PlayerData"].get<std::string>());
+    const json player = StoredPlayer(prefs);
     EXPECT_EQ(player["level"], 4);
     EXPECT_EQ(player["level_live"], 2);
     EXPECT_EQ(player["fillNewMode"], 3);

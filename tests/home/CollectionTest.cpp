@@ -14,6 +14,7 @@
 #include "home/UIHome.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "support/StageFixture.h"
 
@@ -36,7 +37,7 @@ protected:
         PlayerData data;
         data.skins = Look("Beach1");
         data.danceId = std::move(unlockedDances);
-        for (size_t i = 0; i < album.size(); ++i) data.ListPlayerSkins.push_back({static_cast<int>(i) + 1, Look(album[i])});
+        for (size_t i = 0; i < album.size(); ++i) data.ListPlayerSkins.push_back({static_cast<int>(i % 4) + 1, Look(album[i])});
         data.idCharBg = homeLook;
         StoreData(data);
         h.engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);
@@ -46,11 +47,7 @@ protected:
         Start();
     }
     PlayerData& Data() { return DataManager::Instance()->playerData; }
-    PlayerData Stored() {
-        PlayerData stored;
-        stored.FromJson(h.engine().prefs().GetString(PlayerPrefManager::PlayerData));
-        return stored;
-    }
+    PlayerData Stored() { return DataManager::ReadStored(h.engine().prefs()); }
     template <typename Card>
     std::vector<Card*> Cards(SceneObject* parent) {
         std::vector<Card*> out;
@@ -290,6 +287,50 @@ TEST_F(Collection, DeletingTheHomeLookDressesTheHomeGirlInThePlayersOwnAndAnEmpt
     EXPECT_EQ(HomeHair(), "Beach1/Hair");
     EXPECT_TRUE(PopupAlbum::Instance()->txtNoChar->activeSelf());
     EXPECT_TRUE(Cards<AlbumItem>(PopupAlbum::Instance()->Parent).empty());
+}
+
+// A long album has cards only for the rows in view, reused as it scrolls:
+// each shows the entry at its place, and a tap opens that entry.
+TEST_F(Collection, ATenThousandLookAlbumMakesCardsOnlyForTheRowsInView) {
+    const std::vector<std::string> sets = {"Party6", "FairyTale3", "Cosplay6"};
+    std::vector<std::string> album;
+    for (int i = 0; i < 10000; ++i) album.push_back(sets[i % 3]);
+    StartHome(album);
+    Open(PopupType::PopupAlbum);
+    PopupAlbum& popup = *PopupAlbum::Instance();
+    const int most = popup.scroll->CellsInViewAtMost();
+    EXPECT_LE(most, 15);  // five rows of three
+    EXPECT_EQ(popup.cardCount(), most);
+
+    auto checkCardsInView = [&] {
+        const auto [first, end] = popup.scroll->CellsInView(10000);
+        std::set<int> shown;
+        for (AlbumItem* card : Cards<AlbumItem>(popup.Parent)) {
+            shown.insert(card->Id);
+            EXPECT_EQ(card->charSkins->skinsToCombine.at(CombinedSkinCustom::kFirstSlotEntry), sets[card->Id % 3] + "/Hair");
+            EXPECT_EQ(card->object()->anchoredPosition(), popup.scroll->CellPosition(card->Id)) << card->Id;
+        }
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(*shown.begin(), first);
+        EXPECT_EQ(*shown.rbegin(), end - 1);
+        EXPECT_EQ(shown.size(), static_cast<size_t>(end - first));
+        EXPECT_LE(popup.Parent->children().size(), static_cast<size_t>(most));
+    };
+    checkCardsInView();
+    for (float offset : {130.f, 5000.f, 5100.f, 2000.f, popup.scroll->maxOffset()}) {
+        popup.scroll->ScrollTo(offset);
+        h.Frames(2);
+        checkCardsInView();
+    }
+
+    popup.scroll->ScrollTo(popup.scroll->maxOffset() / 2);
+    h.Frames(2);
+    AlbumItem* card = Cards<AlbumItem>(popup.Parent).front();  // the first "Item" its path names
+    EXPECT_GT(card->Id, 4000);
+    h.TapPath(card->object()->Path());
+    h.Seconds(0.5f);
+    EXPECT_EQ(PopupSetCharBG::Instance()->Id, card->Id);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
 TEST(AlbumItem, LikesGrowWithTheLevel) {

@@ -32,11 +32,7 @@ protected:
         h.Seconds(0.4f);  // the press
     }
     // The stored record, as the settings store holds it.
-    PlayerData Stored() {
-        PlayerData data;
-        data.FromJson(h.engine().prefs().GetString(PlayerPrefManager::PlayerData));
-        return data;
-    }
+    PlayerData Stored() { return DataManager::ReadStored(h.engine().prefs()); }
     static PlayerData Progress(int level, int countSkinReward = 0, int idRewardCur = 0) {
         PlayerData data;
         data.level = level;

@@ -2,6 +2,7 @@
 
 
 #include <filesystem>
+#include <new>
 
 #include "platform/sdl/RichText.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -334,6 +335,55 @@ TEST_F(RendererTest, ReadsPixelsAndWritesPng) {
     std::filesystem::remove(path);
     EXPECT_FALSE(renderer.SavePng("/nonexistent-dir/x.png", error));
     EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos);
+}
+
+// Drawn copies are known by the sprite's address and revision: a new photo
+// read where a freed one lived must show its own pixels, never the old ones.
+TEST_F(RendererTest, ANewPhotoWhereAFreedOneLivedShowsItsOwnPixels) {
+    Image* scene = Box("Scene", canvas, {0, 0}, {1080, 1920}, 0);
+    Image* photo = Box("Photo", canvas, {-340, 760}, {400, 400}, 0xffffff);
+    alignas(Sprite) unsigned char place[sizeof(Sprite)];  // where each photo is made
+    Sprite* shot = nullptr;
+    for (unsigned colour : {0xff0000u, 0x0000ffu}) {
+        photo->object()->SetActive(false);
+        photo->sprite = nullptr;
+        if (shot) shot->~Sprite();
+        shot = new (place) Sprite();
+        scene->color = Color::Rgba(colour << 8 | 0xff);
+        Draw();
+        ASSERT_TRUE(renderer.ReadPixels(0, 0, 1080, 1920, *shot));
+        photo->sprite = shot;
+        photo->object()->SetActive(true);
+        scene->color = Color::Rgba(0x00ff00ff);
+        for (int i = 0; i < 40; ++i) Draw();
+        EXPECT_TRUE(Near(At(200, 1720), colour)) << std::hex << At(200, 1720);
+    }
+    photo->sprite = nullptr;
+    shot->~Sprite();
+}
+
+// A headless run draws only for a shot: what it composed for one is freed by
+// the engine's clock (once over budget), not by frames it never draws.
+TEST_F(RendererTest, HeadlessCopiesAreFreedByTheClockOnceOverTheirBudget) {
+    sdl::SdlRenderer lazy(1080, 1920, sdl::SdlRenderer::Mode::OnDemand);
+    h.engine().SetRenderer(&lazy);
+    Image* screen = Box("Screen", canvas, {0, 0}, {1080, 1920}, 0xffffff);
+    Sprite pictures[2];
+    Sprite shot;
+    for (unsigned i = 0; i < 2; ++i) {
+        pictures[i].width = pictures[i].height = 64;
+        pictures[i].pixels.assign(64 * 64, 0x336699ff + (i << 24));
+        screen->sprite = &pictures[i];
+        h.Frames(1);
+        ASSERT_TRUE(lazy.ReadPixels(0, 0, 10, 10, shot));
+    }
+    const size_t both = 2 * size_t{1080 * 1920 * 4};  // two whole-screen copies, past the 12 MB budget
+    EXPECT_EQ(lazy.copiesBytes(), both);
+    h.Seconds(1.5f);
+    EXPECT_EQ(lazy.copiesBytes(), both) << "kept while recently drawn";
+    h.Seconds(2);
+    EXPECT_EQ(lazy.copiesBytes(), 0u);
+    h.engine().SetRenderer(nullptr);
 }
 
 TEST_F(RendererTest, OnDemandDrawsOnlyWhenPixelsAreAskedFor) {

@@ -30,6 +30,18 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
+    // The player's record from a `prefs dump`, its album (kept in keys of its own) put back in.
+    static nlohmann::json StoredPlayer(const nlohmann::json& prefs) {
+        nlohmann::json player = nlohmann::json::parse(prefs.at("PlayerData").get<std::string>());
+        nlohmann::json album = nlohmann::json::array();
+        for (const char* key : {"PlayerAlbum", "PlayerAlbumLog"})
+            if (prefs.contains(key))
+                for (auto& look : nlohmann::json::parse(prefs[key].get<std::string>())) album.push_back(look);
+        for (auto& look : player["ListPlayerSkins"]) album.push_back(look);
+        player["ListPlayerSkins"] = album;
+        return player;
+    }
+
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / name) << text;
         return dir_ / name;

@@ -11,16 +11,29 @@
 namespace stylora::sdl {
 namespace {
 
-constexpr int kKeepFrames = 120;
+constexpr double kKeepSeconds = 2;
 constexpr size_t kBudgetBytes = size_t{12} << 20;  // about six whole screens of the window
 constexpr int kSettleFrames = 30;  // half a second at one size
 constexpr int kLargest = 4096;  // pixels a side; anything larger is not worth keeping
+
+// Mirrors a 32-bit surface in place.
+void Mirror(SDL_Surface& surface, bool acrossX, bool acrossY) {
+    auto row = [&surface](int y) {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + static_cast<size_t>(y) * surface.pitch);
+    };
+    if (acrossX)
+        for (int y = 0; y < surface.h; ++y) std::reverse(row(y), row(y) + surface.w);
+    if (acrossY)
+        for (int y = 0; y < surface.h / 2; ++y) std::swap_ranges(row(y), row(y) + surface.w, row(surface.h - 1 - y));
+}
 
 }  // namespace
 
 size_t ComposedImages::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>()(k.sprite);
-    for (uint64_t v : {uint64_t(k.revision), uint64_t(k.width) << 20 | uint64_t(k.height), uint64_t(k.tint) << 1 | k.sliced})
+    const Shape& s = k.shape;
+    for (uint64_t v : {uint64_t(k.revision), uint64_t(s.width) << 20 | uint64_t(s.height),
+                       uint64_t(s.tint) << 3 | uint64_t(s.sliced) << 2 | uint64_t(s.flipX) << 1 | uint64_t(s.flipY)})
         h ^= std::hash<uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h;
 }
@@ -29,10 +42,12 @@ ComposedImages::~ComposedImages() {
     for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.picture.texture);
 }
 
-ComposedImages::Picture ComposedImages::Get(const Sprite& sprite, int width, int height, bool sliced, uint32_t tint) {
+ComposedImages::Picture ComposedImages::Get(const Sprite& sprite, Shape shape) {
+    const int width = shape.width, height = shape.height;
     if (width <= 0 || height <= 0 || width > kLargest || height > kLargest || sprite.width <= 0 || sprite.height <= 0) return {};
     sprite.Touch();
-    Key key{&sprite, sprite.revision, width, height, sliced && sprite.border > 0, tint};
+    shape.sliced = shape.sliced && sprite.border > 0;
+    Key key{&sprite, sprite.revision, shape};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         if (Resizing(sprite, width, height)) return {};
@@ -40,7 +55,7 @@ ComposedImages::Picture ComposedImages::Get(const Sprite& sprite, int width, int
         it = entries_.emplace(key, Entry{Compose(key), 0, bytes}).first;
         bytes_ += bytes;
     }
-    it->second.lastUsed = frame_;
+    it->second.lastUsed = now_;
     return it->second.picture;
 }
 
@@ -70,7 +85,7 @@ ComposedImages::Picture ComposedImages::Compose(const Key& key) {
     }
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), sprite.width, sprite.height, 32, sprite.width * 4,
                                                              SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, key.shape.width, key.shape.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!source || !target) {
         SDL_FreeSurface(source);
         SDL_FreeSurface(target);
@@ -79,21 +94,21 @@ ComposedImages::Picture ComposedImages::Compose(const Key& key) {
     auto stretch = [&](SDL_Rect from, SDL_Rect to) {
         if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) SDL_SoftStretchLinear(source, &from, target, &to);
     };
-    if (key.sliced) {
+    if (key.shape.sliced) {
         // Nine pieces: corners as they are, edges stretched along, the middle both ways.
         const int b = sprite.border;
-        const int bx = std::min(b, key.width / 2), by = std::min(b, key.height / 2);
+        const int bx = std::min(b, key.shape.width / 2), by = std::min(b, key.shape.height / 2);
         const int sx[4] = {0, b, sprite.width - b, sprite.width}, sy[4] = {0, b, sprite.height - b, sprite.height};
-        const int dx[4] = {0, bx, key.width - bx, key.width}, dy[4] = {0, by, key.height - by, key.height};
+        const int dx[4] = {0, bx, key.shape.width - bx, key.shape.width}, dy[4] = {0, by, key.shape.height - by, key.shape.height};
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col)
                 stretch({sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]},
                         {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]});
     } else {
-        stretch({0, 0, sprite.width, sprite.height}, {0, 0, key.width, key.height});
+        stretch({0, 0, sprite.width, sprite.height}, {0, 0, key.shape.width, key.shape.height});
     }
-    if (key.tint != 0xffffff) {
-        const uint32_t r = key.tint >> 16 & 0xff, g = key.tint >> 8 & 0xff, bl = key.tint & 0xff;
+    if (key.shape.tint != 0xffffff) {
+        const uint32_t r = key.shape.tint >> 16 & 0xff, g = key.shape.tint >> 8 & 0xff, bl = key.shape.tint & 0xff;
         for (int y = 0; y < target->h; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(y) * target->pitch);
             for (int x = 0; x < target->w; ++x) {
@@ -103,16 +118,19 @@ ComposedImages::Picture ComposedImages::Compose(const Key& key) {
             }
         }
     }
+    if (key.shape.flipX || key.shape.flipY) Mirror(*target, key.shape.flipX, key.shape.flipY);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, target);
     SDL_FreeSurface(source);
     SDL_FreeSurface(target);
     return {texture, opaque};
 }
 
-void ComposedImages::EndFrame() {
-    if (++frame_ % 60 != 0 || bytes_ <= kBudgetBytes) return;
+void ComposedImages::Trim(double now) {
+    now_ = now;
+    if (now - lastTrim_ < 1 || bytes_ <= kBudgetBytes) return;
+    lastTrim_ = now;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
+        if (now - it->second.lastUsed > kKeepSeconds) {
             SDL_DestroyTexture(it->second.picture.texture);
             bytes_ -= it->second.bytes;
             it = entries_.erase(it);

@@ -27,22 +27,32 @@ public:
         SDL_Texture* texture = nullptr;  // null when it cannot be made
         bool opaque = false;             // every pixel opaque: it can be copied without blending
     };
-    // The sprite at width x height pixels, its border kept unstretched when
-    // `sliced`, multiplied by tint (0xRRGGBB). No picture (null texture) while
-    // the sprite keeps changing size: the caller scales it instead.
-    Picture Get(const Sprite& sprite, int width, int height, bool sliced, uint32_t tint);
-    // Frees the pictures that were not drawn for a while, once together they
-    // pass a budget: a screen that keeps showing the same few pictures (a
-    // carousel, a dance that pauses at the same sizes) never makes one twice.
-    void EndFrame();
+    // How a sprite shows: width x height pixels, its border kept unstretched
+    // when `sliced`, multiplied by tint (0xRRGGBB), mirrored either way.
+    struct Shape {
+        int width = 0, height = 0;
+        bool sliced = false;
+        uint32_t tint = 0xffffff;
+        bool flipX = false, flipY = false;
+        bool operator==(const Shape&) const = default;
+    };
+    // The sprite in that shape. No picture (null texture) while the sprite
+    // keeps changing size: the caller scales it instead.
+    Picture Get(const Sprite& sprite, Shape shape);
+    // Counts a drawn frame (how long a size has held).
+    void EndFrame() { ++frame_; }
+    // Frees the pictures not drawn for two seconds of the clock (`now`, in
+    // seconds), once together they pass a budget: a screen that keeps showing
+    // the same few pictures (a carousel, a dance that pauses at the same sizes)
+    // never makes one twice.
+    void Trim(double now);
     size_t bytes() const { return bytes_; }
 
 private:
     struct Key {
         const Sprite* sprite;
-        int revision, width, height;
-        bool sliced;
-        uint32_t tint;
+        int revision;
+        Shape shape;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -50,7 +60,7 @@ private:
     };
     struct Entry {
         Picture picture;
-        long long lastUsed = 0;
+        double lastUsed = 0;  // the clock's seconds
         size_t bytes = 0;
     };
     struct Miss {
@@ -64,6 +74,7 @@ private:
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::unordered_map<const Sprite*, Miss> misses_;  // the size each sprite was last missing at
     long long frame_ = 0;
+    double now_ = 0, lastTrim_ = 0;
     size_t bytes_ = 0;
 };
 

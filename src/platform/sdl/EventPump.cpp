@@ -50,9 +50,18 @@ void EventPump::Handle(const SDL_Event& e) {
                 default: break;
             }
             break;
-        case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F1 && !e.key.repeat && inspector_) inspector_->Toggle();
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) break;
+            const SDL_Keycode key = e.key.keysym.sym;
+            if (key == SDLK_F1 && inspector_) inspector_->Toggle();
+            // Escape is the phone's back key: it closes the top popup, or asks to leave a stage.
+            else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) engine_.input().Back();
+            else if (key == SDLK_F11 || (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+                window_.ToggleFullscreen();
+                resized_ = true;  // not every window manager (or none) sends the size change back
+            }
             break;
+        }
         // Touches arrive as mouse events too (SDL's default), so one path serves both.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && window_.ToCanvas(e.button.x, e.button.y, at))

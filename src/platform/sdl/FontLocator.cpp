@@ -2,15 +2,19 @@
 
 #include <fontconfig/fontconfig.h>
 
-namespace stylora::sdl {
+#include <filesystem>
 
-std::string LocateFont(bool bold) {
-    if (!FcInit()) return {};
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans"));
-    if (!pattern) {
-        FcFini();
-        return {};
-    }
+namespace stylora::sdl {
+namespace {
+
+// Where fonts-dejavu-core installs the font: found there, fontconfig (about
+// 5 ms to start, reading its whole configuration) is not needed.
+constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+std::string Match(const char* name) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+    if (!pattern) return {};
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -21,8 +25,19 @@ std::string LocateFont(bool bold) {
         file = reinterpret_cast<const char*>(path);
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
-    FcFini();  // only the file name is needed; drop fontconfig's caches
     return file;
+}
+
+}  // namespace
+
+FontFiles LocateFonts() {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(kDejaVu, ec) && std::filesystem::is_regular_file(kDejaVuBold, ec))
+        return {kDejaVu, kDejaVuBold};
+    if (!FcInit()) return {};
+    FontFiles files{Match("DejaVu Sans"), Match("DejaVu Sans:bold")};
+    FcFini();  // only the file names are needed; drop fontconfig's caches
+    return files;
 }
 
 }  // namespace stylora::sdl

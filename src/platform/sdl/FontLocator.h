@@ -3,8 +3,12 @@
 
 namespace stylora::sdl {
 
-// The file of a system font through fontconfig ("DejaVu Sans", bold or not);
-// empty when fontconfig finds no font at all.
-std::string LocateFont(bool bold);
+// The files of the system font ("DejaVu Sans"), regular and bold: where
+// Debian's package puts them, else through fontconfig (started once for
+// both); empty when no font is found at all.
+struct FontFiles {
+    std::string regular, bold;
+};
+FontFiles LocateFonts();
 
 }  // namespace stylora::sdl

@@ -49,7 +49,6 @@ void SdlRenderer::Open(int width, int height) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     textures_ = std::make_unique<TextureCache>(renderer_);
     composed_ = std::make_unique<ComposedImages>(renderer_);
-    texts_ = std::make_unique<TextPainter>(renderer_);
     stale_ = true;
 }
 
@@ -60,6 +59,13 @@ void SdlRenderer::Close() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr, surface_ = nullptr;
+}
+
+// Started at the first text drawn: a headless run that takes no shot never
+// starts SDL_ttf or looks for a font.
+TextPainter& SdlRenderer::Texts() {
+    if (!texts_) texts_ = std::make_unique<TextPainter>(renderer_);
+    return *texts_;
 }
 
 size_t SdlRenderer::copiesBytes() const { return (composed_ ? composed_->bytes() : 0) + turned_.bytes(); }
@@ -73,6 +79,11 @@ void SdlRenderer::Resize(int width, int height) {
 void SdlRenderer::Draw(Engine& engine) {
     engine_ = &engine;
     stale_ = true;
+    // By the engine's clock, drawn or not: a headless run draws only for a shot.
+    const double now = engine.time().realtime;
+    composed_->Trim(now);
+    turned_.Trim(now);
+    textures_->Trim(now);
     if (mode_ == Mode::EveryFrame) Render(engine);
 }
 
@@ -94,9 +105,8 @@ void SdlRenderer::Render(Engine& engine, bool worldOnly) {
     if (clipOn_) ApplyClip({});
     if (overlay && !worldOnly) overlay(*this);
     SDL_RenderFlush(renderer_);
-    texts_->EndFrame();
+    if (texts_) texts_->EndFrame();
     composed_->EndFrame();
-    turned_.EndFrame();
 }
 
 void SdlRenderer::ApplyClip(const DrawList::Item& item) {
@@ -158,16 +168,14 @@ void SdlRenderer::DrawImage(const Image& image, const DrawList::Item& item) {
         const bool sliced = image.sprite->border > 0 && !image.preserveAspect;
         if (!sliced && image.fillMethod == Image::FillMethod::None) return DrawSprite(toPixels, *image.sprite, shown, color);
     }
-    SDL_Texture* texture = image.sprite ? textures_->Get(*image.sprite) : nullptr;
     geometry_.Build(image, rect);
-    for (const ImageQuad& quad : geometry_.quads()) DrawQuad(toPixels, texture, quad.rect, quad.uv, color);
-    if (!geometry_.fan().empty()) DrawFan(toPixels, texture, geometry_.fan(), color);
+    for (const ImageQuad& quad : geometry_.quads()) DrawQuad(toPixels, image.sprite, quad.rect, quad.uv, color);
+    if (!geometry_.fan().empty()) DrawFan(toPixels, image.sprite ? textures_->Get(*image.sprite) : nullptr, geometry_.fan(), color);
 }
 
-void SdlRenderer::DrawText(const Text& text, const DrawList::Item& item) {
-    if (text.text.empty()) return;
+TextPainter::Style SdlRenderer::StyleOf(const Text& text, const SceneObject& object) const {
     const float pixelsPerUnit = height_ / kCanvasHeight;
-    Rect rect = LocalRect(*item.object);
+    const Rect rect = LocalRect(object);
     TextPainter::Style style;
     style.pixelSize = static_cast<int>(std::lround(text.fontSize * pixelsPerUnit));
     style.bold = text.bold;
@@ -176,30 +184,58 @@ void SdlRenderer::DrawText(const Text& text, const DrawList::Item& item) {
     style.richText = text.richText;
     style.wrapWidth = rect.w > 0 ? static_cast<int>(rect.w * pixelsPerUnit) : 0;
     style.align = text.align;
-    TextPainter::Block block;
-    // Larger text grows a label as far as its box holds it: a label that would
-    // then spill out of its box is drawn at its own size.
-    if (const ComfortOptions* options = comfortOptions.find(); options && options->largerText) {
-        TextPainter::Style larger = style;
-        larger.pixelSize = static_cast<int>(std::lround(text.fontSize * options->TextScale() * pixelsPerUnit));
-        block = texts_->Paint(text.text, larger, &text);
-        const auto holds = [&](int painted, float room) {
-            return room <= 0 || painted <= static_cast<int>(std::ceil(room * pixelsPerUnit)) + 1;
-        };
-        const bool fits = holds(block.height, rect.h) && holds(block.width, rect.w);
-        if (!fits) block = texts_->Paint(text.text, style);
-    } else {
-        block = texts_->Paint(text.text, style, &text);
-    }
-    if (!block.texture) return;
-    // The painted block, back in object units, placed in the rectangle: aligned
-    // across, centred up and down.
+    return style;
+}
+
+// The painted block, back in object units, placed in the rectangle: aligned
+// across, centred up and down.
+Rect SdlRenderer::PlaceText(const Text& text, const SceneObject& object, const TextPainter::Block& block) const {
+    const float pixelsPerUnit = height_ / kCanvasHeight;
+    const Rect rect = LocalRect(object);
     const float w = block.width / pixelsPerUnit, h = block.height / pixelsPerUnit;
     float x = rect.x + (rect.w - w) / 2;
     if (text.align == Text::Align::Left) x = rect.x;
     else if (text.align == Text::Align::Right) x = rect.x + rect.w - w;
-    const float y = rect.y + (rect.h - h) / 2;
-    DrawQuad(ToPixels(item.toCanvas), block.texture, {x, y, w, h}, {0, 0, block.u1, block.v1}, Faded(Color::White(), item.alpha));
+    return {x, rect.y + (rect.h - h) / 2, w, h};
+}
+
+// Larger text grows a label as far as its box holds it: a label that would
+// then spill out of its box is drawn at its own size.
+TextPainter::Block SdlRenderer::PaintLabel(const Text& text, TextPainter::Style style, const SceneObject& object,
+                                           bool wrapped) {
+    const ComfortOptions* options = comfortOptions.find();
+    if (!options || !options->largerText) return Texts().Paint(text.text, style, wrapped ? &text : nullptr);
+    const float pixelsPerUnit = height_ / kCanvasHeight;
+    const Rect rect = LocalRect(object);
+    TextPainter::Style larger = style;
+    larger.pixelSize = static_cast<int>(std::lround(text.fontSize * options->TextScale() * pixelsPerUnit));
+    TextPainter::Block block = Texts().Paint(text.text, larger, wrapped ? &text : nullptr);
+    const auto holds = [&](int painted, float room) {
+        return room <= 0 || painted <= static_cast<int>(std::ceil(room * pixelsPerUnit)) + 1;
+    };
+    if (holds(block.height, rect.h) && (!wrapped || holds(block.width, rect.w))) return block;
+    return Texts().Paint(text.text, style);
+}
+
+void SdlRenderer::DrawText(const Text& text, const DrawList::Item& item) {
+    if (text.text.empty()) return;
+    TextPainter::Block block = PaintLabel(text, StyleOf(text, *item.object), *item.object, true);
+    if (!block.texture) return;
+    DrawBlock(ToPixels(item.toCanvas), block, PlaceText(text, *item.object, block), Faded(Color::White(), item.alpha));
+}
+
+std::optional<Rect> SdlRenderer::TextBlock(const Text& text, const SceneObject& object, bool wrapped) {
+    if (text.text.empty()) return std::nullopt;
+    TextPainter::Style style = StyleOf(text, object);
+    if (!wrapped) style.wrapWidth = 0;
+    TextPainter::Block block = PaintLabel(text, style, object, wrapped);
+    if (!block.texture) return std::nullopt;
+    return PlaceText(text, object, block);
+}
+
+void SdlRenderer::DrawNow(Engine& engine) {
+    engine_ = &engine;
+    Render(engine);
 }
 
 void SdlRenderer::DrawWorldSprite(const SpriteRenderer& sr, const DrawList::Item& item) {
@@ -224,48 +260,64 @@ void SdlRenderer::DrawParts(const SpriteParts& parts, const DrawList::Item& item
     }
 }
 
-void SdlRenderer::DrawQuad(const Affine2& m, SDL_Texture* texture, Rect r, UvRect uv, Color color) {
+void SdlRenderer::DrawQuad(const Affine2& m, const Sprite* sprite, Rect r, UvRect uv, Color color) {
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
-    // Unrotated pieces go through the rectangle paths, which are much faster
-    // in the software renderer than triangles.
+    if (sprite) {
+        // Sprite pixels of the piece (u, v of the whole) onto the rectangle, y up.
+        const float w = static_cast<float>(sprite->width), h = static_cast<float>(sprite->height);
+        const float du = uv.u1 - uv.u0, dv = uv.v1 - uv.v0;
+        if (w <= 0 || h <= 0 || du == 0 || dv == 0) return;
+        const Affine2 pieceToObject{r.w / (du * w), 0, 0, -r.h / (dv * h), r.x - uv.u0 / du * r.w, r.y + r.h + uv.v0 / dv * r.h};
+        SDL_RenderFlush(renderer_);  // what is queued lands first, then this goes over it
+        turned_.Draw(surface_, *sprite, {uv.u0 * w, uv.v0 * h, uv.u1 * w, uv.v1 * h}, m * pieceToObject, color, clipPixels_);
+        return;
+    }
     if (m.b == 0 && m.c == 0) {
         Vec2 p0 = m.Apply({r.x, r.y + r.h}), p1 = m.Apply({r.x + r.w, r.y});  // top-left, bottom-right on screen
         SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
         if (dst.w <= 0 || dst.h <= 0) return;
-        if (!texture) {
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(renderer_, &dst);
-            return;
-        }
-        int tw = 0, th = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        int flip = SDL_FLIP_NONE;
-        if ((p1.x < p0.x) != (uv.u1 < uv.u0)) flip |= SDL_FLIP_HORIZONTAL;
-        if ((p1.y < p0.y) != (uv.v1 < uv.v0)) flip |= SDL_FLIP_VERTICAL;
-        const float u0 = std::min(uv.u0, uv.u1), u1 = std::max(uv.u0, uv.u1);
-        const float v0 = std::min(uv.v0, uv.v1), v1 = std::max(uv.v0, uv.v1);
-        SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                     std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))), std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, texture, &src, &dst);
-        else SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
     const Vec2 corners[4] = {{r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}, {r.x, r.y}};
-    const Vec2 uvs[4] = {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
     vertices_.clear();
-    for (int i = 0; i < 4; ++i) {
-        Vec2 p = m.Apply(corners[i]);
-        vertices_.push_back({{p.x, p.y}, c, {uvs[i].x, uvs[i].y}});
+    for (const Vec2& corner : corners) {
+        Vec2 p = m.Apply(corner);
+        vertices_.push_back({{p.x, p.y}, c, {0, 0}});
     }
     static const int quad[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), 4, quad, 6);
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), 4, quad, 6);
+}
+
+void SdlRenderer::DrawBlock(const Affine2& m, const TextPainter::Block& block, Rect r, Color color) {
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(block.texture, nullptr, nullptr, &tw, &th) != 0 || block.width <= 0 || block.height <= 0) return;
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d < 0) {
+        // At its own size: SDL copies it pixel for pixel.
+        const Vec2 p0 = m.Apply({r.x, r.y + r.h}), p1 = m.Apply({r.x + r.w, r.y});
+        if (std::lround(p1.x - p0.x) == block.width && std::lround(p1.y - p0.y) == block.height) {
+            const SDL_Rect src{0, 0, block.width, block.height};
+            const SDL_Rect dst{static_cast<int>(std::lround(p0.x)), static_cast<int>(std::lround(p0.y)), block.width, block.height};
+            SDL_SetTextureColorMod(block.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(block.texture, c.a);
+            SDL_RenderCopy(renderer_, block.texture, &src, &dst);
+            return;
+        }
+    }
+    // Scaled or turned (a pulsing button's label): sampled from the texture's own pixels.
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(renderer_);
+    if (SDL_LockTexture(block.texture, nullptr, &pixels, &pitch) != 0) return;
+    const float bw = static_cast<float>(block.width), bh = static_cast<float>(block.height);
+    const Affine2 blockToObject{r.w / bw, 0, 0, -r.h / bh, r.x, r.y + r.h};
+    turned_.Draw(surface_, TurnedBlit::Pixels{static_cast<const uint32_t*>(pixels), tw, th, pitch / 4}, {0, 0, bw, bh},
+                 m * blockToObject, color, clipPixels_);
+    SDL_UnlockTexture(block.texture);
 }
 
 bool SdlRenderer::DrawComposed(const Affine2& m, const Sprite& sprite, Rect rect, Rect clip, bool sliced, Color color) {
@@ -283,37 +335,26 @@ bool SdlRenderer::DrawComposed(const Affine2& m, const Sprite& sprite, Rect rect
     const SDL_Rect whole = screen(rect), shown = screen(clip);
     if (whole.w <= 0 || whole.h <= 0 || shown.w <= 0 || shown.h <= 0) return true;
     const uint32_t tint = static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
-    ComposedImages::Picture picture = composed_->Get(sprite, whole.w, whole.h, sliced, tint);
     const bool flipX = m.a < 0, flipY = m.d > 0;  // y already points down on screen
-    if (!picture.texture) return !sliced && DrawScaled(sprite, whole, shown, flipX, flipY, c);
-    SDL_Rect src{shown.x - whole.x, shown.y - whole.y, shown.w, shown.h};
-    if (flipX) src.x = whole.x + whole.w - (shown.x + shown.w);
-    if (flipY) src.y = whole.y + whole.h - (shown.y + shown.h);
+    ComposedImages::Picture picture = composed_->Get(sprite, {whole.w, whole.h, sliced, tint, flipX, flipY});
+    if (!picture.texture) return !sliced && DrawScaled(m, sprite, rect, shown, color);
+    // Composed the way it shows (mirrored too), so it is copied straight.
+    const SDL_Rect src{shown.x - whole.x, shown.y - whole.y, shown.w, shown.h};
     SDL_SetTextureAlphaMod(picture.texture, c.a);
     SDL_SetTextureBlendMode(picture.texture, picture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0) SDL_RenderCopy(renderer_, picture.texture, &src, &shown);
-    else SDL_RenderCopyEx(renderer_, picture.texture, &src, &shown, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopy(renderer_, picture.texture, &src, &shown);
     return true;
 }
 
-// A picture that is changing size: SDL scales the sprite's own texture into
-// place, a little softer than a composed picture but with nothing to make.
-bool SdlRenderer::DrawScaled(const Sprite& sprite, const SDL_Rect& whole, const SDL_Rect& shown, bool flipX, bool flipY,
-                             const SDL_Color& c) {
-    SDL_Texture* texture = textures_->Get(sprite);
-    if (!texture) return false;
-    const float sx = static_cast<float>(sprite.width) / whole.w, sy = static_cast<float>(sprite.height) / whole.h;
-    int left = shown.x - whole.x, top = shown.y - whole.y;
-    if (flipX) left = whole.x + whole.w - (shown.x + shown.w);
-    if (flipY) top = whole.y + whole.h - (shown.y + shown.h);
-    const SDL_Rect src{static_cast<int>(std::lround(left * sx)), static_cast<int>(std::lround(top * sy)),
-                       std::max(1, static_cast<int>(std::lround(shown.w * sx))), std::max(1, static_cast<int>(std::lround(shown.h * sy)))};
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyEx(renderer_, texture, &src, &shown, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+// A picture that is changing size: sampled from the sprite's halved copies
+// into place, a little softer than a composed picture but with nothing to make.
+bool SdlRenderer::DrawScaled(const Affine2& m, const Sprite& sprite, Rect rect, const SDL_Rect& shown, Color color) {
+    if (sprite.width <= 0 || sprite.height <= 0) return false;
+    SDL_Rect limit = shown;
+    if (clipPixels_ && !SDL_IntersectRect(&shown, clipPixels_, &limit)) return true;
+    const Affine2 spriteToObject{rect.w / sprite.width, 0, 0, -rect.h / sprite.height, rect.x, rect.y + rect.h};
+    SDL_RenderFlush(renderer_);
+    turned_.Draw(surface_, sprite, m * spriteToObject, color, &limit);
     return true;
 }
 
@@ -368,7 +409,7 @@ void SdlRenderer::TextAt(float x, float y, std::string_view text, int pixelSize,
     style.color = color;
     style.richText = false;
     style.align = Text::Align::Left;
-    TextPainter::Block block = texts_->Paint(text, style);
+    TextPainter::Block block = Texts().Paint(text, style);
     if (!block.texture) return;
     SDL_SetTextureColorMod(block.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(block.texture, 255);
@@ -393,7 +434,7 @@ bool SdlRenderer::ReadPixels(int x, int y, int width, int height, Sprite& out) {
     out.width = px1 - px0;
     out.height = py1 - py0;
     out.pixels.resize(static_cast<size_t>(out.width) * out.height);
-    ++out.revision;
+    out.revision = Sprite::NextRevision();
     for (int row = 0; row < out.height; ++row)
         for (int col = 0; col < out.width; ++col) out.pixels[static_cast<size_t>(row) * out.width + col] = PixelAt(px0 + col, py0 + row);
     return true;

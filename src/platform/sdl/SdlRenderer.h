@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/DrawList.h"
 #include "platform/Renderer.h"
 #include "platform/sdl/ImageGeometry.h"
+#include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TurnedBlit.h"
 #include "platform/ui/SpriteParts.h"
 
@@ -27,7 +29,6 @@ class Text;
 namespace stylora::sdl {
 
 class ComposedImages;
-class TextPainter;
 class TextureCache;
 
 // Draws the engine's scenes with SDL's software renderer onto a surface in
@@ -56,6 +57,12 @@ public:
     bool SavePng(const std::string& path, std::string& error);
     int screenWidth() const override { return width_; }
     int screenHeight() const override { return height_; }
+    // Draws the current frame now, whatever the mode.
+    void DrawNow(Engine& engine);
+    // Where a label's text is painted, in the object's own units (its
+    // rectangle's space); empty when there is nothing to paint. Not `wrapped`:
+    // as one line, however wide.
+    std::optional<Rect> TextBlock(const Text& text, const SceneObject& object, bool wrapped = true);
     // Changes the surface's size (the window was resized); drops every texture.
     void Resize(int width, int height);
 
@@ -76,6 +83,7 @@ public:
 
 private:
     void Open(int width, int height);
+    TextPainter& Texts();
     void Close();
     // Draws the scene; worldOnly leaves out every canvas and the overlay.
     void Render(Engine& engine, bool worldOnly = false);
@@ -84,15 +92,20 @@ private:
     void ApplyClip(const DrawList::Item& item);
     void DrawImage(const Image& image, const DrawList::Item& item);
     void DrawText(const Text& text, const DrawList::Item& item);
+    TextPainter::Style StyleOf(const Text& text, const SceneObject& object) const;
+    TextPainter::Block PaintLabel(const Text& text, TextPainter::Style style, const SceneObject& object, bool wrapped);
+    Rect PlaceText(const Text& text, const SceneObject& object, const TextPainter::Block& block) const;
     void DrawWorldSprite(const SpriteRenderer& sprite, const DrawList::Item& item);
     void DrawParts(const SpriteParts& parts, const DrawList::Item& item);
-    // A textured (or, with no texture, plain) rectangle of object space.
-    void DrawQuad(const Affine2& toPixels, SDL_Texture* texture, Rect rect, UvRect uv, Color color);
+    // A piece `uv` of a sprite (or, with none, a plain colour) over a rectangle of object space.
+    void DrawQuad(const Affine2& toPixels, const Sprite* sprite, Rect rect, UvRect uv, Color color);
+    // A painted text over a rectangle of object space.
+    void DrawBlock(const Affine2& toPixels, const TextPainter::Block& block, Rect rect, Color color);
     void DrawFan(const Affine2& toPixels, SDL_Texture* texture, const std::vector<FanPoint>& fan, Color color);
     // An unrotated sprite through a composed texture, copied pixel for pixel;
     // only `clip` of the rectangle shows. False when it must be drawn another way.
     bool DrawComposed(const Affine2& toPixels, const Sprite& sprite, Rect rect, Rect clip, bool sliced, Color color);
-    bool DrawScaled(const Sprite& sprite, const SDL_Rect& whole, const SDL_Rect& shown, bool flipX, bool flipY, const SDL_Color& c);
+    bool DrawScaled(const Affine2& toPixels, const Sprite& sprite, Rect rect, const SDL_Rect& shown, Color color);
     // A whole sprite filling `rect`, through any transform.
     void DrawSprite(const Affine2& toPixels, const Sprite& sprite, Rect rect, Color color);
     // The same, always sampled from the sprite's few halved copies: a

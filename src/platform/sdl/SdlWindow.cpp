@@ -60,6 +60,14 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlWindow::ToggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Back to the size it had: without a window manager nothing else restores it.
+    if (full && windowedW_ > 0) SDL_SetWindowSize(window_, windowedW_, windowedH_);
+}
+
 uint32_t SdlWindow::id() const { return SDL_GetWindowID(window_); }
 
 std::vector<PixelRect> SdlWindow::UsableAreas() {

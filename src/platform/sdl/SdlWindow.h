@@ -37,6 +37,8 @@ public:
     // Call after the window changed size.
     void UpdateViewport();
     void Present(SDL_Surface* frame);
+    // Fills the screen, or goes back to the window; the canvas keeps its 9:16 shape either way.
+    void ToggleFullscreen();
     // A window point (mouse coordinates) in canvas units; false outside the canvas.
     bool ToCanvas(int x, int y, Vec2& out) const;
     uint32_t id() const;
@@ -57,6 +59,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
+    int windowedW_ = 0, windowedH_ = 0;  // the window's size before it went fullscreen
     PixelRect viewport_{};
 };
 

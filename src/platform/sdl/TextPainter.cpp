@@ -107,9 +107,9 @@ TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {
     }
     ttfStarted_ = true;
     // Asked once per run: a resized window makes a new painter.
-    static const std::string regular = LocateFont(false), bold = LocateFont(true);
-    files_[0] = regular;
-    files_[1] = bold.empty() ? regular : bold;
+    static const FontFiles found = LocateFonts();
+    files_[0] = found.regular;
+    files_[1] = found.bold.empty() ? found.regular : found.bold;
     ready_ = !files_[0].empty() && Font(24, false, 0) != nullptr;
     if (!ready_) Log::Error("text: fontconfig found no usable font; texts will not be drawn");
 }
@@ -342,8 +342,12 @@ TextPainter::Block TextPainter::Paint(std::string_view text, const Style& style,
     }
     Block block;
     if (SDL_Surface* surface = Layout(text, style)) {
-        block.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        if (block.texture) SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
+        // Streaming, so the renderer can read its pixels when it draws the text scaled or turned.
+        block.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+        if (block.texture) {
+            SDL_UpdateTexture(block.texture, nullptr, surface->pixels, surface->pitch);
+            SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
+        }
         block.width = surface->w, block.height = surface->h;
         SDL_FreeSurface(surface);
     }

@@ -18,7 +18,10 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite) {
     sprite.Touch();
     if (auto it = entries_.find(&sprite); it != entries_.end()) {
         Entry& known = it->second;
-        if (known.width == sprite.width && known.height == sprite.height && known.revision == sprite.revision) return known.texture;
+        if (known.width == sprite.width && known.height == sprite.height && known.revision == sprite.revision) {
+            known.lastUsed = now_;
+            return known.texture;
+        }
         SDL_DestroyTexture(known.texture);
         entries_.erase(it);
     }
@@ -36,8 +39,19 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite) {
     SDL_UpdateTexture(texture, nullptr, argb.data(), sprite.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    entry = {texture, sprite.width, sprite.height, sprite.revision};
+    entry = {texture, sprite.width, sprite.height, sprite.revision, now_};
     return texture;
+}
+
+void TextureCache::Trim(double now) {
+    now_ = now;
+    if (now - lastTrim_ < 1) return;
+    lastTrim_ = now;
+    std::erase_if(entries_, [now](auto& entry) {
+        if (now - entry.second.lastUsed <= SpriteLibrary::kKeepSeconds) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
 }
 
 }  // namespace stylora::sdl

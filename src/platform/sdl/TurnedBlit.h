@@ -19,12 +19,29 @@ namespace stylora::sdl {
 // software for the pictures the game turns (skeleton parts, wobbles).
 class TurnedBlit {
 public:
+    // A part of a picture, in pixels of its whole (origin top-left, y down).
+    struct Region {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    // Pixels drawn from straight where they lie: 0xAARRGGBB rows, colour not premultiplied (a painted text).
+    struct Pixels {
+        const uint32_t* pixels = nullptr;
+        int width = 0, height = 0, pitch = 0;  // pitch in pixels
+    };
+
     // `spriteToSurface` maps sprite pixels (origin top-left, y down) to surface pixels;
     // only pixels inside `clip` (when given) are painted.
     void Draw(SDL_Surface* target, const Sprite& sprite, const Affine2& spriteToSurface, Color color,
               const SDL_Rect* clip = nullptr);
-    // Frees the copies that were not drawn for a while, once together they pass a budget.
-    void EndFrame();
+    // Only `region` of the sprite (a piece of a sliced panel, a filled bar's part).
+    void Draw(SDL_Surface* target, const Sprite& sprite, Region region, const Affine2& spriteToSurface, Color color,
+              const SDL_Rect* clip);
+    // Only `region` of straight pixels: a text scaled or turned by its animation.
+    void Draw(SDL_Surface* target, const Pixels& source, Region region, const Affine2& sourceToSurface, Color color,
+              const SDL_Rect* clip);
+    // Frees the copies not drawn for two seconds of the clock (`now`, in
+    // seconds), once together they pass a budget.
+    void Trim(double now);
     size_t bytes() const { return bytes_; }
 
 private:
@@ -35,7 +52,7 @@ private:
         int revision = 0;  // the sprite's when it was made
         int width = 0, height = 0;
         std::vector<uint32_t> pixels;      // 0xAARRGGBB, colour premultiplied by alpha
-        long long lastUsed = 0;
+        double lastUsed = 0;  // the clock's seconds
     };
     struct Key {
         const Sprite* sprite;
@@ -46,8 +63,11 @@ private:
         size_t operator()(const Key& k) const;
     };
     const Copy& CopyOf(const Sprite& sprite, int width, int height);
+    template <bool kStraight>
+    static void Paint(SDL_Surface* target, const uint32_t* src, int sw, int sh, int pitch, Region region,
+                      const Affine2& sourceToSurface, Color color, const SDL_Rect* clip);
     std::unordered_map<Key, Copy, KeyHash> copies_;
-    long long frame_ = 0;
+    double now_ = 0, lastTrim_ = 0;
     size_t bytes_ = 0;
 };
 

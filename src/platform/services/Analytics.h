@@ -14,12 +14,26 @@ struct AnalyticsParameter {
     AnalyticsValue value;
 };
 
+// Where a sent event is also kept for delivery to a collector. Returns the
+// event's sequence number, or 0 when it was not kept.
+class AnalyticsSink {
+public:
+    virtual ~AnalyticsSink() = default;
+    virtual int64_t Event(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
+    virtual void UserProperty(const std::string& name, const std::string& value) = 0;
+};
+
 // The analytics service. LogEvent and SetUserProperty check the service's
 // published limits first: a breach is logged as a warning and the event
 // still goes out as written, since the service decides what it drops.
 // This base is a build without the service: it sends nowhere.
 class Analytics {
 public:
+    // The settings (and remote values) naming the collector events are delivered to.
+    static constexpr const char* kCollectorUrlKey = "AnalyticsUrl";
+    static constexpr const char* kCollectorAppIdKey = "AnalyticsAppId";
+    static constexpr const char* kCollectorSecretKey = "AnalyticsSecret";
+
     // The standard user property of the sign-up method.
     static constexpr const char* kSignUpMethod = "sign_up_method";
 

@@ -50,11 +50,11 @@ SimAdPanel* SimAdPanel::Open(Engine& e, const std::string& title, float seconds,
     auto* panel = root->AddComponent<SimAdPanel>();
     panel->countdown = Label(e, "Countdown", card, {0, -200}, 96, "");
     panel->closeButton = e.CreateObject("Close", card, false);
-    panel->closeButton->sizeDelta = {420, 150};
+    panel->closeButton->sizeDelta = {420, 160};  // 144 drawn inside the button picture's clear margin
     panel->closeButton->SetAnchoredPosition({0, -470});
     auto* closeImage = panel->closeButton->AddComponent<Image>();
     closeImage->sprite = e.sprites().Find("ui/button");
-    closeImage->color = Color::Rgba(0xff6fa8ff);
+    closeImage->color = Color::Rgba(0xc2255cff);  // deep enough for its white label (5.5:1)
     Label(e, "Label", panel->closeButton, {0, 0}, 56, "Close");
     Handle<SimAdPanel> self(panel);
     panel->closeButton->AddComponent<Button>()->AddListener([self] {

@@ -15,6 +15,8 @@ public:
     SimAnalytics(Engine& engine, std::shared_ptr<SimServiceLog> log) : engine_(engine), log_(std::move(log)) {}
     void CheckAndFixDependencies(std::function<void(int status)> done) override;
     void SetCollectionEnabled(bool enabled) override { collection_ = enabled; }
+    // Each collected event and user property also goes to the sink (the delivery queue).
+    void SetSink(std::shared_ptr<AnalyticsSink> sink) { sink_ = std::move(sink); }
 
 protected:
     void SendEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters,
@@ -25,6 +27,7 @@ protected:
 private:
     Engine& engine_;
     std::shared_ptr<SimServiceLog> log_;
+    std::shared_ptr<AnalyticsSink> sink_;
     bool collection_ = true;
 };
 

@@ -21,14 +21,17 @@ void Label(Engine& e, SceneObject* parent, Vec2 at, Vec2 size, float fontSize, c
     t->color = color;
 }
 
+// Tall enough for a finger (48 dp) once the button picture's clear margin is taken off.
+constexpr Vec2 kChoiceSize{330, 160};
+
 SceneObject* Choice(Engine& e, const char* name, SceneObject* parent, Vec2 at, const char* text, Color color) {
     SceneObject* o = e.CreateObject(name, parent);
-    o->sizeDelta = {330, 140};
+    o->sizeDelta = kChoiceSize;
     o->SetAnchoredPosition(at);
     auto* image = o->AddComponent<Image>();
     image->sprite = e.sprites().Find("ui/button");
     image->color = color;
-    Label(e, o, {0, 0}, {330, 140}, 44, text, Color::White());
+    Label(e, o, {0, 0}, kChoiceSize, 44, text, Color::White());
     return o;
 }
 

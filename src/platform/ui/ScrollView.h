@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <utility>
+
 #include "platform/FieldTable.h"
 #include "platform/Math.h"
 #include "platform/ui/DragTarget.h"
@@ -21,6 +24,18 @@ public:
 
     // Lays out the content's active children in order and goes back to the top.
     void Rebuild();
+    // A long list shown through a few reused items: makes room for `count`
+    // cells, goes back to the top and tells `scrolled` (which places the
+    // items of the cells in view at CellPosition).
+    void Reserve(int count);
+    // Where cell `index` sits in the content.
+    Vec2 CellPosition(int index) const;
+    // The cells at least partly in the window at `offset`: [first, end) of `count`.
+    std::pair<int, int> CellsInView(int count) const;
+    // How many cells can be in view at once, at any offset.
+    int CellsInViewAtMost() const;
+    // Called after every change of the offset.
+    std::function<void()> scrolled;
     // How far the content is moved up, 0 at the top.
     float offset() const { return offset_; }
     float maxOffset() const { return maxOffset_; }

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Every performance goal of the game, each measured RUNS times (default 3), printed as
+# one table: figure, goal, median, range and N, with the load average at the start.
+# The benchmarks run pinned to one core (taskset) where they time something; counts
+# (allocations, cards, memory) do not depend on the machine's load, times do.
+#   - drawing: DrawBench and the settled screens of SteadyFrameBench at 540 x 960,
+#     with every malloc, calloc and realloc of the process counted;
+#   - the album at 100 000 looks (AlbumBench) and the player document (PlayerDocBench);
+#   - the real binary: headless start to the first PNG, the scripted first game's
+#     game seconds (from its trace) per wall second, --autoplay 100's peak memory;
+#   - in a window under Xvfb (when xvfb-run is there): the first game's peak memory and
+#     its longest frame, with the game time it fell at (the trace's "frames" record).
+# Usage: scripts/bench.sh [RUNS]   (build the default preset first)
+set -euo pipefail
+runs=${1:-3}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build/default
+bin=$build/stylora
+script=$root/tests/flows/first_game.script
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+values=$tmp/values.jsonl
+load=$(cut -d' ' -f1-3 /proc/loadavg)
+core=${BENCH_CORE:-2}
+# The simulated consent and full-screen ads wait for a click in a window: keep them out of the way.
+quiet="--consent accept --ad interstitial=none --ad app-open=none --ad admob-interstitial=none"
+
+record() {  # figure, goal, value
+  printf '{"figure": "%s", "goal": "%s", "value": %s}\n' "$1" "$2" "$3" >>"$values"
+}
+now() { date +%s.%N; }
+
+# A Google Benchmark program's results as "name counter value" lines (time: CPU ms, which the
+# machine's other work does not inflate as it does wall time).
+bench() {  # program, filter
+  taskset -c "$core" "$build/$1" --benchmark_filter="$2" --benchmark_format=json 2>/dev/null |
+    python3 -c '
+import json, sys
+for b in json.load(sys.stdin)["benchmarks"]:
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[b.get("time_unit", "ns")]
+    print(b["name"], "time", b["cpu_time"] * scale)
+    for k, v in b.items():
+        if isinstance(v, (int, float)) and k not in ("real_time", "cpu_time", "iterations", "repetitions",
+                                                      "repetition_index", "threads", "family_index",
+                                                      "per_family_instance_index"):
+            print(b["name"], k, v)'
+}
+pick() { awk -v n="$2" -v c="$3" '$1 == n && $2 == c {print $3}' "$1"; }
+
+for i in $(seq "$runs"); do
+  bench SteadyFrameBench '/1/' >"$tmp/steady"
+  for s in StageWaitingForAPick HomeScreen LiveShowBusiestSecond; do
+    n=$(grep -o "^$s/1[^ ]*" "$tmp/steady" | head -1)
+    record "$s: mallocs per drawn frame" "0" "$(pick "$tmp/steady" "$n" allocs_per_frame)"
+  done
+  record "stage, drawn frame at 540x960 (CPU ms)" "<= 1.5" "$(pick "$tmp/steady" StageWaitingForAPick/1/iterations:600 time)"
+  record "live show's busiest second, drawn frame at 540x960 (CPU ms)" "<= 3" "$(pick "$tmp/steady" LiveShowBusiestSecond/1/iterations:60 time)"
+
+  bench DrawBench . >"$tmp/draw"
+  record "DrawBench, 300 objects at 540x960 (CPU ms)" "" "$(pick "$tmp/draw" DrawScene/540/960 time)"
+  record "DrawBench, 300 objects at 1080x1920 (CPU ms)" "<= 8" "$(pick "$tmp/draw" DrawScene/1080/1920 time)"
+
+  bench AlbumBench 'Album/(0|100000)/' >"$tmp/album"
+  a=Album/100000/iterations:120
+  record "album of 100 000: open, first time (ms)" "<= 16" "$(pick "$tmp/album" $a open_ms)"
+  record "album of 100 000: open again (ms)" "<= 16" "$(pick "$tmp/album" $a reopen_ms)"
+  record "album of 100 000: scroll frame drawn at 540x960 (CPU ms)" "<= 16.7" "$(pick "$tmp/album" $a time)"
+  record "album of 100 000: cards made" "rows in view" "$(pick "$tmp/album" $a cards)"
+  record "album of 100 000: heap over an empty album (MB)" "<= 10" \
+    "$(echo "$(pick "$tmp/album" $a heap_MB) - $(pick "$tmp/album" Album/0/iterations:120 heap_MB)" | bc -l)"
+
+  bench PlayerDocBench '/10000|AddLook/100000' >"$tmp/doc"
+  record "player document of 10 000 looks: save (CPU ms)" "<= 3" "$(pick "$tmp/doc" Save/10000 time)"
+  record "player document of 10 000 looks: load (CPU ms)" "<= 3" "$(pick "$tmp/doc" Load/10000 time)"
+  record "album of 100 000: saving after a new look (CPU ms)" "<= 1" "$(pick "$tmp/doc" AddLook/100000/iterations:100 time)"
+
+  rm -rf "$tmp/d" "$tmp/cache"; s=$(now)
+  "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --screenshot "$tmp/shot.png" --at 0 >/dev/null 2>&1
+  record "headless start to the first PNG, empty cache (ms)" "<= 120" "$(echo "($(now) - $s) * 1000" | bc -l)"
+  rm -rf "$tmp/d"; s=$(now)
+  "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --screenshot "$tmp/shot.png" --at 0 >/dev/null 2>&1
+  record "headless start to the first PNG, warm cache (ms)" "<= 120" "$(echo "($(now) - $s) * 1000" | bc -l)"
+
+  rm -rf "$tmp/d"; s=$(now)
+  "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --script "$script" --trace "$tmp/t.jsonl" >/dev/null 2>&1
+  e=$(now)
+  game=$(tail -1 "$tmp/t.jsonl" | python3 -c 'import json,sys; print(json.load(sys.stdin)["t"])')
+  record "first game headless, whole process (game s per wall s)" ">= 1000" "$(echo "$game / ($e - $s)" | bc -l)"
+
+  rm -rf "$tmp/d"
+  /usr/bin/time -f %M -o "$tmp/m" "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --seed "$i" --autoplay 100 >/dev/null 2>&1 || true
+  record "--autoplay 100 headless: peak resident memory (MB)" "<= 80" "$(awk '{print $1/1024}' "$tmp/m")"
+
+  if command -v xvfb-run >/dev/null; then
+    rm -rf "$tmp/wd"
+    xvfb-run -a -s '-screen 0 800x1000x24' /usr/bin/time -f %M -o "$tmp/wm" "$bin" --cache-dir "$tmp/cache" \
+      --data-dir "$tmp/wd" --script "$script" --trace "$tmp/wt.jsonl" --max-seconds 90 $quiet >/dev/null 2>&1 || true
+    record "first game in a 540x960 window: peak resident memory (MB)" "<= 120" "$(awk '{print $1/1024}' "$tmp/wm")"
+    frames=$(grep '"kind":"frames"' "$tmp/wt.jsonl" | tail -1)
+    record "first game in a 540x960 window: longest frame (ms)" "<= 25" \
+      "$(echo "$frames" | python3 -c 'import json,sys; print(json.load(sys.stdin)["longest_ms"])')"
+    record "first game in a 540x960 window: game time of the longest frame (s)" "" \
+      "$(echo "$frames" | python3 -c 'import json,sys; print(json.load(sys.stdin)["longest_at"])')"
+  fi
+done
+
+python3 - "$values" "$load" <<'EOF'
+import json, statistics, sys
+rows = {}
+for line in open(sys.argv[1]):
+    r = json.loads(line)
+    rows.setdefault(r["figure"], (r["goal"], []))[1].append(r["value"])
+print(f"load average at the start: {sys.argv[2]}\n")
+print("| figure | goal | median | range | N |")
+print("|---|---|---|---|---|")
+for figure, (goal, values) in rows.items():
+    fmt = lambda v: f"{v:.3g}" if abs(v) < 1000 else f"{v:.0f}"
+    print(f"| {figure} | {goal} | {fmt(statistics.median(values))} | {fmt(min(values))} .. {fmt(max(values))} | {len(values)} |")
+EOF

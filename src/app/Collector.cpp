@@ -1,0 +1,170 @@
+#include "app/Collector.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <mutex>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Runner.h"
+#include "platform/delivery/Measurement.h"
+#include "platform/delivery/SqliteDb.h"
+
+namespace stylora::app {
+namespace {
+
+using delivery::SqliteDb;
+namespace Measurement = delivery::Measurement;
+
+constexpr const char* kLayout =
+    "CREATE TABLE IF NOT EXISTS events ("
+    " id INTEGER PRIMARY KEY, app_instance_id TEXT NOT NULL, seq INTEGER NOT NULL,"
+    " session_id INTEGER, name TEXT NOT NULL, raw_name TEXT, timestamp_micros INTEGER,"
+    " params TEXT NOT NULL, user_properties TEXT NOT NULL, consent TEXT NOT NULL,"
+    " received_micros INTEGER NOT NULL, UNIQUE (app_instance_id, seq));"
+    "CREATE TABLE IF NOT EXISTS rejected ("
+    " id INTEGER PRIMARY KEY, app_instance_id TEXT, event TEXT NOT NULL, problems TEXT NOT NULL,"
+    " received_micros INTEGER NOT NULL);";
+
+int64_t NowMicros() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+httplib::Server* running = nullptr;
+
+class Store {
+public:
+    explicit Store(const std::filesystem::path& file) : db_(file) { db_.Exec(kLayout); }
+
+    // Keeps the good events of a body, once each, and the rejected ones with
+    // their problems. Returns how many were new.
+    int Keep(const nlohmann::json& body) {
+        std::lock_guard lock(mutex_);
+        const std::string id = body.value("app_instance_id", "");
+        const std::string consent = body.contains("consent") ? body["consent"].dump() : "{}";
+        const std::string userProperties = body.contains("user_properties") ? body["user_properties"].dump() : "{}";
+        const int64_t now = NowMicros();
+        delivery::Transaction t(db_);
+        int added = 0;
+        for (const auto& event : body["events"]) {
+            const auto problems = Measurement::CheckEvent(event);
+            const auto& params = event.contains("params") ? event["params"] : nlohmann::json::object();
+            if (!problems.empty() || !params.contains(Measurement::kSeqParam)) {
+                nlohmann::json why = problems;
+                if (problems.empty()) why.push_back("no event_seq parameter");
+                db_.Prepare("INSERT INTO rejected (app_instance_id, event, problems, received_micros) VALUES (?,?,?,?)")
+                    .Bind(1, id).Bind(2, event.dump()).Bind(3, why.dump()).Bind(4, now).Run();
+                continue;
+            }
+            db_.Prepare(
+                   "INSERT OR IGNORE INTO events (app_instance_id, seq, session_id, name, raw_name, timestamp_micros,"
+                   " params, user_properties, consent, received_micros) VALUES (?,?,?,?,?,?,?,?,?,?)")
+                .Bind(1, id)
+                .Bind(2, params[Measurement::kSeqParam].get<int64_t>())
+                .Bind(3, params.value("session_id", int64_t{0}))
+                .Bind(4, event["name"].get<std::string>())
+                .Bind(5, params.value(Measurement::kRawNameParam, event["name"].get<std::string>()))
+                .Bind(6, event.value("timestamp_micros", body.value("timestamp_micros", int64_t{0})))
+                .Bind(7, params.dump())
+                .Bind(8, userProperties)
+                .Bind(9, consent)
+                .Bind(10, now)
+                .Run();
+            added += static_cast<int>(db_.Changes());
+        }
+        t.Commit();
+        return added;
+    }
+
+private:
+    std::mutex mutex_;
+    SqliteDb db_;
+};
+
+nlohmann::json ValidationMessages(const std::vector<std::string>& problems) {
+    nlohmann::json messages = nlohmann::json::array();
+    for (const auto& p : problems) messages.push_back({{"description", p}, {"validationCode", "VALUE_INVALID"}});
+    return {{"validationMessages", messages}};
+}
+
+// What reaches the log of a request: never its query, which holds the secret.
+void LogRequest(const httplib::Request& req, int status, const std::string& note) {
+    std::cerr << "collector: " << req.method << " " << req.path << " -> " << status << (note.empty() ? "" : " ")
+              << note << "\n";
+}
+
+void Handle(Store& store, const CollectorOptions& o, bool validate, const httplib::Request& req,
+            httplib::Response& res) {
+    const std::string secret = req.get_param_value("api_secret");
+    if (secret.empty() || req.get_param_value("firebase_app_id").empty() || (!o.secret.empty() && secret != o.secret)) {
+        res.status = 403;
+        LogRequest(req, res.status, "(no app id, or a wrong secret)");
+        return;
+    }
+    std::vector<std::string> problems;
+    if (req.body.size() >= Measurement::kMaxBodyBytes)
+        problems.push_back("the body is " + std::to_string(req.body.size()) + " bytes, not under " +
+                           std::to_string(Measurement::kMaxBodyBytes));
+    const auto body = nlohmann::json::parse(req.body, nullptr, false);
+    if (body.is_discarded()) problems.push_back("the body is not JSON");
+    else
+        for (auto& p : Measurement::Check(body)) problems.push_back(std::move(p));
+    if (validate) {
+        res.status = 200;
+        res.set_content(ValidationMessages(problems).dump(), "application/json");
+        LogRequest(req, res.status, std::to_string(problems.size()) + " validation messages");
+        return;
+    }
+    // A body that breaks a rule as a whole is refused; one bad event is kept
+    // aside and the rest are stored.
+    const bool whole = body.is_discarded() || !body.contains("events") || !body["events"].is_array() ||
+                       body["events"].size() > Measurement::kMaxEventsPerRequest ||
+                       req.body.size() >= Measurement::kMaxBodyBytes ||
+                       body.value("app_instance_id", "").size() != 32;
+    if (whole) {
+        res.status = 400;
+        res.set_content(ValidationMessages(problems).dump(), "application/json");
+        LogRequest(req, res.status, problems.empty() ? "" : problems.front());
+        return;
+    }
+    const int added = store.Keep(body);
+    res.status = 204;
+    LogRequest(req, res.status, std::to_string(body["events"].size()) + " events, " + std::to_string(added) + " new");
+}
+
+}  // namespace
+
+int RunCollector(const CollectorOptions& o) {
+    std::unique_ptr<Store> store;
+    try {
+        store = std::make_unique<Store>(o.db);
+    } catch (const delivery::DbError& e) {
+        std::cerr << "stylora collector: " << e.what() << "\n";
+        return kExitUsage;
+    }
+    httplib::Server server;
+    server.set_payload_max_length(4 * Measurement::kMaxBodyBytes);
+    for (bool validate : {false, true})
+        server.Post(validate ? "/debug/mp/collect" : "/mp/collect",
+                    [&, validate](const httplib::Request& req, httplib::Response& res) {
+                        Handle(*store, o, validate, req, res);
+                    });
+    if (!server.bind_to_port(o.host, o.port)) {
+        std::cerr << "stylora collector: cannot listen on " << o.host << ":" << o.port << "\n";
+        return kExitUsage;
+    }
+    running = &server;
+    std::signal(SIGTERM, [](int) { running->stop(); });
+    std::signal(SIGINT, [](int) { running->stop(); });
+    std::cout << "collector: listening on http://" << o.host << ":" << o.port << "/mp/collect, storing in "
+              << o.db.string() << std::endl;
+    server.listen_after_bind();
+    running = nullptr;
+    return kExitOk;
+}
+
+}  // namespace stylora::app

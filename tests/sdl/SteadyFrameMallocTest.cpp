@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "art/Art.h"
+#include "counter/MallocCounter.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "support/StageFixture.h"
+
+namespace stylora {
+namespace {
+
+// A settled screen drawn every frame at the window's size allocates nothing:
+// every malloc, calloc and realloc of the process is counted, SDL's included.
+class SteadyFrames : public test::StageFixture {
+protected:
+    SteadyFrames() { art::InstallArt(h.engine()); }
+
+    void SetUp() override {
+        if (counter::MallocCalls() < 0) GTEST_SKIP() << "malloc is not counted here (a sanitizer's allocator is in front)";
+    }
+    // Plays `seconds` undrawn, then draws long enough for every picture the
+    // screen cycles through (the stage's five pets take 12.5 s) to settle at its sizes.
+    void Settle(float seconds) {
+        h.Seconds(seconds);
+        while (h.engine().sprites().preparing()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            h.Frames(1);
+        }
+        h.engine().SetRenderer(&renderer);
+        h.Seconds(16);
+    }
+    long long MallocsIn(int frames) {
+        const long long before = counter::MallocCalls();
+        h.Frames(frames);
+        return counter::MallocCalls() - before;
+    }
+    void TearDown() override { h.engine().SetRenderer(nullptr); }
+
+    sdl::SdlRenderer renderer{540, 960};
+};
+
+TEST_F(SteadyFrames, TheFirstStageWaitingForAPick) {
+    Start();
+    Settle(30);
+    EXPECT_EQ(MallocsIn(300), 0);  // a pet comes and goes in that time
+}
+
+TEST_F(SteadyFrames, TheHomeScreenWithItsGirlGoingThroughHerIdles) {
+    h.engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);
+    Start();
+    Settle(40);
+    EXPECT_EQ(MallocsIn(300), 0);
+}
+
+}  // namespace
+}  // namespace stylora
