@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Refuses an include that points up the layer order of the source tree.
 
-    check_layers.py SRC_DIR --layers platform util core ... --never platform/sim scenes ...
+    check_layers.py SRC_DIR --layers platform util core ... duel+topic ... --never platform/sim scenes ...
 
 A file in a folder of --layers (lowest first) may include headers of its own
-layer and of the layers before it. No file in those layers may include a
---never folder, nor climb out of its folder with "../". A file belongs to the
-longest folder named in either list that holds it; files in no --layers folder
-are not checked. Prints one line per refused include and exits 1 if any.
+layer and of the layers before it. Folders joined by "+" are siblings: one
+step of the order, and none of them may include another. No file in those
+layers may include a --never folder, nor climb out of its folder with "../". A
+file belongs to the longest folder named in either list that holds it; files
+in no --layers folder are not checked. Prints one line per refused include and
+exits 1 if any.
 """
 import argparse
 import os
@@ -26,8 +28,8 @@ def folder_of(path, folders):
 
 def refusals(src_dir, layers, never):
     """(file, line, reason) for every include that breaks the order."""
-    rank = {layer: i for i, layer in enumerate(layers)}
-    folders = list(layers) + list(never)
+    rank = {folder: i for i, step in enumerate(layers) for folder in step.split("+")}
+    folders = list(rank) + list(never)
     found = []
     for dirpath, _, names in os.walk(src_dir):
         for name in sorted(names):
@@ -60,6 +62,8 @@ def refusal(own, header, rank, folders):
         return f'{own} includes "{header}": {own} never includes {target}/'
     if rank[target] > rank[own]:
         return f'{own} includes "{header}": {target} is above {own}'
+    if rank[target] == rank[own] and target != own:
+        return f'{own} includes "{header}": {target} is a sibling of {own}'
     return None
 
 

@@ -23,6 +23,7 @@ fi
 [[ -x "$bin" ]] || { echo "soak: no binary at $bin (build the asan preset)"; exit 2; }
 work=$(mktemp -d /tmp/stylora-soak.XXXXXX)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}
 
 one_run() {  # seed -> status line; exit code 0 when the run passed
   local seed=$1 dir="$work/$1"
@@ -36,6 +37,8 @@ one_run() {  # seed -> status line; exit code 0 when the run passed
     why="exit $rc: $(grep -m1 -E 'stylora: autoplay|ERROR: AddressSanitizer|runtime error|LeakSanitizer' "$dir/err.txt")"
   elif grep -qE 'ERROR: AddressSanitizer|runtime error:|LeakSanitizer' "$dir/err.txt"; then
     why="sanitizer report: $(grep -m1 -E 'ERROR: AddressSanitizer|runtime error:|LeakSanitizer' "$dir/err.txt")"
+  elif grep -q 'is not a usable number' "$dir/trace.jsonl"; then
+    why="the edge file's remote values stopped at a key: $(grep -m1 -o 'remote value [^;]*' "$dir/trace.jsonl")"
   else
     local stored saved
     stored=$("$bin" prefs dump --data-dir "$dir/data" 2>/dev/null | jq -r '.PlayerData // ""')

@@ -1,7 +1,6 @@
 #include "ads/AdSettings.h"
 
 #include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -23,15 +22,23 @@ void Apply(const std::filesystem::path& path, AdSettings& s) {
         Log::Error("ad settings {} are not a file; keeping the other settings", path.string());
         return;
     }
+    // As large as the remote values may be: anything larger is no settings file of ours.
+    constexpr size_t kMaxBytes = 512 * 1024;
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxBytes) {
+        Log::Error("ad settings {} are larger than {} bytes; keeping the other settings", path.string(), kMaxBytes);
+        return;
+    }
     std::string text;
     try {
         std::ifstream in(path);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        text.resize(kMaxBytes + 1);  // a file that grew since it was measured is cut off here, and refused below
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<size_t>(in.gcount()));
     } catch (const std::exception& e) {  // a read error underneath
         Log::Error("ad settings {} could not be read ({}); keeping the other settings", path.string(), e.what());
         return;
     }
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json j = text.size() > kMaxBytes ? nlohmann::json(nullptr) : nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         Log::Error("ad settings {} are not a JSON object; keeping the other settings", path.string());
         return;

@@ -5,6 +5,7 @@
 
 #include "ads/AdCompletion.h"
 #include "ads/AdsManagerAdmob.h"
+#include "ads/RemoteConfigManager.h"
 #include "core/PlayerPrefManager.h"
 #include "core/RemoteRanges.h"
 #include "platform/Device.h"
@@ -15,21 +16,11 @@
 namespace stylora {
 
 namespace {
-using Format = MediationAds::Format;
 constexpr int kMaxLoadRetries = 3;
 constexpr int kDefaultInterval = 30;
 }  // namespace
 
 STYLORA_FIELD_TABLE(AdsManagerMax)
-
-void AdsManagerMax::SetEvent3Mode(ModePlay mode, const std::string& _main, const std::string& _live,
-                                  const std::string& _new) {
-    switch (mode) {
-        case ModePlay::MainMode: type_inter = _main; break;
-        case ModePlay::NewMode: type_inter = _new; break;
-        case ModePlay::LiveMode: type_inter = _live; break;
-    }
-}
 
 void AdsManagerMax::OnCreate() {
     if (AdsManagerMax* live = instance_->Get(); live && live != this) {
@@ -68,7 +59,7 @@ double AdsManagerMax::GetCurrentTime() const {
 
 bool AdsManagerMax::TimeIngame() const {
     int interval = engine().prefs().GetInt(PlayerPrefManager::TimeInterval);
-    if (interval == 0 || !remote_range::kTimeInterval.Holds(interval)) interval = kDefaultInterval;
+    if (interval == 0 || !PlayerPrefManager::TimeInterval.remote.Holds(interval)) interval = kDefaultInterval;
     return GetCurrentTime() - lastTimePopup >= interval;
 }
 
@@ -82,47 +73,73 @@ void AdsManagerMax::Require(const Action& a, const char* operation, const char* 
     if (!a) throw std::invalid_argument(std::string(operation) + " needs its " + name + " callback");
 }
 
-void AdsManagerMax::ShowInterstitialAd(Action adsDone, Action callBack, Action callbackShow) {
-    Require(adsDone, "ShowInterstitialAd", "adsDone");
-    Require(callBack, "ShowInterstitialAd", "callBack");
-    Require(callbackShow, "ShowInterstitialAd", "callbackShow");
-    m_OnCompleteShowAd = std::move(adsDone);
-    if (IsPopupReady()) {
-        engine().services().mediation().Show(Format::Interstitial, popup);
-        lastTimePopup = GetCurrentTime();
-        countPopup = 0;
-        callbackShow();
-    } else {
-        callBack();
+namespace {
+
+// Runs `action` only while `owner` lives.
+AdsManagerMax::Action WhileAlive(Handle<Component> owner, AdsManagerMax::Action action) {
+    return [owner, action = std::move(action)] {
+        if (owner) action();
+    };
+}
+
+void LogVideo(int action, const std::string& placement) {
+    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventVideoPara("video_reward", action, placement);
+}
+
+}  // namespace
+
+void AdsManagerMax::Show(Format format, FullScreenRequest request) {
+    const char* operation = format == Format::Rewarded ? "a rewarded ad" : "an interstitial";
+    Require(request.onGranted, operation, "onGranted");
+    Require(request.onUnavailable, operation, "onUnavailable");
+    const bool rewarded = format == Format::Rewarded;
+    const bool logs = rewarded && request.logsVideoReward;
+    if (logs) LogVideo(1, request.placement);
+    auto& mediation = engine().services().mediation();
+    const std::string& unit = rewarded ? reward : popup;
+    if (!mediation.IsReady(format, unit)) {
+        if (request.owner) request.onUnavailable();
+        return;
     }
+    OnScreen& shown = onScreen(format);
+    if (!request.placement.empty()) shown.placement = request.placement;
+    shown.granted = WhileAlive(request.owner, std::move(request.onGranted));
+    shown.unavailable = rewarded ? WhileAlive(request.owner, std::move(request.onUnavailable)) : nullptr;
+    mediation.Show(format, unit, request.placement);
+    lastTimePopup = GetCurrentTime();
+    (rewarded ? countReward : countPopup) = 0;
+    if (logs) LogVideo(2, shown.placement);
+    if (request.onShown && request.owner) request.onShown();
+}
+
+void AdsManagerMax::ShowInterstitialAd(Action adsDone, Action callBack, Action callbackShow) {
+    Require(callbackShow, "ShowInterstitialAd", "callbackShow");
+    Show(Format::Interstitial,
+         {.owner = this, .onGranted = std::move(adsDone), .onUnavailable = std::move(callBack), .onShown = std::move(callbackShow)});
 }
 
 void AdsManagerMax::ShowRewardedAd(Action onCompleteShowAd, Action callbackFail, Action callbackShow) {
-    Require(onCompleteShowAd, "ShowRewardedAd", "onCompleteShowAd");
-    Require(callbackFail, "ShowRewardedAd", "callbackFail");
     Require(callbackShow, "ShowRewardedAd", "callbackShow");
-    m_OnCompleteShowAd = std::move(onCompleteShowAd);
-    auto& mediation = engine().services().mediation();
-    if (mediation.IsReady(Format::Rewarded, reward)) {
-        rewardedFail_ = std::move(callbackFail);
-        mediation.Show(Format::Rewarded, reward);
-        countReward = 0;
-        lastTimePopup = GetCurrentTime();
-        callbackShow();
-    } else {
-        callbackFail();
-    }
+    Show(Format::Rewarded, {.owner = this,
+                            .onGranted = std::move(onCompleteShowAd),
+                            .onUnavailable = std::move(callbackFail),
+                            .onShown = std::move(callbackShow),
+                            .logsVideoReward = false});
 }
 
-void AdsManagerMax::StartCompletion() { StartRoutine(CompleteAtEndOfFrame(m_OnCompleteShowAd)); }
+bool AdsManagerMax::AwaitsCompletion(Format format) const {
+    return static_cast<bool>(format == Format::Rewarded ? rewarded_.granted : interstitial_.granted);
+}
+
+void AdsManagerMax::StartCompletion(Format format) { StartRoutine(CompleteAtEndOfFrame(onScreen(format).granted)); }
 
 void AdsManagerMax::OnRewardedDisplayFailed() {
     engine().services().mediation().Load(Format::Rewarded, reward);
-    // Only a video still waiting to show has a caller to tell; one that has
+    // Only a video still waiting to show has a request to tell; one that has
     // already granted or closed keeps what it gave.
-    Action fail = std::exchange(rewardedFail_, nullptr);
+    Action fail = std::exchange(rewarded_.unavailable, nullptr);
     if (!fail) return;
-    m_OnCompleteShowAd = nullptr;  // a video that never showed grants nothing
+    rewarded_.granted = nullptr;  // a video that never showed grants nothing
     fail();
 }
 
@@ -172,12 +189,12 @@ void AdsManagerMax::RegisterInterstitialHandlers() {
     h.displayFailed = [self](const std::string&, const AdInfo&, const AdError&) {
         if (!self) return;
         self->engine().services().mediation().Load(Format::Interstitial, self->popup);
-        self->StartCompletion();
+        self->StartCompletion(Format::Interstitial);
     };
     h.displayed = [](const std::string&, const AdInfo&) { Log::Info("DISPLAY ADS"); };
     h.hidden = [self](const std::string&, const AdInfo&) {
         if (!self) return;
-        self->StartCompletion();
+        self->StartCompletion(Format::Interstitial);
         self->engine().services().mediation().Load(Format::Interstitial, self->popup);
         self->lastTimePopup = self->GetCurrentTime();
     };
@@ -202,15 +219,15 @@ void AdsManagerMax::RegisterRewardedHandlers() {
     };
     h.hidden = [self](const std::string&, const AdInfo&) {
         if (!self) return;
-        self->rewardedFail_ = nullptr;
+        self->rewarded_.unavailable = nullptr;
         self->engine().services().mediation().Load(Format::Rewarded, self->reward);
-        self->StartCompletion();
+        self->StartCompletion(Format::Rewarded);
         self->lastTimePopup = self->GetCurrentTime();
     };
     h.rewardReceived = [self](const std::string&, const AdInfo&) {
         if (!self) return;
-        self->rewardedFail_ = nullptr;
-        self->StartCompletion();
+        self->rewarded_.unavailable = nullptr;
+        self->StartCompletion(Format::Rewarded);
         self->lastTimePopup = self->GetCurrentTime();
     };
     h.revenuePaid = [self](const std::string& unit, const AdInfo& info) {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "ads/FullScreenRequest.h"
 #include "ads/AdSettings.h"
-#include "core/GameTypes.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/RunState.h"
@@ -23,16 +23,11 @@ public:
     using Action = std::function<void()>;
     static AdsManagerMax* Instance() { return instance_->Get(); }
 
-    // Where the current interstitial and rewarded ad were shown; attached to
-    // their paid impressions.
-    static inline RunState<std::string> type_inter;
-    static inline RunState<std::string> type_reward;
-    // Sets type_inter to the argument of `mode` (the game manager's modeCur);
-    // an unknown mode keeps it.
-    static void SetEvent3Mode(ModePlay mode, const std::string& _main, const std::string& _live,
-                              const std::string& _new);
-
-    Action m_OnCompleteShowAd;
+    using Format = MediationAds::Format;
+    // Where the last interstitial and rewarded ad were shown: the placement of
+    // the last request of each that showed. Attached to their paid impressions.
+    const std::string& type_inter() const { return interstitial_.placement; }
+    const std::string& type_reward() const { return rewarded_.placement; }
     double lastTimePopup = 0;  // seconds since 1970
     std::string reward, popup, banner, mRect;
     STYLORA_FIELD(int, countPopup) = 0;
@@ -41,13 +36,18 @@ public:
     Color bannerColor{0, 0, 0, 1};
     STYLORA_FIELD(int, countInit) = 0;
 
-    // Show operations: every callback is required. callbackShow and the
-    // failure callback run at once; the done callback once, at the end of
-    // the frame the ad closes in (for a rewarded ad: its reward or its close).
-    // A rewarded ad that was shown and then fails to display reaches its
-    // caller as not available: the failure callback, never the done one.
+    // Shows an interstitial or a rewarded ad for one request; onGranted and
+    // onUnavailable are required. Ready: the ad shows, the placement is named
+    // and onShown runs at once; onGranted runs once, at the end of the frame
+    // the ad closes in (for a rewarded ad: its reward or its close). Not
+    // ready: onUnavailable at once. A rewarded ad that was shown and then
+    // fails to display reaches its request as not available, never granted.
+    void Show(Format format, FullScreenRequest request);
+    // The same for callers without a placement or an owner: every callback is required.
     void ShowInterstitialAd(Action adsDone, Action callBack, Action callbackShow);
     void ShowRewardedAd(Action onCompleteShowAd, Action callbackFail, Action callbackShow);
+    // An ad of this format is on screen and its request not yet completed.
+    bool AwaitsCompletion(Format format) const;
     // Paced and ready.
     bool IsLoaded() const;
     bool TimeIngame() const;
@@ -95,13 +95,20 @@ private:
     void RegisterInterstitialHandlers();
     void RegisterRewardedHandlers();
     void OnConsentFormDismissed(const std::optional<std::string>& formError);
-    void StartCompletion();
+    // The request of the last ad of a format that showed.
+    struct OnScreen {
+        std::string placement;
+        Action granted;      // emptied when it runs, so a reward and a close grant once
+        Action unavailable;  // rewarded only: emptied once the video has shown
+    };
+    OnScreen& onScreen(Format format) { return format == Format::Rewarded ? rewarded_ : interstitial_; }
+    void StartCompletion(Format format);
     void OnRewardedDisplayFailed();
     static void Require(const Action& a, const char* operation, const char* name);
 
     static inline RunState<Handle<AdsManagerMax>> instance_;
     AdSettings settings_;
-    Action rewardedFail_;  // the failure callback of the rewarded ad on screen
+    OnScreen interstitial_, rewarded_;
     bool bannerHandlersAdded_ = false;
     bool adsStarted_ = false;
 };

@@ -31,11 +31,11 @@ void AdsManagerMax::FirebaseRevenue(const AdInfo& impressionData) {
 }
 
 void AdsManagerMax::OnInterAdRevenuePaidEvent(const std::string&, const AdInfo& adInfo) {
-    LogEventRewardInter(adInfo, "inter_from", type_inter);
+    LogEventRewardInter(adInfo, "inter_from", type_inter());
 }
 
 void AdsManagerMax::OnRewardedAdRevenuePaidEvent(const std::string&, const AdInfo& adInfo) {
-    LogEventRewardInter(adInfo, "reward_from", type_reward);
+    LogEventRewardInter(adInfo, "reward_from", type_reward());
 }
 
 void AdsManagerMax::LogEventRewardInter(const AdInfo& impressionData, const std::string& type, const std::string& from) {

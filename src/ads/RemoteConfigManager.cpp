@@ -20,22 +20,25 @@ struct RemoteKey {
     Target target;
     ValueRange range = remote_range::kAnyInt;  // numbers only
 };
-// In the order they are applied. A remote value that goes into the settings
-// store keeps its key there.
+// A remote value that goes into the settings store keeps its key there, with
+// the type and range its key is described with. The key names are literals.
+constexpr RemoteKey Stored(IntKey k) { return {k.name.data(), Target::IntPref, k.remote}; }
+constexpr RemoteKey Stored(TextKey k) { return {k.name.data(), Target::TextPref}; }
+// In the order they are applied.
 constexpr RemoteKey kRemoteKeys[] = {
-    {PlayerPrefManager::TimeInterval, Target::IntPref, remote_range::kTimeInterval},
-    {PlayerPrefManager::ShowInter, Target::IntPref, remote_range::kStoredOnly},
-    {PlayerPrefManager::ShowInterOpen, Target::IntPref, remote_range::kShowInterOpen},
-    {PlayerPrefManager::ShowBanner, Target::IntPref, remote_range::kStoredOnly},
-    {PlayerPrefManager::TimeFill, Target::IntPref, remote_range::kTimeFill},
-    {PlayerPrefManager::TypeBanner, Target::IntPref, remote_range::kSwitch},
-    {PlayerPrefManager::BannerId, Target::TextPref},
-    {PlayerPrefManager::InterId, Target::TextPref},
-    {PlayerPrefManager::OpenAdsIdAdmob, Target::TextPref},
-    {PlayerPrefManager::RewardId, Target::TextPref},
-    {PlayerPrefManager::NativeIdNormal, Target::TextPref},
-    {PlayerPrefManager::NativeIdBanner, Target::TextPref},
-    {PlayerPrefManager::NativeOnOff, Target::IntPref, remote_range::kSwitch},
+    Stored(PlayerPrefManager::TimeInterval),
+    Stored(PlayerPrefManager::ShowInter),
+    Stored(PlayerPrefManager::ShowInterOpen),
+    Stored(PlayerPrefManager::ShowBanner),
+    Stored(PlayerPrefManager::TimeFill),
+    Stored(PlayerPrefManager::TypeBanner),
+    Stored(PlayerPrefManager::BannerId),
+    Stored(PlayerPrefManager::InterId),
+    Stored(PlayerPrefManager::OpenAdsIdAdmob),
+    Stored(PlayerPrefManager::RewardId),
+    Stored(PlayerPrefManager::NativeIdNormal),
+    Stored(PlayerPrefManager::NativeIdBanner),
+    Stored(PlayerPrefManager::NativeOnOff),
     {"TimeMinInitNaAds", Target::MinInit, remote_range::kNativeAdSeconds},
     {"TimeMaxInitNaAds", Target::MaxInit, remote_range::kNativeAdSeconds},
     {"TimeLoopNaAds", Target::Loop, remote_range::kNativeAdSeconds},
@@ -135,14 +138,15 @@ void RemoteConfigManager::ApplyRemoteValues() {
             continue;
         }
         std::optional<double> number = remote.GetDouble(k.key);
-        // Whole numbers only within an int: anything else would not fit its setting.
-        if (!number || !(std::fabs(*number) < static_cast<double>(std::numeric_limits<int>::max()))) {
+        // Whole numbers only within an int, both ends included: anything else would not fit its setting.
+        const double whole = number ? std::trunc(*number) : std::nan("");
+        if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())) {
             Log::Warn("remote value \"{}\" is not a usable number; the values from it on are not applied", k.key);
             ReadNativeSwitch();
             traceApplied(k.key);
             return;
         }
-        const int value = static_cast<int>(std::trunc(*number));
+        const int value = static_cast<int>(whole);
         if (!k.range.Holds(value)) {
             Log::Warn("remote value \"{}\" = {} is outside {} to {}; it is not applied", k.key, value, k.range.min,
                       k.range.max);

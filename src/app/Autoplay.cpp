@@ -5,6 +5,7 @@
 #include "app/Taps.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/ModeRules.h"
 #include "duel/UIPKCloseStage.h"
 #include "home/UIHome.h"
 #include "platform/Engine.h"
@@ -160,9 +161,7 @@ bool Autoplay::Decide() {
     if (shown(UIScreen::UIPKLiveMain) || shown(UIScreen::UIPKLive)) return HandleShow();
     if (shown(UIScreen::UIWearClothesMain) || shown(UIScreen::UIWearClothes)) {
         if (current_ && current_->mode.empty())
-            current_->mode = game->modeCur == ModePlay::LiveMode ? "live"
-                             : game->modeCur == ModePlay::NewMode ? "special"
-                                                                 : "duel";
+            current_->mode = RulesOf(game->modeCur).botName;
         return HandleStage();
     }
     if (shown(UIScreen::UIPK)) return HandleTopicChoice();

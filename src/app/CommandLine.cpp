@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/TextEscape.h"
 #include "platform/Version.h"
@@ -37,17 +39,30 @@ std::string NotEmpty(const std::string& folder) {
 }
 
 // CLI11 quotes arguments as they came; a long or unprintable one is shortened
-// and escaped the way the game's own messages quote outside text.
-std::string Shortened(std::string message, int argc, char** argv) {
+// and escaped the way the game's own messages quote outside text. One pass
+// over CLI11's message, so text already escaped is never looked at again.
+std::string Shortened(const std::string& message, int argc, char** argv) {
+    std::vector<std::pair<std::string, std::string>> swaps;  // argument, how it is shown
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+        std::string arg = argv[i];
         const std::string quoted = QuotedInput(arg);
         if (arg.empty() || quoted == "\"" + arg + "\"") continue;
-        const std::string shown = quoted.substr(1, quoted.size() - 2);
-        for (size_t at = message.find(arg); at != std::string::npos; at = message.find(arg, at + shown.size()))
-            message.replace(at, arg.size(), shown);
+        swaps.emplace_back(std::move(arg), quoted.substr(1, quoted.size() - 2));
     }
-    return message;
+    // The longest argument first, so one that holds another is shown whole.
+    std::sort(swaps.begin(), swaps.end(), [](auto& a, auto& b) { return a.first.size() > b.first.size(); });
+    std::string out;
+    for (size_t at = 0; at < message.size();) {
+        auto swap = std::find_if(swaps.begin(), swaps.end(),
+                                 [&](auto& s) { return message.compare(at, s.first.size(), s.first) == 0; });
+        if (swap == swaps.end()) {
+            out += message[at++];
+        } else {
+            out += swap->second;
+            at += swap->first.size();
+        }
+    }
+    return out;
 }
 
 std::string SceneList() {

@@ -9,6 +9,7 @@
 #include "art/Art.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PngWriter.h"
 #include "platform/Math.h"
 #include "platform/Prefs.h"
 #include "platform/Trace.h"
@@ -52,6 +53,7 @@ std::unique_ptr<Frontend> Frontend::Start(Engine& engine, bool headless) {
             f->inspector_ = std::make_unique<sdl::Inspector>(engine);
             f->renderer_->overlay = [inspector = f->inspector_.get()](sdl::SdlRenderer& r) { inspector->Paint(r); };
             f->events_ = std::make_unique<sdl::EventPump>(engine, *f->window_, f->inspector_.get());
+            engine.pngWriter().SetInBackground(true);  // a player never waits for a photo to reach the disk
         } else {
             f->renderer_ = std::make_unique<sdl::SdlRenderer>(kCanvasW, kCanvasH, sdl::SdlRenderer::Mode::OnDemand);
         }
@@ -150,6 +152,7 @@ void Frontend::StartOpeningAudio() {
     audioOpening_ = std::async(std::launch::async, [&clips = engine_.clips()] {
         OpenedAudio opened;
         opened.audio = sdl::SdlAudio::Open(clips, opened.whyNot);
+        SDL_TLSCleanup();  // SDL's per-thread error text: a thread SDL did not start must free it itself
         return opened;
     });
 }

@@ -1,7 +1,6 @@
 #include "app/Services.h"
 #include "home/Toast.h"
 
-#include "ads/AdsManagerMax.h"
 #include "platform/Engine.h"
 #include "platform/services/OutsideServices.h"
 #include "platform/sim/SimAdConfig.h"
@@ -28,11 +27,6 @@ constexpr const char* kLinkCopied = "Link copied to the clipboard";
 bool SimulatedServices::Install(Engine& engine, const RunOptions& o, bool interactive, std::string& error) {
     ads_ = std::make_shared<SimAdConfig>();
     ads_->interactive = interactive;
-    ads_->placementOf = [](const std::string& format) -> std::string {
-        if (format == "interstitial") return AdsManagerMax::type_inter;
-        if (format == "rewarded") return AdsManagerMax::type_reward;
-        return std::string();
-    };
     auto phone = std::make_unique<SimPhone>();
     SimConsent::Mode consent = interactive ? SimConsent::Mode::Ask : SimConsent::Mode::Unanswered;
     std::string remoteSource;

@@ -67,7 +67,7 @@ bool Soak::ChooseStartUp(uint32_t seed, const std::string& dataDir, RunOptions& 
 
 Soak::Soak(Engine& engine, SimAdConfig& ads, uint32_t seed) : engine_(engine), ads_(ads), rng_(Mix(seed, 0xfa017u)) {
     traceSink_ = engine_.trace().AddSink([this](const Trace::Record& r) {
-        if (r.value("kind", "") == "prefs" && r.value("key", "") == PlayerPrefManager::PlayerData) {
+        if (r.value("kind", "") == "prefs" && r.value("key", "") == PlayerPrefManager::PlayerData.name) {
             lastSaved_ = r.value("value", "");
             saved_ = true;
         }

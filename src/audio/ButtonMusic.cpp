@@ -10,7 +10,7 @@ namespace stylora {
 STYLORA_FIELD_TABLE(ButtonMusic)
 namespace {
 
-void Toggle(Prefs& prefs, const char* key) { prefs.SetInt(key, prefs.GetInt(key) == 0 ? 1 : 0); }
+void Toggle(Prefs& prefs, IntKey key) { prefs.SetInt(key, prefs.GetInt(key) == 0 ? 1 : 0); }
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void ButtonMusic::OnStart() {
     if (typeMusic == TypeMusic::Music) Show(PlayerPrefManager::Music);
 }
 
-void ButtonMusic::Show(const char* key) {
+void ButtonMusic::Show(IntKey key) {
     const bool off = engine().prefs().GetInt(key) == 1;
     Off->SetActive(off);
     On->SetActive(!off);

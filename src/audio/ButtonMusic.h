@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/PrefKey.h"
 
 namespace stylora {
 
@@ -22,7 +23,7 @@ protected:
     void OnStart() override;
 
 private:
-    void Show(const char* key);
+    void Show(IntKey key);
 };
 
 }  // namespace stylora

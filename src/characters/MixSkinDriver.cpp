@@ -4,6 +4,7 @@
 
 #include "characters/CombinedSkinCustom.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 
 namespace stylora {
 
@@ -20,9 +21,7 @@ Routine MixSkinDriver::RebuildLater() {
 }
 
 CombinedSkinCustom& MixSkinDriver::Combiner() const {
-    auto* combiner = object()->GetComponent<CombinedSkinCustom>();
-    if (!combiner) throw LookupError(object()->Path() + " has no CombinedSkinCustom to drive");
-    return *combiner;
+    return Require<CombinedSkinCustom>(object());
 }
 
 }  // namespace stylora

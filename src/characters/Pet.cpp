@@ -1,9 +1,11 @@
 #include "characters/Pet.h"
 
+#include "ads/FullScreenRequest.h"
 #include "ads/AdsManagerMax.h"
 #include "ads/RemoteConfigManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/ModeRules.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
 #include "platform/Log.h"
@@ -16,11 +18,6 @@ namespace {
 
 constexpr float kFlyDelay = 0.5f;
 constexpr float kFlySeconds = 1;
-
-void LogVideo(int64_t action) {
-    if (RemoteConfigManager* remote = RemoteConfigManager::Instance())
-        remote->LogEventVideoPara("video_reward", action, Pet::kPlacement);
-}
 
 }  // namespace
 
@@ -43,7 +40,7 @@ void Pet::SetImagePet() {
 }
 
 void Pet::ChangePet(bool state) {
-    if (RequireGame().modeCur != ModePlay::MainMode || petIdUnlock != -1) return;
+    if (!RulesOf(RequireGame().modeCur).petReacts || petIdUnlock != -1) return;
     if (auto* animator = iconPet->GetComponent<Animator>()) animator->SetEnabled(false);
     if (!state) {
         engine().tweens().Scale(iconPet, 1, kPickerSeconds);
@@ -63,22 +60,15 @@ void Pet::UnlockPet() {
         HidePickerThenFly();
         return;
     }
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (!ads) throw LookupError("no AdsManagerMax: the pet's video cannot be offered");
-    LogVideo(1);
-    Handle<Pet> self(this);
-    ads->ShowRewardedAd(
-        [self] {
-            if (Pet* pet = self.Get()) pet->HidePickerThenFly();
-            if (RemoteConfigManager* remote = RemoteConfigManager::Instance()) remote->LogEvent("ads_rwd_pet_done");
-        },
-        [] {
-            if (GameManager* game = GameManager::Instance(); game && game->toast) game->toast->SetActive(true);
-        },
-        [] {
-            AdsManagerMax::type_reward = kPlacement;
-            LogVideo(2);
-        });
+    if (!AdsManagerMax::Instance()) throw LookupError("no AdsManagerMax: the pet's video cannot be offered");
+    ads::OfferVideo({.placement = kPlacement,
+                     .owner = this,
+                     .onGranted =
+                         [self = Handle<Pet>(this)] {
+                             self->HidePickerThenFly();
+                             if (RemoteConfigManager* remote = RemoteConfigManager::Instance()) remote->LogEvent("ads_rwd_pet_done");
+                         },
+                     .onUnavailable = ads::ShowToast});
 }
 
 void Pet::HidePickerThenFly() {

@@ -2,14 +2,13 @@
 
 #include "characters/Pet.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 
 namespace stylora {
 namespace {
 
 Pet& PetOf(const Component& owner) {
-    auto* pet = owner.object()->GetComponent<Pet>();
-    if (!pet) throw LookupError(owner.object()->Path() + " has no Pet to cycle");
-    return *pet;
+    return Require<Pet>(owner.object());
 }
 
 }  // namespace

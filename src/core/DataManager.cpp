@@ -59,7 +59,7 @@ void DataManager::LoadPlayerData() {
         prefs.SetString(PlayerPrefManager::PlayerDataBackup, text);
         prefs.DeleteKey(PlayerPrefManager::PlayerData);
         Log::Error("stored PlayerData is not a readable record; kept it under \"{}\" and started from the defaults",
-                   PlayerPrefManager::PlayerDataBackup);
+                   PlayerPrefManager::PlayerDataBackup.name);
         return;
     }
     const size_t mended = MendProgress();
@@ -71,7 +71,7 @@ void DataManager::LoadPlayerData() {
                   "under \"{}\"",
                   NamedPaths(read.wrongTyped, read.wrongTypedCount), read.wrongTypedCount == 1 ? "has a value of" : "have values of",
                   read.wrongTypedCount == 1 ? "its" : "their", read.wrongTypedCount == 1 ? "" : "s",
-                  PlayerPrefManager::PlayerDataBackup);
+                  PlayerPrefManager::PlayerDataBackup.name);
 }
 
 size_t DataManager::MendProgress() {

@@ -56,18 +56,35 @@ void GameManager::TraceScreen(UIScreen screen) {
     engine().trace().Write("screen", {{"screen", std::string(UIScreenName(screen))}});
 }
 
+namespace {
+
+// The screen registry: each screen and the field that holds its root.
+constexpr std::pair<UIScreen, SceneObject* GameManager::*> kScreenRoots[] = {
+    {UIScreen::UIHome, &GameManager::UIHome},
+    {UIScreen::UIPK, &GameManager::UIPK},
+    {UIScreen::UIWearClothes, &GameManager::UIWearClothes},
+    {UIScreen::UIWearClothesMain, &GameManager::UIWearClothesMain},
+    {UIScreen::UIPKLive, &GameManager::UIPKLive},
+    {UIScreen::UIPKLiveMain, &GameManager::UIPKLiveMain},
+    {UIScreen::UIWinReward, &GameManager::UIWinReward},
+};
+
+}  // namespace
+
 SceneObject* GameManager::ScreenRoot(UIScreen screen) const {
-    switch (screen) {
-        case UIScreen::UIHome: return UIHome;
-        case UIScreen::UIPK: return UIPK;
-        case UIScreen::UIWearClothes: return UIWearClothes;
-        case UIScreen::UIWearClothesMain: return UIWearClothesMain;
-        case UIScreen::UIPKLive: return UIPKLive;
-        case UIScreen::UIPKLiveMain: return UIPKLiveMain;
-        case UIScreen::UIWinReward: return UIWinReward;
-        case UIScreen::None: break;
-    }
+    for (const auto& [value, root] : kScreenRoots)
+        if (value == screen) return this->*root;
     return nullptr;
+}
+
+void GameManager::Show(UIScreen screen) {
+    if (SceneObject* next = ScreenRoot(screen)) {
+        for (const auto& entry : kScreenRoots) {
+            SceneObject* root = this->*entry.second;
+            if (root != next && root->activeSelf()) root->SetActive(false);
+        }
+    }
+    DelegateManager::DlgUIScreen(screen);
 }
 
 void GameManager::SetStateUIScreen(UIScreen _uiScreen) {

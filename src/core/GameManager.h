@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/DuelSession.h"
 #include "core/GameTypes.h"
 #include "platform/Component.h"
 #include "platform/RunState.h"
@@ -32,8 +33,8 @@ protected:
 
 // The shared state of the game in progress on "GamePlay": mode, topic and
 // rival, the seven screen roots, the actors, the curtain and the overlays.
-// It picks the first screen when the scene loads and shows screens raised
-// through the hub's dlgUIScreen.
+// It picks the first screen when the scene loads and is the one place that
+// switches screens (Show).
 class GameManager : public Component {
     STYLORA_COMPONENT(GameManager)
     STYLORA_FIELDS(GameManager)
@@ -75,12 +76,15 @@ public:
     STYLORA_FIELD(SceneObject*, playerB) = nullptr;
     STYLORA_FIELD(SceneObject*, loadingAds) = nullptr;
     std::vector<int> allTopics{0, 1, 2, 3, 4, 5, 6};
-    // The topic choice's carousel ids (UIPK.listIdTopic), kept here where the dress-up
-    // stage, a layer below the topic choice, can read them as its "ABTestTopic" 1 pool.
-    std::vector<int> listIdTopic;
+    DuelSession session;  // what the screens of this game pass on to each other
     ClaimedLookOperations* claimedLooks = nullptr;  // handed over by the scene builder
 
-    // Shows the root of that screen; None and unknown values do nothing.
+    // The screen switch: hides the screen showing now (every other screen
+    // root), then raises dlgUIScreen with `screen`, which shows its root.
+    // None and unknown values hide nothing.
+    void Show(UIScreen screen);
+    // dlgUIScreen's subscriber: shows the root of that screen; None and
+    // unknown values do nothing.
     void SetStateUIScreen(UIScreen _uiScreen);
     // The screen root of a value; null for None and unknown values.
     SceneObject* ScreenRoot(UIScreen screen) const;

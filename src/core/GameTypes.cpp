@@ -1,61 +1,66 @@
 #include "core/GameTypes.h"
 
+#include <utility>
+
+#include "core/ModeRules.h"
+
 namespace stylora {
 namespace {
 constexpr std::string_view kUnknown = "Unknown";
+
+// Each enum's names, one table each: the enumerator and its own name.
+template <typename E>
+using NameTable = std::pair<E, std::string_view>;
+
+constexpr NameTable<UIScreen> kScreenNames[] = {
+    {UIScreen::None, "None"},
+    {UIScreen::UIHome, "UIHome"},
+    {UIScreen::UIPK, "UIPK"},
+    {UIScreen::UIWearClothes, "UIWearClothes"},
+    {UIScreen::UIWearClothesMain, "UIWearClothesMain"},
+    {UIScreen::UIPKLive, "UIPKLive"},
+    {UIScreen::UIPKLiveMain, "UIPKLiveMain"},
+    {UIScreen::UIWinReward, "UIWinReward"},
+};
+
+constexpr NameTable<PopupType> kPopupNames[] = {
+    {PopupType::PopupSetting, "PopupSetting"},
+    {PopupType::PopupExit, "PopupExit"},
+    {PopupType::PopupNewMode, "PopupNewMode"},
+    {PopupType::PopupAlbum, "PopupAlbum"},
+    {PopupType::PopupShopChar, "PopupShopChar"},
+    {PopupType::PopupSetCharBG, "PopupSetCharBG"},
+    {PopupType::PopupTopic, "PopupTopic"},
+    {PopupType::PopupSkinSuggest, "PopupSkinSuggest"},
+    {PopupType::PopupCharReward, "PopupCharReward"},
+    {PopupType::None, "None"},
+};
+
+constexpr NameTable<Skin> kSkinNames[] = {
+    {Skin::None, "None"}, {Skin::Hair, "Hair"}, {Skin::Shirt, "Shirt"}, {Skin::Skirts, "Skirts"},
+    {Skin::Shoes, "Shoes"}, {Skin::Hat, "Hat"},  {Skin::Face, "Face"},
+};
+
+template <typename E, size_t N>
+std::string_view NameIn(const NameTable<E> (&table)[N], E value) {
+    for (const auto& [enumerator, name] : table)
+        if (enumerator == value) return name;
+    return kUnknown;
 }
+
+}  // namespace
 
 std::string_view ModePlayName(ModePlay mode) {
-    switch (mode) {
-        case ModePlay::MainMode: return "MainMode";
-        case ModePlay::NewMode: return "NewMode";
-        case ModePlay::LiveMode: return "LiveMode";
-    }
+    for (const ModeRules& rules : AllModeRules())
+        if (rules.mode == mode) return rules.name;
     return kUnknown;
 }
 
-std::string_view UIScreenName(UIScreen screen) {
-    switch (screen) {
-        case UIScreen::None: return "None";
-        case UIScreen::UIHome: return "UIHome";
-        case UIScreen::UIPK: return "UIPK";
-        case UIScreen::UIWearClothes: return "UIWearClothes";
-        case UIScreen::UIWearClothesMain: return "UIWearClothesMain";
-        case UIScreen::UIPKLive: return "UIPKLive";
-        case UIScreen::UIPKLiveMain: return "UIPKLiveMain";
-        case UIScreen::UIWinReward: return "UIWinReward";
-    }
-    return kUnknown;
-}
+std::string_view UIScreenName(UIScreen screen) { return NameIn(kScreenNames, screen); }
 
-std::string_view PopupTypeName(PopupType type) {
-    switch (type) {
-        case PopupType::PopupSetting: return "PopupSetting";
-        case PopupType::PopupExit: return "PopupExit";
-        case PopupType::PopupNewMode: return "PopupNewMode";
-        case PopupType::PopupAlbum: return "PopupAlbum";
-        case PopupType::PopupShopChar: return "PopupShopChar";
-        case PopupType::PopupSetCharBG: return "PopupSetCharBG";
-        case PopupType::PopupTopic: return "PopupTopic";
-        case PopupType::PopupSkinSuggest: return "PopupSkinSuggest";
-        case PopupType::PopupCharReward: return "PopupCharReward";
-        case PopupType::None: return "None";
-    }
-    return kUnknown;
-}
+std::string_view PopupTypeName(PopupType type) { return NameIn(kPopupNames, type); }
 
-std::string_view SkinName(Skin skin) {
-    switch (skin) {
-        case Skin::None: return "None";
-        case Skin::Hair: return "Hair";
-        case Skin::Shirt: return "Shirt";
-        case Skin::Skirts: return "Skirts";
-        case Skin::Shoes: return "Shoes";
-        case Skin::Hat: return "Hat";
-        case Skin::Face: return "Face";
-    }
-    return kUnknown;
-}
+std::string_view SkinName(Skin skin) { return NameIn(kSkinNames, skin); }
 
 std::string SlotSkinName(std::string_view lookSet, Skin slot) {
     std::string name(lookSet);

@@ -28,6 +28,11 @@ struct PlayerData {
 
     bool operator==(const PlayerData&) const = default;
 
+    // Levels and the special mode's count stop at the largest int: a stored
+    // value there is raised to itself, never wrapped round.
+    static constexpr int kMaxCount = 2147483647;
+    static constexpr int Raised(int count) { return count < kMaxCount ? count + 1 : kMaxCount; }
+
     // The stored text: no whitespace, absent strings as "".
     std::string ToJson() const;
 

@@ -1,41 +1,44 @@
 #pragma once
+#include "core/RemoteRanges.h"
+#include "platform/PrefKey.h"
 
 namespace stylora {
 
-// Every settings-store key the game uses; each key's text equals its name.
-// Ints read 0 and strings "" when absent. The switch keys "Sound", "Music"
-// and "VibrationSave" store 1 for off.
+// Every settings-store key the game uses, described once with its type (and,
+// for a key remote configuration sets, the range it accepts); each key's text
+// equals its name. Ints read 0 and strings "" when absent. The switch keys "Sound",
+// "Music" and "VibrationSave" store 1 for off.
 struct PlayerPrefManager {
     PlayerPrefManager() = delete;
 
-    static constexpr const char* Sound = "Sound";                  // int: 1 = effects off
-    static constexpr const char* Music = "Music";                  // int: 1 = music muted
-    static constexpr const char* VibrationSave = "VibrationSave";  // int: 1 = vibration off
-    static constexpr const char* PlayerData = "PlayerData";        // string: the saved record
-    static constexpr const char* TimeInterval = "TimeInterval";    // int: seconds between interstitials, 0 = 30
-    static constexpr const char* First_Open = "First_Open";        // int: 1 once the first show ended
-    static constexpr const char* TimeFill = "TimeFill";            // int: loading bar seconds, 0 = 3
-    static constexpr const char* BannerCollapsId = "BannerCollapsId";  // string: unit id override
-    static constexpr const char* InterOpenAdsId = "InterOpenAdsId";    // string: unit id override
-    static constexpr const char* CMPConsent = "CMPConsent";        // int: 0 unsettled, 1 ads may start, 2 refused
-    static constexpr const char* ShowInterOpen = "ShowInterOpen";  // int: level from which the start ad shows
-    static constexpr const char* ShowInter = "ShowInter";          // int: stored only
-    static constexpr const char* ShowBanner = "ShowBanner";        // int: stored only
-    static constexpr const char* TypeBanner = "TypeBanner";        // int: non-zero favours the mediation banner
-    static constexpr const char* UnlockSkin = "UnlockSkin";        // int: special-mode progress 0, 1, 2
-    static constexpr const char* TutPK = "TutPK";                  // int: 1 = duel tutorial done
-    static constexpr const char* TutDance = "TutDance";            // int: 1 = dance tutorial done
-    static constexpr const char* TutBubble = "TutBubble";          // int: 1 = live tutorial done
-    static constexpr const char* BannerId = "BannerId";            // string: unit id overrides ...
-    static constexpr const char* InterId = "InterId";
-    static constexpr const char* RewardId = "RewardId";
-    static constexpr const char* OpenAdsIdAdmob = "OpenAdsIdAdmob";
-    static constexpr const char* NativeIdNormal = "NativeIdNormal";
-    static constexpr const char* NativeIdBanner = "NativeIdBanner";
-    static constexpr const char* ABTestTopic = "ABTestTopic";            // int: stays 0
-    static constexpr const char* BackupOldVersion = "BackupOldVersion";  // int: 1 once migrated
-    static constexpr const char* InterFinishPlace = "InterFinishPlace";  // int: stays 0
-    static constexpr const char* NativeOnOff = "NativeOnOff";            // int: 1 = native ads on
+    static constexpr IntKey Sound{"Sound"};                  // 1 = effects off
+    static constexpr IntKey Music{"Music"};                  // 1 = music muted
+    static constexpr IntKey VibrationSave{"VibrationSave"};  // 1 = vibration off
+    static constexpr TextKey PlayerData{"PlayerData"};        // the saved record
+    static constexpr IntKey TimeInterval{"TimeInterval", remote_range::kTimeInterval};    // seconds between interstitials, 0 = 30
+    static constexpr IntKey First_Open{"First_Open"};        // 1 once the first show ended
+    static constexpr IntKey TimeFill{"TimeFill", remote_range::kTimeFill};            // loading bar seconds, 0 = 3
+    static constexpr TextKey BannerCollapsId{"BannerCollapsId"};  // unit id override
+    static constexpr TextKey InterOpenAdsId{"InterOpenAdsId"};    // unit id override
+    static constexpr IntKey CMPConsent{"CMPConsent"};        // 0 unsettled, 1 ads may start, 2 refused
+    static constexpr IntKey ShowInterOpen{"ShowInterOpen", remote_range::kShowInterOpen};  // level from which the start ad shows
+    static constexpr IntKey ShowInter{"ShowInter", remote_range::kStoredOnly};          // stored only
+    static constexpr IntKey ShowBanner{"ShowBanner", remote_range::kStoredOnly};        // stored only
+    static constexpr IntKey TypeBanner{"TypeBanner", remote_range::kSwitch};        // non-zero favours the mediation banner
+    static constexpr IntKey UnlockSkin{"UnlockSkin"};        // special-mode progress 0, 1, 2
+    static constexpr IntKey TutPK{"TutPK"};                  // 1 = duel tutorial done
+    static constexpr IntKey TutDance{"TutDance"};            // 1 = dance tutorial done
+    static constexpr IntKey TutBubble{"TutBubble"};          // 1 = live tutorial done
+    static constexpr TextKey BannerId{"BannerId"};            // unit id overrides ...
+    static constexpr TextKey InterId{"InterId"};
+    static constexpr TextKey RewardId{"RewardId"};
+    static constexpr TextKey OpenAdsIdAdmob{"OpenAdsIdAdmob"};
+    static constexpr TextKey NativeIdNormal{"NativeIdNormal"};
+    static constexpr TextKey NativeIdBanner{"NativeIdBanner"};
+    static constexpr IntKey ABTestTopic{"ABTestTopic"};            // stays 0
+    static constexpr IntKey BackupOldVersion{"BackupOldVersion"};  // 1 once migrated
+    static constexpr IntKey InterFinishPlace{"InterFinishPlace"};  // stays 0
+    static constexpr IntKey NativeOnOff{"NativeOnOff", remote_range::kSwitch};            // 1 = native ads on
 
     // Declared and kept for compatibility with older saves; nothing reads or writes them.
     static constexpr const char* LevelCurrent = "LevelCurrent";
@@ -52,7 +55,7 @@ struct PlayerPrefManager {
     static constexpr const char* UnlockCharFirst = "UnlockCharFirst";
 
     // Where an unreadable "PlayerData" text is kept instead of being lost.
-    static constexpr const char* PlayerDataBackup = "PlayerDataBackup";
+    static constexpr TextKey PlayerDataBackup{"PlayerDataBackup"};
 };
 
 }  // namespace stylora

@@ -5,6 +5,7 @@
 #include "core/PopupInit.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 #include "platform/Resources.h"
 #include "platform/Trace.h"
 
@@ -20,7 +21,7 @@ SceneObject* PopupManager::FindPopup(PopupType type) const {
 SceneObject* PopupManager::SpawnPopupResult(PopupType type) {
     const std::string name(PopupTypeName(type));
     if (SceneObject* popup = FindPopup(type)) {
-        popup->GetComponent<PopupInit>()->ShowDialog(this);
+        Require<PopupInit>(popup).ShowDialog(this);
         engine().trace().Write("popup", {{"type", name}});
         return popup;
     }

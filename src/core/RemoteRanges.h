@@ -1,18 +1,13 @@
 #pragma once
-#include <limits>
+#include "platform/PrefKey.h"
 
 namespace stylora {
 
 // The whole numbers each remote value may set, for what it drives
-// (docs/services.md). A value outside its range is refused with a warning,
-// and its reader goes on with its default.
-struct ValueRange {
-    int min, max;
-    constexpr bool Holds(double value) const { return value >= min && value <= max; }
-};
-
+// (docs/services.md). The settings keys among them carry theirs in their
+// description (core/PlayerPrefManager.h).
 namespace remote_range {
-inline constexpr ValueRange kAnyInt{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+inline constexpr ValueRange kAnyInt = kAnyIntRange;
 inline constexpr ValueRange kSwitch = kAnyInt;             // 0 off, anything else on ("NativeOnOff": 1 on)
 inline constexpr ValueRange kStoredOnly = kAnyInt;         // "ShowInter", "ShowBanner"
 inline constexpr ValueRange kTimeInterval{0, 3600};        // seconds between interstitials, 0 for 30

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/PopupInit.h"
+#include "platform/Require.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -28,7 +29,7 @@ void PopupSkinSuggest::SetData(int skin) {
 
 void PopupSkinSuggest::ExitDialog() {
     btnPlay->OnClick([popup = Handle<PopupSkinSuggest>(this)] {
-        if (auto* p = popup.Get()) p->object()->GetComponent<PopupInit>()->ExitDialog();
+        if (auto* p = popup.Get()) Require<PopupInit>(p->object()).ExitDialog();
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include "ads/AdsManagerAdmob.h"
 #include "ads/AdsManagerMax.h"
+#include "ads/FullScreenRequest.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/AudioManager.h"
 #include "audio/VibrationManager.h"
@@ -16,7 +17,6 @@
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/PlayerPrefManager.h"
-#include "duel/EffectIconSkin.h"
 #include "platform/Engine.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
@@ -25,20 +25,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "screens/EffectIconSkin.h"
 
 namespace stylora {
-namespace {
-
-const char* RewardPlacement(ModePlay mode) {
-    switch (mode) {
-        case ModePlay::MainMode: return "video_item_pk";
-        case ModePlay::LiveMode: return "video_item_live";
-        case ModePlay::NewMode: return "video_item_special";
-    }
-    return "video_item_pk";
-}
-
-}  // namespace
 
 GameManager& UIPKCloseStage::Game() { return RequireGame(); }
 
@@ -57,7 +46,7 @@ SkinOrders* UIPKCloseStage::ProgressOf(int _topic) {
 
 STYLORA_FIELD_TABLE(UIPKCloseStage)
 
-ModePlay UIPKCloseStage::Mode() const { return Game().modeCur; }
+const ModeRules& UIPKCloseStage::Rules() const { return rules_ ? *rules_ : RulesOf(Game().modeCur); }
 
 void UIPKCloseStage::OnCreate() {
     UIScreenBase::OnCreate();
@@ -66,16 +55,12 @@ void UIPKCloseStage::OnCreate() {
 }
 
 void UIPKCloseStage::OnEnable() {
-    screens_ = DelegateManager::dlgUIScreen.Add(this, &UIPKCloseStage::SetStateUIScreen);
     if (stageWorld) stageWorld->SetActive(true);
 }
 
 void UIPKCloseStage::OnDisable() {
-    screens_.Reset();
     if (stageWorld) stageWorld->SetActive(false);
 }
-
-void UIPKCloseStage::SetStateUIScreen(UIScreen _uiScreen) { object()->SetActive(_uiScreen == uiScreen); }
 
 void UIPKCloseStage::OnStart() {
     UIScreenBase::OnStart();
@@ -93,13 +78,15 @@ void UIPKCloseStage::OnStart() {
         gm.modeCur = ModePlay::MainMode;
         gm.LoadCurtain();
     }
+    // The stage plays the game it opened for, whatever another flow sets later.
+    rules_ = &RulesOf(gm.modeCur);
     ranVideo = engine().random().Int(0, 4);
     // After the very first game the wrong topics come from the whole catalogue,
     // or in the "ABTestTopic" variant 1 from the topic choice's carousel (the
     // special mode keeps the scene's pool).
     if (prefs.GetInt(PlayerPrefManager::First_Open) == 1) {
         if (prefs.GetInt(PlayerPrefManager::ABTestTopic) != 1) topicFail = gm.allTopics;
-        else if (gm.modeCur != ModePlay::NewMode) topicFail = gm.listIdTopic;
+        else if (Rules().carouselWrongTopics) topicFail = gm.session.carouselIds;
     }
     if (auto it = std::find(topicFail.begin(), topicFail.end(), gm.idTopic); it != topicFail.end()) topicFail.erase(it);
 
@@ -108,7 +95,8 @@ void UIPKCloseStage::OnStart() {
     // The bundle is offered only while there is a look set queued to show in it.
     if (viewBundle) viewBundle->SetActive(!Data().playerData.skinsViewBundle.empty());
     if (!skinSymsbols.empty()) skinSymsbols.front()->SetStateCur();
-    if (!isMainMode) UpdateSkinImgRight(0.5f);
+    const ModeRules& rules = Rules();
+    if (!rules.hostPair) UpdateSkinImgRight(0.5f);
 
     if (!gm.testMode) {
         if (prefs.GetInt(PlayerPrefManager::TypeBanner) != 0) {
@@ -119,34 +107,29 @@ void UIPKCloseStage::OnStart() {
             if (auto* max = AdsManagerMax::Instance()) max->HideBanner();
         }
     }
-    if (!isMainMode) StartRoutine(SetComment());
+    if (!rules.hostPair) StartRoutine(SetComment());
     playerA->SetActive(true);
     playerB->SetActive(true);
 
-    if (gm.modeCur != ModePlay::NewMode) {
+    if (rules.suggestsLooks) {
         if (prefs.GetInt(PlayerPrefManager::First_Open) == 1) StartRoutine(ShowPopupSugesst());
         LogFlowStart("game_special_details");
     }
-    if (isMainMode) {
-        StartRoutine(HandleAnimLeftRightChar());
-        LogFlowStart("game_pk_details");
-    } else if (gm.modeCur == ModePlay::LiveMode) {
-        LogFlowStart("game_live_details");
-    }
+    if (rules.hostPair) StartRoutine(HandleAnimLeftRightChar());
+    if (rules.flowEventAtStart) LogFlowStart(rules.flowEvent);
 }
 
-void UIPKCloseStage::LogFlowStart(const char* name) {
+void UIPKCloseStage::LogFlowStart(std::string_view name) {
     GameManager& gm = Game();
     const int skinId = GetIdTopicUnlock(gm.idTopic, false);
-    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventFlowGame(name, 0, gm.nameTopic, skinId, gm.danceId);
+    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventFlowGame(std::string(name), 0, gm.nameTopic, skinId, gm.danceId);
     gm.idChar1 = skinId;
 }
 
 void UIPKCloseStage::HandeModePlay() {
-    const ModePlay mode = Mode();
-    isMainMode = mode == ModePlay::MainMode;
-    imgTemplate->SetActive(mode == ModePlay::NewMode);
-    if (mode == ModePlay::NewMode) topic->SetActive(false);
+    const bool showsTemplate = Rules().templateLookSet >= 0;
+    imgTemplate->SetActive(showsTemplate);
+    if (showsTemplate) topic->SetActive(false);
 }
 
 void UIPKCloseStage::UpdateSkinImgRight(float time) {
@@ -158,12 +141,10 @@ void UIPKCloseStage::UpdateSkinImgRight(float time) {
 
     const int own = Game().idTopic;
     int leftTopic = own, rightTopic = ranFail;
+    SetIconVideo(static_cast<Side>(ran));
     if (ran == 1) {
-        SetIconVideo(false);
         leftTopic = ranFail;
         rightTopic = own;
-    } else {
-        SetIconVideo(true);
     }
     const int leftSet = GetIdTopicUnlock(leftTopic, true);
     const int rightSet = GetIdTopicUnlock(rightTopic, true);
@@ -172,10 +153,10 @@ void UIPKCloseStage::UpdateSkinImgRight(float time) {
     SetIcon(leftTopic, rightTopic, leftSet, rightSet);
 }
 
-void UIPKCloseStage::SetIconVideo(bool state) {
+void UIPKCloseStage::SetIconVideo(Side correct) {
     bool locked = false;
-    if (Mode() == ModePlay::NewMode) {
-        locked = count == 2;
+    if (const int fixed = Rules().lockedTurn; fixed >= 0) {
+        locked = count == fixed;
     } else {
         if (Data().playerData.level < 2) return;
         locked = count == ranVideo;
@@ -187,7 +168,7 @@ void UIPKCloseStage::SetIconVideo(bool state) {
         return;
     }
     hasVideo = true;
-    (state ? videoLeft : videoRight)->SetActive(true);
+    (correct == Side::Left ? videoLeft : videoRight)->SetActive(true);
 }
 
 int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
@@ -195,7 +176,9 @@ int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
     DataManager& dm = Data();
     const int unlocked = UnlockedLookSets(_topic);
     const bool own = _topic == gm.idTopic;
-    const bool special = gm.modeCur == ModePlay::NewMode;
+    // A mode with a template look always deals that look set for its own topic.
+    const int templateSet = Rules().templateLookSet;
+    const bool fixedOwn = templateSet >= 0 && own;
     SkinOrders* entry = ProgressOf(_topic);
 
     if (entry && entry->idSkin >= unlocked) {
@@ -203,7 +186,7 @@ int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
             if (unlocked == 0) throw std::out_of_range("topic " + std::to_string(_topic) + " has no unlocked look set");
             idSkinMax = engine().random().Int(0, unlocked - 1);
         }
-        return special && own ? 3 : idSkinMax;
+        return fixedOwn ? templateSet : idSkinMax;
     }
     if (state && count == 5 && !saveOneTime) {
         SkinOrders* current = ProgressOf(gm.idTopic);
@@ -219,10 +202,10 @@ int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
         saveOneTime = true;
     }
     if (entry) {
-        if (special && own) return 3;
+        if (fixedOwn) return templateSet;
         return own ? entry->idSkin : entry->idSkin - 1;
     }
-    return special && own ? 3 : 0;
+    return fixedOwn ? templateSet : 0;
 }
 
 int UIPKCloseStage::GetSkinUnlock(int id) const {
@@ -234,33 +217,34 @@ int UIPKCloseStage::GetSkinUnlock(int id) const {
 
 void UIPKCloseStage::OnClickChooseSkin(int id) {
     if (isChoose) return;
+    const Side side = id == 0 ? Side::Left : Side::Right;
+    const bool correct = id == ran;
+    // The piece the pick puts on is looked up before anything changes: a
+    // content mistake abandons this tap and leaves the next one free.
+    ShownLookSet(correct ? Game().idTopic : ranFail);
     isChoose = true;
-    const ModePlay mode = Mode();
-    engine().trace().Write("stage", {{"op", "pick"}, {"turn", count + 1}, {"side", id == 0 ? "left" : "right"},
-                                     {"right", id == ran}, {"video", id == ran && hasVideo}});
-    if (id != ran) {
-        ChooseLeft(id);
+    const bool petReacts = Rules().petReacts;
+    engine().trace().Write("stage", {{"op", "pick"}, {"turn", count + 1}, {"side", side == Side::Left ? "left" : "right"},
+                                     {"right", correct}, {"video", correct && hasVideo}});
+    if (!correct) {
+        ChooseWrong(side);
     } else if (!hasVideo) {
-        ChooseRight(id);
+        ChooseCorrect(side);
     } else if (Game().testMode) {
-        ChooseRight(id);
+        ChooseCorrect(side);
     } else {
-        RequestLockedItem(id);
+        RequestLockedItem(side);
     }
-    if (mode == ModePlay::MainMode)
+    if (petReacts)
         if (auto* picker = Pet::Instance()) picker->ChangePet(true);
 }
 
-void UIPKCloseStage::RequestLockedItem(int id) {
-    const ModePlay mode = Mode();
-    const std::string placement = RewardPlacement(mode);
-    const char* click = mode == ModePlay::MainMode   ? "ads_reward_item_pk_click"
-                        : mode == ModePlay::LiveMode ? "ads_reward_item_live_click"
-                                                     : "ads_reward_item_special_click";
-    const char* shown = mode == ModePlay::MainMode   ? "ads_reward_item_pk_show"
-                        : mode == ModePlay::LiveMode ? "ads_reward_item_live_show"
-                                                     : "ads_reward_item_special_show";
-    const bool clickFirst = mode == ModePlay::NewMode;
+void UIPKCloseStage::RequestLockedItem(Side side) {
+    const ModeRules& rules = Rules();
+    const std::string placement(rules.itemVideoPlacement);
+    const std::string click(rules.itemVideoClickEvent);
+    const std::string shown(rules.itemVideoShowEvent);
+    const bool clickFirst = rules.itemClickEventFirst;
     auto logRequest = [placement, click, clickFirst](int action) {
         RemoteConfigManager* analytics = RemoteConfigManager::Instance();
         if (!analytics) return;
@@ -269,30 +253,21 @@ void UIPKCloseStage::RequestLockedItem(int id) {
         if (!clickFirst) analytics->LogEvent(click);
     };
     logRequest(1);
-
-    AdsManagerMax* ads = AdsManagerMax::Instance();
     Handle<UIPKCloseStage> self = this;
-    auto done = [self, id, shown, placement] {
-        if (auto* s = self.Get()) {
-            s->ChooseRight(id);
-            if (auto* analytics = RemoteConfigManager::Instance()) {
-                analytics->LogEvent(shown);
-                analytics->LogEventVideoPara("video_reward", 3, placement);
-            }
-        }
-    };
-    auto fail = [self] {
-        if (auto* s = self.Get()) s->RestoreButtonsAfterFailedVideo();
-    };
-    auto show = [placement, logRequest] {
-        AdsManagerMax::type_reward = placement;
-        logRequest(2);
-    };
-    if (!ads) {
-        fail();
-        return;
-    }
-    ads->ShowRewardedAd(done, fail, show);
+    ads::OfferVideo({.placement = placement,
+                     .owner = this,
+                     .onGranted =
+                         [self, side, shown, placement] {
+                             self->ChooseCorrect(side);
+                             if (auto* analytics = RemoteConfigManager::Instance()) {
+                                 analytics->LogEvent(shown);
+                                 analytics->LogEventVideoPara("video_reward", 3, placement);
+                             }
+                         },
+                     .onUnavailable = [self] { self->RestoreButtonsAfterFailedVideo(); },
+                     .onShown = [logRequest] { logRequest(2); },
+                     // The stage logs its own: its click event goes with each.
+                     .logsVideoReward = false});
 }
 
 void UIPKCloseStage::RestoreButtonsAfterFailedVideo() {
@@ -302,18 +277,18 @@ void UIPKCloseStage::RestoreButtonsAfterFailedVideo() {
     Game().toast->SetActive(true);
 }
 
-void UIPKCloseStage::ChooseRight(int id) {
+void UIPKCloseStage::ChooseCorrect(Side side) {
     amountRight += 1;
     Game().amountRight = amountRight;
     PlayClip(engine().random().Int(0, 1) == 0 ? &AudioManager::happ1 : &AudioManager::happy);
     DelegateManager::DlgAnimRightWrong(true, engine().random().Int(1, 3));
-    PutOn(id == 0, true);
+    PutOn(side, true);
     Vibrate();
     hasVideo = false;
 }
 
-void UIPKCloseStage::ChooseLeft(int id) {
-    PutOn(id == 0, false);
+void UIPKCloseStage::ChooseWrong(Side side) {
+    PutOn(side, false);
     PlayClip(engine().random().Int(0, 1) == 0 ? &AudioManager::happ1 : &AudioManager::happy);
     DelegateManager::DlgAnimRightWrong(true, engine().random().Int(1, 3));
     Vibrate();
@@ -324,29 +299,25 @@ void UIPKCloseStage::Vibrate() {
     VibrationManager::VibrateIfOn(80);
 }
 
-void UIPKCloseStage::PutOn(bool left, bool state) {
-    if (left) OnClickLeftWear(state);
-    else OnClickRightWear(state);
-}
-
-void UIPKCloseStage::OnClickLeftWear(bool state) { WearSide(true, state); }
-
-void UIPKCloseStage::OnClickRightWear(bool state) { WearSide(false, state); }
-
-void UIPKCloseStage::WearSide(bool left, bool state) {
-    if (isMainMode) StartRoutine(AnimLeftRight(left));
-    SetClothesRight(state ? Game().idTopic : ranFail);
-    if (!isMainMode) {
-        EffectBtnLeftRight(left);
+void UIPKCloseStage::PutOn(Side side, bool correct) {
+    const bool hostPair = Rules().hostPair;
+    if (hostPair) StartRoutine(AnimLeftRight(side));
+    SetClothesRight(correct ? Game().idTopic : ranFail);
+    if (!hostPair) {
+        EffectBtnLeftRight(side);
         StartRoutine(ResetLeft());
         StartRoutine(ResetRight());
     }
 }
 
-void UIPKCloseStage::SetClothesRight(int _topic) {
+const std::string& UIPKCloseStage::ShownLookSet(int _topic) {
     const int shown = _topic == Game().idTopic ? shownOwnSet : shownFailSet;
     const int lookSet = shown >= 0 ? shown : GetIdTopicUnlock(_topic, false);
-    const std::string name = Data().skinAssets.At(_topic, lookSet).nameTopic;
+    return Data().skinAssets.At(_topic, lookSet).nameTopic;
+}
+
+void UIPKCloseStage::SetClothesRight(int _topic) {
+    const std::string name = ShownLookSet(_topic);
     idSkinMax = -1;
     SetClothes(name, 0);
 }
@@ -356,7 +327,7 @@ void UIPKCloseStage::SetClothes(const std::string& _topic, int /*_ran*/) {
     count = k + 1;
     if (k < 0 || k > 5) return;
     const std::string name = SlotSkinName(_topic, static_cast<Skin>(k + 1));
-    skinsTemp.at(static_cast<size_t>(k)) = name;
+    Game().session.worn.at(static_cast<size_t>(k)) = name;
     DelegateManager::DlgSkin(k + 1, name);
 }
 

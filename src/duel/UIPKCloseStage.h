@@ -1,17 +1,24 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "characters/DressUpStage.h"
-#include "duel/UIScreenBase.h"
+#include "core/ModeRules.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
 #include "platform/RunState.h"
 #include "platform/Subscription.h"
+#include "screens/UIScreenBase.h"
 
 namespace stylora {
+
+// The two item buttons of a turn. Which of them holds the correct piece is the
+// turn's `ran` (0 left, 1 right).
+enum class Side { Left = 0, Right = 1 };
+constexpr Side Other(Side side) { return side == Side::Left ? Side::Right : Side::Left; }
 
 class AlphaGroup;
 class AudioManager;
@@ -50,7 +57,6 @@ public:
     int ran = 0;          // side of the right item: 0 left, 1 right
     int ranFail = 0;      // topic of the wrong item this turn
     std::vector<int> topicFail;  // pool of wrong topics (scene content on the very first game)
-    std::vector<std::string> skinsTemp = std::vector<std::string>(6);  // worn slot skins, Hair..Face
     STYLORA_FIELD(bool, hasVideo) = false;  // this turn's right item waits for a rewarded video
     STYLORA_FIELD(int, ranVideo) = 0;       // the turn (count 0..4) whose right item is video-locked
     int idSkinMax = -1;     // look set drawn for a topic past its unlocked ones; -1 not drawn
@@ -59,7 +65,6 @@ public:
     // since moved the topic past its unlocked look sets.
     int shownOwnSet = -1, shownFailSet = -1;
     bool saveOneTime = false;  // the per-duel progress step has run
-    bool isMainMode = false;
 
     // Scene objects.
     STYLORA_FIELD(SceneObject*, videoLeft) = nullptr;
@@ -95,24 +100,23 @@ public:
     Vec2 sizeSprSkin{1.9f, 1.9f};
 
     // Turns.
-    void SetStateUIScreen(UIScreen _uiScreen);
     void HandeModePlay();
     void UpdateSkinImgRight(float time);
-    void SetIconVideo(bool state);
+    // The video lock of this turn, on the side that holds the correct piece.
+    void SetIconVideo(Side correct);
     int GetIdTopicUnlock(int _topic, bool state);
     int GetSkinUnlock(int id) const;
     void OnClickChooseSkin(int id);
-    void ChooseRight(int id);
-    void ChooseLeft(int id);
-    void OnClickLeftWear(bool state);
-    void OnClickRightWear(bool state);
+    // A pick of the correct piece (counted) and of the wrong one, on the tapped side.
+    void ChooseCorrect(Side side);
+    void ChooseWrong(Side side);
     void SetClothesRight(int _topic);
     void SetClothes(const std::string& _topic, int _ran);
     int RandomTopicFail() override;
 
     // Presentation and finish.
     void SetIcon(int _topic, int _topicFail, int _ran, int ranF);
-    void EffectBtnLeftRight(bool state);
+    void EffectBtnLeftRight(Side side);
     void SetSkinSymbol() override;
     void ViewBundleOnClick();
     void FinishAction();
@@ -129,15 +133,15 @@ protected:
 
 private:
     Routine HandleAnimLeftRightChar();
-    Routine AnimLeftRight(bool state);
-    Routine EffectScaleBtn(SceneObject* obj);
+    Routine AnimLeftRight(Side side);
+    Routine EffectScaleBtn(Side side);
     Routine ResetLeft();
     Routine ResetRight();
     Routine ResetButton(SceneObject* button, bool setsUpNextTurn);
     Routine SetAudioLeftRight(float time);
     Routine SetComment();
     Routine ShowPopupSugesst();
-    Routine LoadAds();
+    void LeaveThroughInterstitial();
     Routine LoadUIPKLive();
 
     // Checked access to the managers the stage works with.
@@ -147,22 +151,28 @@ private:
     // Look sets of a topic not locked, and the topic's progress entry (null when none).
     static int UnlockedLookSets(int _topic);
     static SkinOrders* ProgressOf(int _topic);
-    ModePlay Mode() const;
+    // The rules of the mode this stage plays: taken on its first frame (before
+    // that, the current mode's).
+    const ModeRules& Rules() const;
     // Only the main duel has the host pair and the world presentation.
     bool WithoutHostPair() const { return uiScreen != UIScreen::UIWearClothesMain; }
-    void RequestLockedItem(int id);
-    void PutOn(bool left, bool state);
-    void WearSide(bool left, bool state);
+    // The look set shown for a topic this turn; throws for a missing one.
+    const std::string& ShownLookSet(int _topic);
+    void RequestLockedItem(Side side);
+    // Puts on the piece of the tapped side and starts the after-pick sequences.
+    void PutOn(Side side, bool correct);
+    SceneObject* ButtonOn(Side side) const { return side == Side::Left ? btnLeft : btnRight; }
+    SceneObject* BurstOn(Side side) const { return side == Side::Left ? parBtnLeft : parBtnRight; }
     void Vibrate();
     // Shrinks a button and fades it out; faded runs when it is invisible.
     void ButtonEffect(SceneObject* button, std::function<void()> faded);
     void PlayBurst(SceneObject* burst);
     void RestoreButtonsAfterFailedVideo();
-    void LogFlowStart(const char* name);
+    void LogFlowStart(std::string_view name);
     void PlayClip(std::string AudioManager::*clip);
 
     static inline RunState<Handle<UIPKCloseStage>> instance_;
-    Subscription screens_;
+    const ModeRules* rules_ = nullptr;
     bool finishRan_ = false;
     bool leaving_ = false;  // the finish button was pressed: later taps do nothing
 };

@@ -1,15 +1,18 @@
 // The end of the stage: after the sixth piece, an interstitial (or the Finish
 // button), the curtain, and the hand-over to the live show.
 
+#include "ads/FullScreenRequest.h"
 #include "ads/AdsManagerMax.h"
 #include "ads/RemoteConfigManager.h"
 #include "characters/PlayerB.h"
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
+#include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
 #include "duel/UIPKCloseStage.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -36,12 +39,8 @@ void UIPKCloseStage::FinishAction() {
         return;
     }
     AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (ads && ads->IsLoaded()) {
-        Game().LoadingAds(true);
-        StartRoutine(LoadAds());
-    } else {
-        Load();
-    }
+    if (ads && ads->IsLoaded()) LeaveThroughInterstitial();
+    else Load();
 }
 
 void UIPKCloseStage::LoadScene() {
@@ -54,41 +53,22 @@ void UIPKCloseStage::LoadScene() {
         Load();
         return;
     }
-    Game().LoadingAds(true);
-    StartRoutine(LoadAds());
+    LeaveThroughInterstitial();
 }
 
-Routine UIPKCloseStage::LoadAds() {
-    co_await Wait(1);
-    Handle<UIPKCloseStage> self = this;
-    auto done = [self] {
+void UIPKCloseStage::LeaveThroughInterstitial() {
+    ads::CoverThenInterstitial(*this, std::string(Rules().finishPlacement), [self = Handle<UIPKCloseStage>(this)] {
         if (auto* s = self.Get()) s->Load();
-    };
-    auto fail = [self] {
-        if (auto* s = self.Get()) s->Load();
-        if (auto* gm = GameManager::Instance()) gm->LoadingAds(false);
-    };
-    auto shown = [] {
-        if (auto* gm = GameManager::Instance()) {
-            gm->LoadingAds(false);
-            AdsManagerMax::SetEvent3Mode(gm->modeCur, "finish_pk", "finish_live", "finish_special");
-        }
-    };
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (!ads) {
-        fail();
-        co_return;
-    }
-    ads->ShowInterstitialAd(done, fail, shown);
+    });
 }
 
 void UIPKCloseStage::Load() {
-    btnFinish->GetComponent<Button>()->interactable = false;
+    Require<Button>(btnFinish).interactable = false;
     engine().tweens().Scale(btnFinish, 0, 0.3f);
     StartRoutine(LoadUIPKLive());
     Game().isMixSkinDone = true;
-    if (isMainMode)
-        if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEvent("complete_fullskin");
+    if (const std::string_view complete = Rules().completeEvent; !complete.empty())
+        if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEvent(std::string(complete));
 }
 
 Routine UIPKCloseStage::LoadUIPKLive() {
@@ -97,13 +77,12 @@ Routine UIPKCloseStage::LoadUIPKLive() {
     co_await Wait(1.1f);
     Game().SetCurtainAnimation(GameManager::kCurtainOpenIdle, true);
     engine().trace().Write("curtain", {{"animation", GameManager::kCurtainOpenIdle}});
-    if (isMainMode) {
-        DelegateManager::DlgUIScreen(UIScreen::UIPKLiveMain);
+    const ModeRules& rules = Rules();
+    Game().Show(rules.showScreen);
+    if (rules.rivalOnStage) {
         auto* rival = playerB->GetComponentInChildren<PlayerB>();
         if (!rival) throw LookupError("the stage's rival has no PlayerB to dress");
         rival->SetSkinFail();
-    } else {
-        DelegateManager::DlgUIScreen(UIScreen::UIPKLive);
     }
     playerA->localScale = kShowScale;
     object()->SetActive(false);

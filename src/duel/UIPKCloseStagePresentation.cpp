@@ -9,17 +9,18 @@
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/PopupManager.h"
-#include "duel/EffectIconSkin.h"
-#include "duel/IconEffectMove.h"
 #include "duel/PopupSkinSuggest.h"
 #include "duel/UIPKCloseStage.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 #include "platform/Tweens.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "screens/EffectIconSkin.h"
+#include "screens/IconEffectMove.h"
 
 namespace stylora {
 namespace {
@@ -50,7 +51,7 @@ void UIPKCloseStage::SetIcon(int _topic, int _topicFail, int _ran, int ranF) {
     const Sprite* right = assets.At(_topicFail, ranF).sprSkins.at(slot).sprite;
     ShowPicture(imgIconLeft, left);
     ShowPicture(imgIconRight, right);
-    if (isMainMode) {
+    if (Rules().hostPair) {
         sprSkinL->sprite = left;
         sprSkinR->sprite = right;
     }
@@ -82,10 +83,10 @@ Routine UIPKCloseStage::HandleAnimLeftRightChar() {
     for (SceneObject* button : {btnLeft, btnRight}) engine().tweens().Scale(button, 1.2f, 0.3f).SetEase(Ease::OutBack);
 }
 
-Routine UIPKCloseStage::AnimLeftRight(bool state) {
-    Play(girlAnim, state ? "Left" : "Right");
+Routine UIPKCloseStage::AnimLeftRight(Side side) {
+    Play(girlAnim, side == Side::Left ? "Left" : "Right");
     co_await Wait(1);
-    EffectBtnLeftRight(state);
+    EffectBtnLeftRight(side);
     co_await Wait(1);
     Play(girlAnim, "Idle");
     co_await Wait(1);
@@ -123,30 +124,28 @@ void UIPKCloseStage::PlayBurst(SceneObject* burst) {
     }
 }
 
-void UIPKCloseStage::EffectBtnLeftRight(bool state) {
+void UIPKCloseStage::EffectBtnLeftRight(Side side) {
     iconEffectLeft->SetActive(false);
     iconEffectRight->SetActive(false);
     Handle<UIPKCloseStage> self = this;
-    ButtonEffect(state ? btnLeft : btnRight, [self, state] {
+    ButtonEffect(ButtonOn(side), [self, side] {
         UIPKCloseStage* s = self.Get();
         if (!s) return;
-        SceneObject* copy = state ? s->iconEffectLeft : s->iconEffectRight;
+        SceneObject* copy = side == Side::Left ? s->iconEffectLeft : s->iconEffectRight;
         copy->SetActive(true);
-        copy->GetComponent<IconEffectMove>()->Moving(s->count);
-        s->PlayBurst(state ? s->parBtnLeft : s->parBtnRight);
+        Require<IconEffectMove>(copy).Moving(s->count);
+        s->PlayBurst(s->BurstOn(side));
         s->PlayClip(&AudioManager::breakBubble);
     });
-    StartRoutine(EffectScaleBtn(state ? btnRight : btnLeft));
+    StartRoutine(EffectScaleBtn(Other(side)));
 }
 
-Routine UIPKCloseStage::EffectScaleBtn(SceneObject* obj) {
+// The other button shrinks away with its own burst.
+Routine UIPKCloseStage::EffectScaleBtn(Side side) {
     co_await Wait(0);
     Handle<UIPKCloseStage> self = this;
-    ButtonEffect(obj, [self, name = obj->name()] {
-        UIPKCloseStage* s = self.Get();
-        if (!s) return;
-        if (name == "BtnLeft") s->PlayBurst(s->parBtnLeft);
-        else if (name == "BtnRight") s->PlayBurst(s->parBtnRight);
+    ButtonEffect(ButtonOn(side), [self, side] {
+        if (UIPKCloseStage* s = self.Get()) s->PlayBurst(s->BurstOn(side));
     });
 }
 
@@ -155,12 +154,13 @@ Routine UIPKCloseStage::ResetLeft() { return ResetButton(btnLeft, true); }
 Routine UIPKCloseStage::ResetRight() { return ResetButton(btnRight, false); }
 
 Routine UIPKCloseStage::ResetButton(SceneObject* button, bool setsUpNextTurn) {
-    co_await Wait(isMainMode ? 0.f : 2.f);
+    const bool hostPair = Rules().hostPair;
+    co_await Wait(hostPair ? 0.f : 2.f);
     if (count == 6 && !finishRan_) FinishAction();
     parBtnLeft->SetActive(false);
     parBtnRight->SetActive(false);
     auto* group = button->GetComponent<AlphaGroup>();
-    if (isMainMode) {
+    if (hostPair) {
         button->localScale = {1.2f, 1.2f};
         group->alpha = 1;
         isChoose = false;

@@ -1,5 +1,5 @@
 #pragma once
-#include "duel/UIScreenBase.h"
+#include "screens/UIScreenBase.h"
 
 namespace stylora {
 

@@ -4,6 +4,7 @@
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/ModeRules.h"
 #include "duel/UIPKCloseStage.h"
 #include "platform/Errors.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -27,10 +28,10 @@ Routine UIWearFinish::LoadUIPKLive() {
     curtain->state().SetAnimation(0, GameManager::kCurtainClose, false);
     co_await Wait(0.8f);
     curtain->state().SetAnimation(0, GameManager::kCurtainOpenIdle, true);
-    DelegateManager::DlgUIScreen(UIScreen::UIPKLive);
+    RequireGame().Show(UIScreen::UIPKLive);
     playerA->localScale = UIPKCloseStage::kShowScale;
     playerB->localScale = UIPKCloseStage::kShowScale;
-    if (RequireGame().modeCur != ModePlay::MainMode) co_return;
+    if (!RulesOf(RequireGame().modeCur).rivalOnStage) co_return;
     auto* rival = playerB->GetComponentInChildren<PlayerB>();
     if (!rival) throw LookupError("the finish view's rival has no PlayerB to dress");
     rival->SetSkinFail();

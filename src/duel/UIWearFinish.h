@@ -1,6 +1,6 @@
 #pragma once
-#include "duel/UIScreenBase.h"
 #include "platform/Routine.h"
+#include "screens/UIScreenBase.h"
 
 namespace stylora {
 

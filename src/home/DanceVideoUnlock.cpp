@@ -59,7 +59,7 @@ void DanceVideoUnlock::UnlockDance(int id) {
     }
     if (RequireGame().testMode) Grant(id, false);
     LogEvent("ads_reward_dance_" + std::to_string(id) + "_click");
-    OfferRewardedVideo(Placement(id), [self = Handle<DanceVideoUnlock>(this), id] {
+    OfferRewardedVideo(*this, Placement(id), [self = Handle<DanceVideoUnlock>(this), id] {
         if (DanceVideoUnlock* panel = self.Get()) panel->Grant(id, true);
     });
 }

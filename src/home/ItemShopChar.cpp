@@ -42,7 +42,7 @@ void ItemShopChar::UnlockVideo() {
         }
         const std::string event = "ads_reward_topic_" + std::to_string(card->idTopic) + "char_" + std::to_string(card->idChar);
         if (RemoteConfigManager* remote = RemoteConfigManager::Instance()) remote->LogEvent(event + "_click");
-        OfferRewardedVideo(kPlacement, [self] {
+        OfferRewardedVideo(*card, kPlacement, [self] {
             if (ItemShopChar* c = self.Get()) c->Grant(true);
         });
     });

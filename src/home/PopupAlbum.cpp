@@ -6,6 +6,7 @@
 #include "core/PopupInit.h"
 #include "home/AlbumItem.h"
 #include "home/CardList.h"
+#include "platform/Require.h"
 #include "platform/ui/ScrollView.h"
 
 namespace stylora {
@@ -25,7 +26,7 @@ void PopupAlbum::SpawnChar() {
 
 void PopupAlbum::ExitDialog() {
     btnX->OnClick([self = Handle<PopupAlbum>(this)] {
-        if (PopupAlbum* album = self.Get()) album->object()->GetComponent<PopupInit>()->ExitDialog();
+        if (PopupAlbum* album = self.Get()) Require<PopupInit>(album->object()).ExitDialog();
     });
 }
 

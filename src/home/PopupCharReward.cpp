@@ -1,5 +1,6 @@
 #include "home/PopupCharReward.h"
 
+#include "ads/FullScreenRequest.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/ButtonClick.h"
 #include "characters/CombinedSkinCustom.h"
@@ -7,8 +8,8 @@
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/PopupInit.h"
-#include "home/AdGates.h"
 #include "platform/Engine.h"
+#include "platform/Require.h"
 #include "platform/skeleton/SkeletonRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -64,25 +65,24 @@ Routine PopupCharReward::ShowAnim(std::string dance) {
 
 void PopupCharReward::OnClickBuy() {
     if (!skinLock) return;
+    if (RequireGame().testMode) {
+        Grant(false);
+        return;
+    }
     Handle<PopupCharReward> self(this);
-    adgates::OfferRewardedVideo(
-        kPlacement,
-        [self] {
-            PopupCharReward* popup = self.Get();
-            if (!popup) return;
-            // Closed while the video played (no thanks tapped during the buy's press):
-            // the watched video still grants, without the hidden button's press.
-            if (!popup->btnBuy->object()->activeInHierarchy()) {
-                popup->Grant(true);
-                return;
-            }
-            popup->btnBuy->OnClick([self] {
-                if (PopupCharReward* p = self.Get()) p->Grant(true);
-            });
-        },
-        [self] {
-            if (PopupCharReward* popup = self.Get()) popup->Grant(false);
-        });
+    ads::OfferVideo({.placement = kPlacement, .owner = this, .onGranted = [self] {
+                         PopupCharReward* popup = self.Get();
+                         // Closed while the video played (no thanks tapped during the buy's press):
+                         // the watched video still grants, without the hidden button's press.
+                         if (!popup->btnBuy->object()->activeInHierarchy()) {
+                             popup->Grant(true);
+                             return;
+                         }
+                         popup->btnBuy->OnClick([self] {
+                             if (PopupCharReward* p = self.Get()) p->Grant(true);
+                         });
+                     },
+                     .onUnavailable = ads::ShowToast});
 }
 
 void PopupCharReward::Grant(bool fromVideo) {
@@ -94,7 +94,7 @@ void PopupCharReward::Grant(bool fromVideo) {
     DataManager& data = RequireData();
     std::vector<SkinOrders>& queue = data.playerData.skinsViewBundle;
     if (!queue.empty()) queue.erase(queue.begin());
-    object()->GetComponent<PopupInit>()->ExitDialogScale();
+    Require<PopupInit>(object()).ExitDialogScale();
     GameManager& game = RequireGame();
     game.PKUnlockCharFirst(skin.nameTopic);
     std::vector<int>& dances = data.playerData.danceId;
@@ -111,8 +111,8 @@ void PopupCharReward::ExitDialog() {
     btnClose->OnClick([self = Handle<PopupCharReward>(this)] {
         PopupCharReward* popup = self.Get();
         if (!popup) return;
-        adgates::LeaveThrough(*popup, "special_bundle", [self] {
-            if (PopupCharReward* p = self.Get()) p->object()->GetComponent<PopupInit>()->ExitDialog();
+        ads::LeaveThrough(*popup, "special_bundle", [self] {
+            if (PopupCharReward* p = self.Get()) Require<PopupInit>(p->object()).ExitDialog();
         });
     });
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/FullScreenRequest.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/ButtonClick.h"
 #include "characters/CombinedSkinCustom.h"
@@ -9,10 +10,11 @@
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/ModeRules.h"
 #include "core/PopupInit.h"
-#include "home/AdGates.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 #include "platform/ui/Animator.h"
 
 namespace stylora {
@@ -68,7 +70,7 @@ void PopupNewMode::ButtonClaim() {
 
 void PopupNewMode::LoadScene() {
     if (std::exchange(leaving_, true)) return;
-    adgates::LeaveThrough(*this, "start_special", [self = Handle<PopupNewMode>(this)] {
+    ads::LeaveThrough(*this, std::string(RulesOf(ModePlay::NewMode).startPlacement), [self = Handle<PopupNewMode>(this)] {
         if (PopupNewMode* popup = self.Get()) popup->LoadLevel();
     });
 }
@@ -82,8 +84,7 @@ void PopupNewMode::LoadLevel() {
     // is set too, so the stage's label and its start event name the topic.
     game.idTopic = kTopic;
     game.nameTopic = DataManager::GetNameTopic(kTopic);
-    DelegateManager::DlgUIScreen(UIScreen::UIWearClothes);
-    game.UIHome->SetActive(false);
+    game.Show(UIScreen::UIWearClothes);
     RequireData().skinAssets.At(kTopic, kRewardSkin).isLock = false;
     object()->SetActive(false);
 }
@@ -91,7 +92,7 @@ void PopupNewMode::LoadLevel() {
 void PopupNewMode::ExitDialog() {
     btnPlay->object()->SetActive(false);
     btnX->object()->SetActive(false);
-    object()->GetComponent<PopupInit>()->ExitDialog();
+    Require<PopupInit>(object()).ExitDialog();
 }
 
 }  // namespace stylora

@@ -10,6 +10,7 @@
 #include "home/AlbumItem.h"
 #include "home/PopupAlbum.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 
 namespace stylora {
 
@@ -75,6 +76,6 @@ void PopupSetCharBG::ExitDialog() {
     });
 }
 
-void PopupSetCharBG::Close() { object()->GetComponent<PopupInit>()->ExitDialog(); }
+void PopupSetCharBG::Close() { Require<PopupInit>(object()).ExitDialog(); }
 
 }  // namespace stylora

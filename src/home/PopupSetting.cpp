@@ -4,6 +4,7 @@
 #include "core/PlayerPrefManager.h"
 #include "core/PopupInit.h"
 #include "platform/Engine.h"
+#include "platform/Require.h"
 
 namespace stylora {
 
@@ -27,7 +28,7 @@ void PopupSetting::VibraClick() {
 
 void PopupSetting::ExitDialog() {
     btnX->OnClick([self = Handle<PopupSetting>(this)] {
-        if (PopupSetting* s = self.Get()) s->object()->GetComponent<PopupInit>()->ExitDialog();
+        if (PopupSetting* s = self.Get()) Require<PopupInit>(s->object()).ExitDialog();
     });
 }
 

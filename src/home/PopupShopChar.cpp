@@ -10,6 +10,7 @@
 #include "home/ItemShopChar.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 #include "platform/Resources.h"
 #include "platform/skeleton/SkeletonRenderer.h"
 #include "platform/ui/ScrollView.h"
@@ -47,7 +48,7 @@ void PopupShopChar::SpawnLevel() {
 
 void PopupShopChar::ExitDialog() {
     btnX->OnClick([self = Handle<PopupShopChar>(this)] {
-        if (PopupShopChar* shop = self.Get()) shop->object()->GetComponent<PopupInit>()->ExitDialog();
+        if (PopupShopChar* shop = self.Get()) Require<PopupInit>(shop->object()).ExitDialog();
     });
 }
 

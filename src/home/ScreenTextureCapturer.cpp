@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PngWriter.h"
 #include "platform/Renderer.h"
 #include "platform/Tweens.h"
 #include "platform/services/OutsideServices.h"
@@ -31,16 +32,14 @@ void ToastMessage(const char* text) {
     else ShowToast();
 }
 
-// "20260314-101502" in local time; a second photo in the same second gets "-2" and so on.
-std::filesystem::path FreePhotoPath(const std::filesystem::path& folder, double epochSeconds) {
+// "20260314-101502.png" in local time.
+std::string PhotoName(double epochSeconds) {
     const std::time_t now = static_cast<std::time_t>(epochSeconds);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::filesystem::path path = folder / (std::string(stamp) + ".png");
-    for (int n = 2; std::filesystem::exists(path); ++n) path = folder / (std::string(stamp) + "-" + std::to_string(n) + ".png");
-    return path;
+    return std::string(stamp) + ".png";
 }
 
 }  // namespace
@@ -91,7 +90,7 @@ Routine ScreenTextureCapturer::UpdateScreenshotTexture() {
         img->SetNativeSize();
         img->object()->localScale = {1, 1};
         engine().tweens().Scale(img->object(), kPhotoScale, kShowSeconds);
-        KeepPhoto(*renderer);
+        KeepPhoto();
 
         co_await Wait(kShowSeconds);
         bgShadown->SetActive(true);
@@ -122,25 +121,31 @@ bool ScreenTextureCapturer::ReadScreen(Renderer& renderer) {
     return true;
 }
 
-void ScreenTextureCapturer::KeepPhoto(Renderer& renderer) {
+void ScreenTextureCapturer::KeepPhoto() {
     photoPath_.clear();
-    std::string error;
+    if (auto* share = shareButton->GetComponent<ShareButton>()) share->photoPath.clear();
     const std::filesystem::path& data = engine().dataDir();
-    std::error_code ec;
-    if (data.empty()) {
-        error = "this run has no data folder";
-    } else if (std::filesystem::create_directories(data / kFolder, ec); ec) {
-        error = "cannot make " + (data / kFolder).string() + ": " + ec.message();
-    } else {
-        const double now = engine().services().epochAtStart + engine().time().realtime;
-        const std::filesystem::path path = FreePhotoPath(data / kFolder, now);
-        if (renderer.WritePng(photo_, path.string(), error)) photoPath_ = path;
-    }
-    if (photoPath_.empty()) {
-        Log::Warn("photo not kept: {}", error);
-        ToastMessage(kNotKept);
-    }
-    if (auto* share = shareButton->GetComponent<ShareButton>()) share->photoPath = photoPath_.string();
+    std::error_code ec;  // a folder the game may not read or search is a photo not kept, never a thrown step
+    if (data.empty()) return PhotoNotKept("this run has no data folder");
+    if (std::filesystem::create_directories(data / kFolder, ec); ec)
+        return PhotoNotKept("cannot make " + (data / kFolder).string() + ": " + ec.message());
+    const double now = engine().services().epochAtStart + engine().time().realtime;
+    // A second photo in the same second gets "-2" and so on.
+    const PngFileOptions options{.replace = false, .keepFreeBytes = kKeepFreeBytes};
+    engine().pngWriter().Write(photo_, data / kFolder / PhotoName(now), options,
+                               [self = Handle<ScreenTextureCapturer>(this)](const PngWriter::Result& written) {
+                                   ScreenTextureCapturer* c = self.Get();
+                                   if (!c) return;
+                                   if (written.path.empty()) return c->PhotoNotKept(written.error);
+                                   c->photoPath_ = written.path;
+                                   if (auto* share = c->shareButton->GetComponent<ShareButton>())
+                                       share->photoPath = written.path.string();
+                               });
+}
+
+void ScreenTextureCapturer::PhotoNotKept(const std::string& why) {
+    Log::Warn("photo not kept: {}", why);
+    ToastMessage(kNotKept);
 }
 
 }  // namespace stylora

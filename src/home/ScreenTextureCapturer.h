@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
     static constexpr float kPhotoScale = 0.6f, kShowSeconds = 0.3f, kShadeAlpha = 0.5f;
     static constexpr float kHomeButtonDelay = 1;
     static constexpr const char* kFolder = "photos";
+    // A photo never takes the disk's last megabytes: the next save needs them.
+    static constexpr uint64_t kKeepFreeBytes = 8ull << 20;
 
     STYLORA_FIELD(AlphaGroup*, bgImg) = nullptr;     // the photo frame
     STYLORA_FIELD(Image*, img) = nullptr;            // the photo
@@ -50,7 +53,7 @@ public:
     void ButtonCapture();
     // "<color=#D900AEFF>" + text + "</color>".
     static std::string ColorString(const std::string& text);
-    // Where the last photo was written; empty when none was.
+    // Where the last photo was written; empty when none was (yet).
     const std::filesystem::path& photoPath() const { return photoPath_; }
 
 protected:
@@ -64,8 +67,10 @@ private:
     // its height rounded down to a multiple of 8, the top rows that do not fit
     // left out. False when it cannot be drawn.
     bool ReadScreen(Renderer& renderer);
-    // Writes photo_ to photos/<date>-<time>.png; a toast when it cannot.
-    void KeepPhoto(Renderer& renderer);
+    // Writes photo_ to photos/<date>-<time>.png (in a window, while the show
+    // goes on); a toast when it cannot.
+    void KeepPhoto();
+    void PhotoNotKept(const std::string& why);
     Sprite photo_;
     std::filesystem::path photoPath_;
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/FullScreenRequest.h"
 #include "ads/AdsManagerAdmob.h"
 #include "ads/AdsManagerMax.h"
 #include "ads/RemoteConfigManager.h"
@@ -9,9 +10,9 @@
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
 #include "core/PopupManager.h"
-#include "home/AdGates.h"
 #include "home/Toast.h"
 #include "nativeads/NativeAdsUnitBase.h"
 #include "nativeads/VelmoraNativeAdsManager.h"
@@ -131,7 +132,7 @@ void UIHome::UpdateProgress() {
     if (data.level < 2 || imgFill->fillAmount >= kFull || !GameManager::isWin) return;
 
     // The bar starts where it stood before the game just played.
-    imgFill->fillAmount = static_cast<float>(data.fillNewMode - 1) / 3;
+    imgFill->fillAmount = (static_cast<float>(data.fillNewMode) - 1) / 3;
     const float target = imgFill->fillAmount + kThird;
     if (target >= kFull) RequireGame().NoClick->SetActive(true);
     engine().tweens().Fill(imgFill, target, kFillSeconds).Delay(kFillDelay).OnComplete([self = Handle<UIHome>(this)] {
@@ -154,15 +155,14 @@ void UIHome::Unlocked() {
 void UIHome::LoadScene() {
     if (std::exchange(leaving_, true)) return;
     if (btnNativePk) btnNativePk->SetActive(false);
-    adgates::LeaveThrough(*this, "start_pk", [self = Handle<UIHome>(this)] {
+    ads::LeaveThrough(*this, std::string(RulesOf(ModePlay::MainMode).startPlacement), [self = Handle<UIHome>(this)] {
         if (UIHome* home = self.Get()) home->StartDuel();
     });
 }
 
 void UIHome::StartDuel() {
     RequireGame().modeCur = ModePlay::MainMode;
-    LeaveHome();
-    DelegateManager::DlgUIScreen(UIScreen::UIPK);
+    LeaveHome(UIScreen::UIPK);
     LogEvent("start_game_pk");
     engine().prefs().SetInt(PlayerPrefManager::TutPK, 1);
 }
@@ -173,7 +173,7 @@ void UIHome::LiveModeClick() {
         StartRoutine(StartLive());
         return;
     }
-    adgates::LeaveThrough(*this, "start_live", [self = Handle<UIHome>(this)] {
+    ads::LeaveThrough(*this, std::string(RulesOf(ModePlay::LiveMode).startPlacement), [self = Handle<UIHome>(this)] {
         if (UIHome* home = self.Get()) home->StartLiveAfterPress();
     });
 }
@@ -196,8 +196,7 @@ Routine UIHome::StartLive() {
     game.idTopic = engine().random().Int(0, 6);
     game.nameTopic = DataManager::GetNameTopic(game.idTopic);
     game.modeCur = ModePlay::LiveMode;
-    LeaveHome();
-    DelegateManager::DlgUIScreen(UIScreen::UIWearClothes);
+    LeaveHome(UIScreen::UIWearClothes);
     LogEvent("start_game_live");
     engine().prefs().SetInt(PlayerPrefManager::TutBubble, 1);
 }
@@ -205,17 +204,16 @@ Routine UIHome::StartLive() {
 void UIHome::LoadUIClothes() {
     GameManager& game = RequireGame();
     game.modeCur = ModePlay::MainMode;
-    LeaveHome();
     game.idTopic = engine().random().Int(0, 6);
     game.nameTopic = DataManager::GetNameTopic(game.idTopic);
-    DelegateManager::DlgUIScreen(UIScreen::UIWearClothesMain);
+    LeaveHome(UIScreen::UIWearClothesMain);
     LogEvent("start_game_pk");
     engine().prefs().SetInt(PlayerPrefManager::TutPK, 1);
 }
 
-void UIHome::LeaveHome() {
-    object()->SetActive(false);
+void UIHome::LeaveHome(UIScreen next) {
     player->SetActive(false);
+    RequireGame().Show(next);
 }
 
 void UIHome::ShowPopupNewMode() { RequirePopups().SpawnPopup(PopupType::PopupNewMode); }

@@ -1,7 +1,7 @@
 #pragma once
-#include "duel/UIScreenBase.h"
 #include "platform/Handle.h"
 #include "platform/RunState.h"
+#include "screens/UIScreenBase.h"
 
 namespace stylora {
 
@@ -87,7 +87,7 @@ private:
     void Unlocked();
     void ShowTutorial(int overlayOrder, SceneObject* button, int buttonOrder, SceneObject* hand);
     void ShowNative(bool pk, bool live);
-    void LeaveHome();
+    void LeaveHome(UIScreen next);
     // True once a mode entry was pressed, until the home shows again: a second
     // press (the loading cover goes a frame before the ad's screen comes) would
     // start the mode at once and again when the ad closes.

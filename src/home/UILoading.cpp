@@ -27,12 +27,13 @@ Routine UILoading::FillSequence() {
 }
 
 void UILoading::StartFill() {
-    const int setting = engine().prefs().GetInt(PlayerPrefManager::TimeFill);
+    const IntKey key = PlayerPrefManager::TimeFill;
+    const int setting = engine().prefs().GetInt(key);
     // A value outside its range (stored by an older version) would keep the bar up for ever.
-    if (!remote_range::kTimeFill.Holds(setting))
-        Log::Warn("\"TimeFill\" = {} is outside {} to {} s; the bar fills in {} s", setting, remote_range::kTimeFill.min,
-                  remote_range::kTimeFill.max, kDefaultFillSeconds);
-    timeFill = setting != 0 && remote_range::kTimeFill.Holds(setting) ? static_cast<float>(setting) : kDefaultFillSeconds;
+    if (!key.remote.Holds(setting))
+        Log::Warn("\"TimeFill\" = {} is outside {} to {} s; the bar fills in {} s", setting, key.remote.min,
+                  key.remote.max, kDefaultFillSeconds);
+    timeFill = setting != 0 && key.remote.Holds(setting) ? static_cast<float>(setting) : kDefaultFillSeconds;
     Handle<UILoading> self(this);
     engine().tweens().MoveLocal(pen, {kPenTargetX, pen->localPosition.y}, timeFill);
     engine().tweens().Fill(foreground, 1, timeFill).OnComplete([self] {

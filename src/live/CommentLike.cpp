@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "live/Carried.h"
+#include "platform/Require.h"
 #include "live/CommentItem.h"
 #include "platform/Engine.h"
 #include "platform/Tweens.h"
@@ -21,7 +21,7 @@ Routine CommentLike::LiveComment() {
                 engine().tweens().MoveLocal(row, {row->localPosition.x, row->localPosition.y + kRowStep}, kMoveSeconds);
             }
             ranComment = engine().random().Index(static_cast<int>(listItemLikes.size()));
-            live::Carried<CommentItem>(listItemComment.at(i)).SetContent(listItemLikes[static_cast<size_t>(ranComment)].txtComment, listIconEmoij, listIconFan);
+            Require<CommentItem>(listItemComment.at(i)).SetContent(listItemLikes[static_cast<size_t>(ranComment)].txtComment, listIconEmoij, listIconFan);
             co_await Wait(0);
         }
         co_await Wait(kCycleSeconds);

@@ -13,7 +13,7 @@
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/PlayerPrefManager.h"
-#include "live/Carried.h"
+#include "platform/Require.h"
 #include "live/NumberCounter.h"
 #include "platform/Engine.h"
 #include "platform/Tweens.h"
@@ -30,7 +30,7 @@ STYLORA_FIELD_TABLE(UIPKLive)
 
 GameManager& UIPKLive::Game() { return RequireGame(); }
 DataManager& UIPKLive::Data() { return RequireData(); }
-ModePlay UIPKLive::Mode() const { return Game().modeCur; }
+const ModeRules& UIPKLive::Rules() const { return RulesOf(Game().modeCur); }
 
 void UIPKLive::OnCreate() {
     UIScreenBase::OnCreate();
@@ -39,20 +39,13 @@ void UIPKLive::OnCreate() {
 
 void UIPKLive::OnEnable() {
     instance_ = this;
-    uiScreen_ = DelegateManager::dlgUIScreen.Add(this, &UIPKLive::SetStateUIScreen);
     if (showWorld) showWorld->SetActive(true);
 }
 
 void UIPKLive::OnDisable() {
-    uiScreen_.Reset();
     if (showWorld) showWorld->SetActive(false);
     // The character highlight belongs to the show.
     if (GameManager* gm = GameManager::Instance(); gm && gm->effectChar) gm->effectChar->SetActive(false);
-}
-
-// Another screen raised while the show is up ends the show.
-void UIPKLive::SetStateUIScreen(UIScreen _uiScreen) {
-    if (_uiScreen != uiScreen) object()->SetActive(false);
 }
 
 void UIPKLive::LogEvent(const std::string& name) {
@@ -63,7 +56,7 @@ void UIPKLive::OnStart() {
     UIScreenBase::OnStart();
     GameManager& gm = Game();
     // The rival waits off stage until the countdown ends.
-    if (Mode() == ModePlay::MainMode) playerB->localScale = {0, 0};
+    if (Rules().rivalOnStage) playerB->localScale = {0, 0};
     StartRoutine(WaitPlayerB());
     if (!gm.testMode) {
         AdsManagerMax* max = AdsManagerMax::Instance();
@@ -79,12 +72,13 @@ void UIPKLive::OnStart() {
     LogEvent("screen_pk");
     StartRoutine(SetComment());
     HandeModePlay();
-    barName->SetActive(Mode() == ModePlay::MainMode);
+    barName->SetActive(Rules().rivalOnStage);
 }
 
 void UIPKLive::HandeModePlay() {
     GameManager& gm = Game();
-    const bool duel = Mode() == ModePlay::MainMode;
+    const ModeRules& rules = Rules();
+    const bool duel = rules.rivalOnStage;
     playerB->SetActive(duel);
     waitPlayerB->SetActive(duel);
     // Alone on stage: no rival's bar or points for someone who is not there.
@@ -95,7 +89,7 @@ void UIPKLive::HandeModePlay() {
         gm.effectChar->SetAnchoredPosition(kEffectCharAt);
     }
     gm.effectChar->SetActive(true);
-    if (Mode() == ModePlay::NewMode) uiWin->GetChild(2)->SetActive(true);
+    if (rules.winBanner) uiWin->GetChild(2)->SetActive(true);
 }
 
 Routine UIPKLive::SetComment() {
@@ -107,7 +101,7 @@ Routine UIPKLive::SetComment() {
 
 Routine UIPKLive::WaitPlayerB() {
     co_await Wait(kStepSeconds);
-    if (Mode() == ModePlay::MainMode) {
+    if (Rules().rivalOnStage) {
         for (const char* left : {"0:02", "0:01", "0:00"}) {
             txtTimeWait->text = left;
             co_await Wait(kStepSeconds);
@@ -158,14 +152,14 @@ void UIPKLive::LoadAmountLikeView() {
 }
 
 void UIPKLive::SetAnimators(bool on) {
-    for (SceneObject* badge : {View, Heart}) live::Carried<Animator>(badge).SetEnabled(on);
+    for (SceneObject* badge : {View, Heart}) Require<Animator>(badge).SetEnabled(on);
 }
 
 void UIPKLive::TapClick() { StartRoutine(TapToDance()); }
 
 Routine UIPKLive::TapToDance() {
     SceneObject* background = Backgrounds.at(static_cast<size_t>(Game().idTopic));
-    Animator& bounce = live::Carried<Animator>(background);
+    Animator& bounce = Require<Animator>(background);
     bounce.SetEnabled(true);
     btnTap->interactable = false;
     co_await Wait(0.2f);
@@ -175,7 +169,7 @@ Routine UIPKLive::TapToDance() {
 
 void UIPKLive::SetLayerPlayer(bool isPlayerA) {
     SceneObject* winner = isPlayerA ? playerA : playerB;
-    live::Carried<SkeletonAnimation>(winner->GetChild(0)).sortingOrder += 3;
+    Require<SkeletonAnimation>(winner->GetChild(0)).sortingOrder += 3;
 }
 
 }  // namespace stylora

@@ -1,14 +1,16 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/GameTypes.h"
+#include "core/ModeRules.h"
 #include "core/PlayerRecords.h"
-#include "duel/UIScreenBase.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/RunState.h"
 #include "platform/Subscription.h"
+#include "screens/UIScreenBase.h"
 
 namespace stylora {
 
@@ -107,7 +109,6 @@ public:
     void HandeModePlay();
     void LoadAmountLikeView();
     void LoadData();
-    void SetStateUIScreen(UIScreen _uiScreen);
 
     // The right picks a mode needs for a win: 6 in the special mode, else 3.
     static int Threshold(ModePlay mode);
@@ -135,20 +136,19 @@ private:
     Routine HandlePointPK();
     Routine FillSliderAdd(Slider* slider, float amount);
     Routine FillSliderSub(Slider* slider, float amount);
-    Routine LoadAds();
     Routine LoadUIPKLive();
     Routine Result();
     Routine AfterResult();
 
     static GameManager& Game();
     static DataManager& Data();
-    ModePlay Mode() const;
+    const ModeRules& Rules() const;
     void ChooseDance();
     void MoveBars();
     void ShowVerdict(bool playerWon);
     void StoreAlbumEntry();
     void Pulse(SceneObject* button);
-    void LogFlow(const char* name);
+    void LogFlow(std::string_view name);
     void LogEvent(const std::string& name);
     void SetAnimators(bool on);
     // The special mode's reward look set (Fairy Tale's fourth).
@@ -156,7 +156,6 @@ private:
     static void EarnSpecialMode();
 
     static inline RunState<Handle<UIPKLive>> instance_;
-    Subscription uiScreen_;
     bool leaving_ = false;
 };
 

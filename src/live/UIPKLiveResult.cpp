@@ -1,18 +1,18 @@
 // The end of the show: the verdict, the step after it by mode, the album
 // entry, leaving (with its interstitial), the reload and the special-mode pass.
-#include "ads/AdsManagerMax.h"
+#include "ads/FullScreenRequest.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/AudioManager.h"
 #include "audio/ButtonClick.h"
 #include "core/DataManager.h"
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
+#include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
-#include "duel/UIPKCloseStage.h"
-#include "live/Carried.h"
 #include "live/UIPKLive.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
 #include "platform/ui/AlphaGroup.h"
@@ -39,14 +39,14 @@ void PlayClip(std::string AudioManager::*clip) {
 
 }  // namespace
 
-int UIPKLive::Threshold(ModePlay mode) { return mode == ModePlay::NewMode ? 6 : 3; }
+int UIPKLive::Threshold(ModePlay mode) { return RulesOf(mode).winThreshold; }
 
 Routine UIPKLive::Result() {
     select->SetActive(false);
     btnTap->object()->SetActive(false);
     SetAnimators(false);
     GameManager& gm = Game();
-    const int threshold = Threshold(Mode());
+    const int threshold = Rules().winThreshold;
     if (DataManager::isClaimSkin) gm.amountRight = 6;
     engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);
     ShowVerdict(gm.amountRight >= threshold);
@@ -65,11 +65,10 @@ void UIPKLive::ShowVerdict(bool playerWon) {
     tweens.Scale(winner, kWinnerScale, kVerdictSeconds);
     tweens.Scale(loser, kLoserScale, kVerdictSeconds);
     SetLayerPlayer(playerWon);
-    const bool duel = Mode() == ModePlay::MainMode;
+    const ModeRules& rules = Rules();
     // Alone on stage a loss names nobody: the rival it would name is not there.
-    txtPlayerWin->text = playerWon ? "You Win" : duel ? gm.namePlayer + " Win" : kSoloLoss;
-    if (playerWon) LogEvent(duel ? "player_win" : "special_mode_win");
-    else LogEvent(duel ? "player_lose" : "special_mode_lose");
+    txtPlayerWin->text = playerWon ? "You Win" : rules.rivalOnStage ? gm.namePlayer + " Win" : kSoloLoss;
+    LogEvent(std::string(playerWon ? rules.winEvent : rules.loseEvent));
     PlayClip(playerWon ? &AudioManager::win : &AudioManager::sad);
     (playerWon ? uiWin : uiLose)->SetActive(true);
     winlose = playerWon ? 1 : 2;
@@ -78,9 +77,10 @@ void UIPKLive::ShowVerdict(bool playerWon) {
 
 Routine UIPKLive::AfterResult() {
     GameManager& gm = Game();
-    switch (Mode()) {
-        case ModePlay::NewMode:
-            if (gm.amountRight < Threshold(ModePlay::NewMode)) {
+    const ModeRules& rules = Rules();
+    switch (rules.ending) {
+        case ShowEnding::PassOffer:
+            if (gm.amountRight < rules.winThreshold) {
                 Pulse(btnPassed);
                 LockSpecialReward(true);
                 co_await Wait(1);
@@ -88,33 +88,29 @@ Routine UIPKLive::AfterResult() {
                 EarnSpecialMode();
             }
             Pulse(btnHome);
-            LogFlow("game_special_details");
             break;
-        case ModePlay::MainMode:
+        case ShowEnding::RewardTrack:
             Pulse(btnHome);
-            LogFlow("game_pk_details");
             break;
-        case ModePlay::LiveMode: {
+        case ShowEnding::Photo: {
             // The result line goes with its ribbon.
             for (SceneObject* o : {uiLose, uiWin, comment, txtPlayerWin->object()}) o->SetActive(false);
             // The photo step calls ShowBtnHome once the framed photo is shown.
             UITakePicture->object()->SetActive(true);
             engine().tweens().Fade(UITakePicture, 1, kPulseSeconds);
-            LogFlow("game_live_details");
             break;
         }
     }
+    LogFlow(rules.flowEvent);
     if (!DataManager::isClaimSkin && !DataManager::isUnlockCharFirst) StoreAlbumEntry();
     Data().SavePlayerData();
 }
 
 void UIPKLive::StoreAlbumEntry() {
-    UIPKCloseStage* stage = UIPKCloseStage::Instance();
-    if (!stage) throw LookupError("no dress-up stage holds the look of this show");
     std::vector<std::string>& skins = Data().playerData.skins;
     playerSkin = PlayerSkins{};
     for (size_t i = 0; i < skins.size(); ++i) {
-        skins[i] = stage->skinsTemp.at(i);
+        skins[i] = Game().session.worn.at(i);
         playerSkin.skins.push_back(skins[i]);
     }
     playerSkin.idDance = Game().danceId;
@@ -122,21 +118,21 @@ void UIPKLive::StoreAlbumEntry() {
 }
 
 void UIPKLive::Pulse(SceneObject* button) {
-    live::Carried<Animator>(button).SetEnabled(true);
+    Require<Animator>(button).SetEnabled(true);
     Handle<SceneObject> target(button);
     engine().tweens().Scale(button, kPulseScale, kPulseSeconds).SetEase(Ease::InBack).OnComplete([target] {
         SceneObject* o = target.Get();
         if (!o) return;
         o->localScale = {1, 1};
-        live::Carried<Animator>(o).SetEnabled(false);
+        Require<Animator>(o).SetEnabled(false);
     });
 }
 
 void UIPKLive::ShowBtnHome() { Pulse(btnHome); }
 
-void UIPKLive::LogFlow(const char* name) {
+void UIPKLive::LogFlow(std::string_view name) {
     GameManager& gm = Game();
-    if (auto* analytics = Analytics()) analytics->LogEventFlowGame(name, winlose, gm.nameTopic, gm.idChar1, gm.danceId);
+    if (auto* analytics = Analytics()) analytics->LogEventFlowGame(std::string(name), winlose, gm.nameTopic, gm.idChar1, gm.danceId);
 }
 
 void UIPKLive::LockSpecialReward(bool locked) { Data().skinAssets.At(kSpecialTopic, kSpecialLookSet).isLock = locked; }
@@ -150,37 +146,9 @@ void UIPKLive::LoadScene() {
     // One press leaves; a second tap while the ad is prepared does nothing.
     if (leaving_) return;
     leaving_ = true;
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (Game().testMode || !ads || !ads->IsLoaded()) {
-        LoadData();
-        return;
-    }
-    Game().LoadingAds(true);
-    StartRoutine(LoadAds());
-}
-
-Routine UIPKLive::LoadAds() {
-    co_await Wait(1);
-    Handle<UIPKLive> self(this);
-    auto done = [self] {
+    ads::LeaveThrough(*this, std::string(Rules().winPlacement), [self = Handle<UIPKLive>(this)] {
         if (UIPKLive* show = self.Get()) show->LoadData();
-    };
-    auto fail = [self] {
-        if (GameManager* gm = GameManager::Instance()) gm->LoadingAds(false);
-        if (UIPKLive* show = self.Get()) show->LoadData();
-    };
-    auto shown = [] {
-        if (GameManager* gm = GameManager::Instance()) {
-            gm->LoadingAds(false);
-            AdsManagerMax::SetEvent3Mode(gm->modeCur, "win_pk", "win_live", "win_special");
-        }
-    };
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (!ads) {
-        fail();
-        co_return;
-    }
-    ads->ShowInterstitialAd(done, fail, shown);
+    });
 }
 
 void UIPKLive::LoadData() {
@@ -188,34 +156,33 @@ void UIPKLive::LoadData() {
     DataManager& data = Data();
     PlayerData& player = data.playerData;
     RemoteConfigManager* analytics = Analytics();
-    live::Carried<Button>(btnHome).interactable = false;
+    Require<Button>(btnHome).interactable = false;
     gm.isMixSkinDone = false;
-    switch (Mode()) {
-        case ModePlay::LiveMode:
+    switch (Rules().ending) {
+        case ShowEnding::Photo:
             if (analytics) analytics->SetUserLevelLive(player.level_live);
             if (player.level_live <= 20) LogEvent("level_live_" + std::to_string(player.level_live));
-            player.level_live += 1;
+            player.level_live = PlayerData::Raised(player.level_live);
             data.SavePlayerData();
             StartRoutine(LoadUIPKLive());
             break;
-        case ModePlay::NewMode:
+        case ShowEnding::PassOffer:
             StartRoutine(LoadUIPKLive());
             LogEvent("back_home_special_mode");
             GameManager::isWin = true;
             return;
-        case ModePlay::MainMode:
+        case ShowEnding::RewardTrack:
             if (analytics) analytics->SetUserLevel(player.level);
             if (player.level <= 20) LogEvent("level_" + std::to_string(player.level));
-            player.level += 1;
-            player.fillNewMode += 1;
+            player.level = PlayerData::Raised(player.level);
+            player.fillNewMode = PlayerData::Raised(player.fillNewMode);
             LogEvent("back_home");
             data.SavePlayerData();
             if (player.idRewardCur > 2 || DataManager::isClaimSkin || DataManager::isUnlockCharFirst) {
                 StartRoutine(LoadUIPKLive());
             } else {
                 // Leaves the show first, so nothing of it runs on behind the reward screen.
-                object()->SetActive(false);
-                DelegateManager::DlgUIScreen(UIScreen::UIWinReward);
+                gm.Show(UIScreen::UIWinReward);
             }
             break;
     }
@@ -243,9 +210,9 @@ Routine UIPKLive::LoadUIPKLive() {
 }
 
 void UIPKLive::PassedOnClick() {
-    const bool special = Mode() == ModePlay::NewMode;
+    const bool special = Rules().ending == ShowEnding::PassOffer;
     if (special) LogEvent("ads_reward_pass_special_mode_click");
-    live::Carried<ButtonClick>(btnPassed).OnClick([self = Handle<UIPKLive>(this), special] {
+    Require<ButtonClick>(btnPassed).OnClick([self = Handle<UIPKLive>(this), special] {
         UIPKLive* show = self.Get();
         if (!show) return;
         if (show->Game().testMode) {
@@ -254,28 +221,21 @@ void UIPKLive::PassedOnClick() {
             EarnSpecialMode();
             return;
         }
-        if (auto* analytics = Analytics()) analytics->LogEventVideoPara("video_reward", 1, kPassPlacement);
-        AdsManagerMax* ads = AdsManagerMax::Instance();
-        if (!ads) return;
-        ads->ShowRewardedAd(
-            [self, special] {
-                UIPKLive* s = self.Get();
-                if (!s) return;
-                s->StartRoutine(s->LoadUIPKLive());
-                EarnSpecialMode();
-                if (special) {
-                    s->LogEvent("ads_reward_pass_special_mode_show");
-                    if (auto* analytics = Analytics()) analytics->LogEventVideoPara("video_reward", 3, kPassPlacement);
-                }
-                s->LockSpecialReward(false);
-            },
-            [] {
-                if (GameManager* gm = GameManager::Instance()) gm->toast->SetActive(true);
-            },
-            [] {
-                AdsManagerMax::type_reward = kPassPlacement;
-                if (auto* analytics = Analytics()) analytics->LogEventVideoPara("video_reward", 2, kPassPlacement);
-            });
+        ads::OfferVideo({.placement = kPassPlacement,
+                         .owner = show,
+                         .onGranted =
+                             [self, special] {
+                                 UIPKLive* s = self.Get();
+                                 s->StartRoutine(s->LoadUIPKLive());
+                                 EarnSpecialMode();
+                                 if (special) {
+                                     s->LogEvent("ads_reward_pass_special_mode_show");
+                                     if (auto* analytics = Analytics())
+                                         analytics->LogEventVideoPara("video_reward", 3, kPassPlacement);
+                                 }
+                                 s->LockSpecialReward(false);
+                             },
+                         .onUnavailable = ads::ShowToast});
     });
 }
 

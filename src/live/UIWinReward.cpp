@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ads/AdsManagerMax.h"
+#include "ads/FullScreenRequest.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/ButtonClick.h"
 #include "characters/CombinedSkinCustom.h"
@@ -10,16 +10,16 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
-#include "duel/IconEffectMove.h"
-#include "live/Carried.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/IconEffectMove.h"
 
 namespace stylora {
 namespace {
@@ -64,7 +64,7 @@ void UIWinReward::OnStart() {
         return;
     }
     const SkinPicture& piece = lookSet.sprSkins.at(static_cast<size_t>(collected));
-    Image& icon = live::Carried<Image>(iconMove);
+    Image& icon = Require<Image>(iconMove);
     icon.sprite = piece.sprite ? piece.sprite : engine().sprites().Find(PieceSpriteName(lookSet.nameTopic, piece.name));
     icon.SetNativeSize();
     EffectMove();
@@ -87,7 +87,7 @@ void UIWinReward::EffectMove() {
     Handle<SceneObject> icon(iconMove);
     const int slot = Data().playerData.countSkinReward + 1;
     engine().tweens().Scale(iconMove, 2, 0.3f).SetEase(Ease::InOutBack).Delay(0.5f).OnComplete([icon, slot] {
-        if (SceneObject* o = icon.Get()) live::Carried<IconEffectMove>(o).Moving(slot);
+        if (SceneObject* o = icon.Get()) Require<IconEffectMove>(o).Moving(slot);
     });
     StartRoutine(SetFillChar());
 }
@@ -139,23 +139,13 @@ void UIWinReward::BtnUnlockClick() {
         UnlockGranted(false);
         return;
     }
-    VideoEvent(1);
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (!ads) return;
-    Handle<UIWinReward> self(this);
-    ads->ShowRewardedAd(
-        [self] {
-            if (UIWinReward* screen = self.Get()) {
-                screen->UnlockGranted(true);
-            }
-        },
-        [] {
-            if (GameManager* gm = GameManager::Instance()) gm->toast->SetActive(true);
-        },
-        [] {
-            AdsManagerMax::type_reward = kRewardPlacement;
-            VideoEvent(2);
-        });
+    ads::OfferVideo({.placement = kRewardPlacement,
+                     .owner = this,
+                     .onGranted =
+                         [self = Handle<UIWinReward>(this)] {
+                             if (UIWinReward* screen = self.Get()) screen->UnlockGranted(true);
+                         },
+                     .onUnavailable = ads::ShowToast});
 }
 
 // The video (or the developer switch) opens the whole look set at once.
@@ -163,7 +153,7 @@ void UIWinReward::BtnUnlockClick() {
 void UIWinReward::UnlockGranted(bool byVideo) {
     if (previewStarted_) return;
     previewStarted_ = true;
-    live::Carried<ButtonClick>(btnUnlock).OnClick([self = Handle<UIWinReward>(this), byVideo] {
+    Require<ButtonClick>(btnUnlock).OnClick([self = Handle<UIWinReward>(this), byVideo] {
         UIWinReward* screen = self.Get();
         if (!screen) return;
         screen->HideOffer();
@@ -209,7 +199,7 @@ void UIWinReward::SetSkins(int id) {
 
 void UIWinReward::BtnClaimClick() {
     if (claimed_) return;
-    live::Carried<ButtonClick>(btnClaim).OnClick([self = Handle<UIWinReward>(this)] {
+    Require<ButtonClick>(btnClaim).OnClick([self = Handle<UIWinReward>(this)] {
         if (UIWinReward* screen = self.Get()) screen->TapToClose();
     });
 }
@@ -226,7 +216,7 @@ void UIWinReward::TapToClose() {
     const TopicUnlock& reward = CurrentReward();
     data.skinAssets.At(reward.idTopic, reward.idChar).isLock = false;
     player.countSkinReward = 0;
-    live::Carried<Button>(txtNoThanks).interactable = false;
+    Require<Button>(txtNoThanks).interactable = false;
     DataManager::isClaimSkin = true;
     SetSkinPlayerB();
     data.SavePlayerData();
@@ -251,35 +241,9 @@ void UIWinReward::SetSkinPlayerB() {
 void UIWinReward::LoadScene() {
     if (leaving_ || claimed_) return;
     leaving_ = true;
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (Game().testMode || !ads || !ads->IsLoaded()) {
-        StartRoutine(LoadUIPKLive());
-        return;
-    }
-    Game().LoadingAds(true);
-    StartRoutine(LoadAds());
-}
-
-Routine UIWinReward::LoadAds() {
-    co_await Wait(1);
-    Handle<UIWinReward> self(this);
-    auto done = [self] {
+    ads::LeaveThrough(*this, "finish_ui_reward", [self = Handle<UIWinReward>(this)] {
         if (UIWinReward* screen = self.Get()) screen->StartRoutine(screen->LoadUIPKLive());
-    };
-    auto fail = [self] {
-        if (GameManager* gm = GameManager::Instance()) gm->LoadingAds(false);
-        if (UIWinReward* screen = self.Get()) screen->StartRoutine(screen->LoadUIPKLive());
-    };
-    auto shown = [] {
-        if (GameManager* gm = GameManager::Instance()) gm->LoadingAds(false);
-        AdsManagerMax::type_inter = "finish_ui_reward";
-    };
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (!ads) {
-        fail();
-        co_return;
-    }
-    ads->ShowInterstitialAd(done, fail, shown);
+    });
 }
 
 Routine UIWinReward::LoadUIPKLive() {

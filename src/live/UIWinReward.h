@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "duel/UIScreenBase.h"
 #include "platform/Handle.h"
 #include "platform/Sprite.h"
+#include "screens/UIScreenBase.h"
 
 namespace stylora {
 
@@ -63,7 +63,6 @@ protected:
 private:
     Routine SetFillChar();
     Routine LoadClaimFull();
-    Routine LoadAds();
     Routine LoadUIPKLive();
     void FillDone(int percent);
     void ShowPreview();

@@ -7,6 +7,7 @@
 #include "platform/AudioClips.h"
 #include "platform/Device.h"
 #include "platform/DiskCache.h"
+#include "platform/PngWriter.h"
 #include "platform/Errors.h"
 #include "platform/Input.h"
 #include "platform/Invoker.h"
@@ -52,6 +53,7 @@ Engine::Engine(Options options)
         sprites_->SetDiskCache(cache);
         clips_->SetDiskCache(cache);
     }
+    pngWriter_ = std::make_unique<PngWriter>(*queue_);
     services_ = std::make_unique<OutsideServices>();
     // What an operator wants in the trace from the engine itself.
     prefs_->SetWriteListener([this](std::string_view key, const PrefValue& value) {
@@ -293,7 +295,6 @@ void Engine::Step(float realDt) {
     invoker_->Advance(time_.deltaTime);
     if (renderer_) GuardFast("drawing", [this] { renderer_->Draw(*this); });
     routines_->ResumeEndOfFrame();
-    input_->EndFrame();
     FlushDestroys();
     CompactUpdateList();
     inFrame_ = false;
@@ -303,6 +304,7 @@ void Engine::Step(float realDt) {
         pendingScene_.clear();
         LoadSceneNow(scene);
     }
+    input_->EndFrame();  // after the destroys: the next hit test builds its list anew
 }
 
 void Engine::Run(float seconds, float frameDt) {

@@ -26,6 +26,7 @@ class MainThreadQueue;
 class ObjectPools;
 class OutsideServices;
 class Physics2D;
+class PngWriter;
 class Renderer;
 class Resources;
 class RoutineScheduler;
@@ -76,6 +77,7 @@ public:
     Physics2D& physics() { return *physics_; }
     // Ads, consent, analytics, remote values and the rest from outside.
     OutsideServices& services() { return *services_; }
+    PngWriter& pngWriter() { return *pngWriter_; }
     // What the game's statics hold in this run (see RunState).
     RunStateStore& runState() { return runState_; }
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
@@ -187,6 +189,7 @@ private:
     bool appFocused_ = true;
     bool appPaused_ = false;
     Subscription logListener_;
+    std::unique_ptr<PngWriter> pngWriter_;  // finishes its writes before the queue goes
     std::unique_ptr<OutsideServices> services_;  // last: goes first, before the queue
 };
 

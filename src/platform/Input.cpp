@@ -55,11 +55,20 @@ bool Within(const SceneObject* o, const SceneObject* root) {
 
 const DrawList& Input::Fresh() {
     list_.Build(engine_);
+    builtFrame_ = engine_.time().frameCount;
+    stale_ = false;
     return list_;
 }
 
-Input::TapResult Input::HitTest(Vec2 point) {
-    auto& items = Fresh().items();
+const DrawList& Input::FrameList() {
+    if (stale_ || engine_.time().frameCount != builtFrame_) return Fresh();
+    return list_;
+}
+
+Input::TapResult Input::HitTest(Vec2 point) { return HitTestIn(Fresh(), point); }
+
+Input::TapResult Input::HitTestIn(const DrawList& list, Vec2 point) {
+    auto& items = list.items();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (!it->raycastable || !CatchesTaps(*it->object) || !Inside(*it, point)) continue;
         SceneObject* hit = it->object;
@@ -131,19 +140,24 @@ Input::TapResult Input::Deliver(const TapResult& hit, Vec2 point) {
 }
 
 Input::TapResult Input::Tap(Vec2 point) {
-    PointerDown(point);
-    TapResult hit = HitTest(point);
+    const DrawList& list = Fresh();
+    Press(list, point);
+    TapResult hit = HitTestIn(list, point);
     held_ = false;
     downHit_ = {};
     dragTarget_ = {};
-    return Deliver(hit, point);
+    Deliver(hit, point);
+    stale_ = true;  // what the tap changed is seen by the next press
+    return hit;
 }
 
-void Input::PointerDown(Vec2 point) {
+void Input::PointerDown(Vec2 point) { Press(FrameList(), point); }
+
+void Input::Press(const DrawList& list, Vec2 point) {
     held_ = wentDown_ = true;
     dragging_ = false;
     position_ = downAt_ = point;
-    TapResult hit = HitTest(point);
+    TapResult hit = HitTestIn(list, point);
     downHit_ = hit.hit;
     DragTarget* drag = hit.hit ? EnabledUp<DragTarget>(hit.hit) : nullptr;
     dragTarget_ = drag ? drag->object() : nullptr;
@@ -172,7 +186,7 @@ void Input::PointerUp(Vec2 point) {
     downHit_ = {};
     dragTarget_ = {};
     if (wasDrag) return;
-    TapResult hit = HitTest(point);
+    TapResult hit = HitTestIn(FrameList(), point);
     // A tap needs the pointer to go down and up on the same target.
     if (hit.hit != downHit) hit = {Outcome::Nothing, nullptr};
     Deliver(hit, point);

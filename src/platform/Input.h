@@ -49,17 +49,30 @@ public:
     bool pointerWentDown() const { return wentDown_; }
     bool pointerHeld() const { return held_; }
     Vec2 pointerPosition() const { return position_; }
-    void EndFrame() { wentDown_ = false; }
+    void EndFrame() {
+        wentDown_ = false;
+        stale_ = true;
+    }
     // Called for every tap with its point (after the hit went to its target).
     std::function<void(Vec2)> onTapAnywhere;
 
     static constexpr float kDragThreshold = 24;  // canvas units a tap may wander
 
 private:
+    // The drawn objects, in draw order, built now: scripts, tests and the
+    // inspector ask about the scene as it is.
     const DrawList& Fresh();
+    // The same list for the pointer's presses and releases, built at most once
+    // a frame: the events waiting between two frames (a storm of clicks)
+    // hit-test one list. Built anew after a tap and after the frame's destroys.
+    const DrawList& FrameList();
+    TapResult HitTestIn(const DrawList& list, Vec2 point);
+    void Press(const DrawList& list, Vec2 point);
     TapResult Deliver(const TapResult& hit, Vec2 point);
     Engine& engine_;
     DrawList list_;
+    long long builtFrame_ = -1;
+    bool stale_ = true;
     bool held_ = false, wentDown_ = false, dragging_ = false;
     Vec2 position_{}, downAt_{};
     Handle<SceneObject> downHit_;

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/PrefKey.h"
+
 namespace stylora {
 
 // One stored value: a key holds either an int or a string.
@@ -103,6 +105,19 @@ public:
     void SetString(std::string_view key, const std::string& value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // The game's own keys, each only with its type.
+    int GetInt(IntKey key, int fallback = 0) const { return GetInt(key.name, fallback); }
+    std::string GetString(TextKey key, const std::string& fallback = "") const { return GetString(key.name, fallback); }
+    void SetInt(IntKey key, int value) { SetInt(key.name, value); }
+    void SetString(TextKey key, const std::string& value) { SetString(key.name, value); }
+    bool HasKey(IntKey key) const { return HasKey(key.name); }
+    bool HasKey(TextKey key) const { return HasKey(key.name); }
+    void DeleteKey(IntKey key) { DeleteKey(key.name); }
+    void DeleteKey(TextKey key) { DeleteKey(key.name); }
+    int GetInt(TextKey key, int fallback = 0) const = delete;
+    std::string GetString(IntKey key, const std::string& fallback = "") const = delete;
+    void SetInt(TextKey key, int value) = delete;
+    void SetString(IntKey key, const std::string& value) = delete;
 
     // The whole store as one JSON object, keys sorted. Bytes of a key or a
     // text that are not UTF-8 are written as "\xNN"; `escapedKeys` (when

@@ -22,8 +22,6 @@ public:
     // The size of what is drawn in pixels (the window, or the offscreen surface).
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;
-    // Writes a picture (rows top first) as a PNG file; false with the reason when it cannot.
-    virtual bool WritePng(const Sprite& picture, const std::string& path, std::string& error) = 0;
 };
 
 }  // namespace stylora

@@ -4,6 +4,7 @@
 
 #include "platform/DiskCache.h"
 #include "platform/Errors.h"
+#include "platform/Log.h"
 
 namespace stylora {
 
@@ -126,6 +127,7 @@ void SpriteLibrary::Paint(const Sprite& sprite) const {
     bool fromDisk = false;
     const size_t size = static_cast<size_t>(sprite.width) * static_cast<size_t>(sprite.height);
     std::vector<uint32_t> pixels = MakePixels(entry->key, entry->paint, size, fromDisk);
+    LogCacheNotes();
     if (!fromDisk) Store(entry->key, pixels);
     entry->sprite->pixels = std::move(pixels);
 }
@@ -144,6 +146,11 @@ std::vector<uint32_t> SpriteLibrary::MakePixels(const std::string& key, const st
     std::vector<uint32_t> pixels = paint();
     pixels.resize(size);  // a painter that fell short leaves transparent pixels, never a short buffer
     return pixels;
+}
+
+void SpriteLibrary::LogCacheNotes() const {
+    if (cache_)
+        for (const std::string& note : cache_->TakeNotes()) Log::Warn("{}", note);
 }
 
 void SpriteLibrary::Store(const std::string& key, const std::vector<uint32_t>& pixels) const {
@@ -181,8 +188,13 @@ void SpriteLibrary::Work() {
             job = std::move(jobs_.front());
             jobs_.erase(jobs_.begin());
         }
-        Finished done{job.name, {}, false};
-        done.pixels = MakePixels(job.key, job.paint, job.size, done.fromDisk);
+        Finished done{job.name, {}, false, {}};
+        try {  // a picture the worker cannot make is made on the main thread when it is shown
+            done.pixels = MakePixels(job.key, job.paint, job.size, done.fromDisk);
+        } catch (const std::exception& e) {
+            done.pixels.clear();
+            done.error = e.what();
+        }
         std::lock_guard lock(mutex_);
         finished_.push_back(std::move(done));
     }
@@ -200,7 +212,12 @@ void SpriteLibrary::Tick(double now) {
         std::lock_guard lock(mutex_);
         if (!finished_.empty()) finished.swap(finished_);
     }
+    LogCacheNotes();
     for (Finished& done : finished) {
+        if (!done.error.empty()) {
+            Log::Warn("picture \"{}\" was not made ahead ({}); it is made when shown", done.name, done.error);
+            continue;
+        }
         Entry* entry = Lookup(done.name);
         if (!entry || entry->sprite->painted()) continue;  // painted on the main thread meanwhile
         if (!done.fromDisk) Store(entry->key, done.pixels);

@@ -114,6 +114,7 @@ private:
         std::string name;
         std::vector<uint32_t> pixels;
         bool fromDisk = false;
+        std::string error;  // why it could not be made
     };
     Entry* Lookup(std::string_view name) const;
     const Sprite* Install(Plan plan) const;
@@ -121,6 +122,8 @@ private:
     std::vector<uint32_t> MakePixels(const std::string& key, const std::function<std::vector<uint32_t>()>& paint,
                                      size_t size, bool& fromDisk) const;
     void Store(const std::string& key, const std::vector<uint32_t>& pixels) const;
+    // What the disk cache set aside, as warnings. Main thread.
+    void LogCacheNotes() const;
     void Work();
 
     // Planned sprites are added from const lookups: the library is a cache.

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -118,6 +119,19 @@ std::string ImmutableUri(const fs::path& path) {
     return uri + "?immutable=1";
 }
 
+// The settings file and its log, copied into a new private folder; empty when they cannot be.
+fs::path CopyWithLog(const fs::path& file, const fs::path& log) {
+    std::string pattern = (fs::temp_directory_path() / "stylora-dump-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return {};
+    const fs::path scratch = pattern;
+    std::error_code ec;
+    fs::copy_file(file, scratch / file.filename(), ec);
+    if (!ec) fs::copy_file(log, scratch / (file.filename().string() + "-wal"), ec);
+    if (!ec) return scratch;
+    fs::remove_all(scratch, ec);
+    return {};
+}
+
 void PrepareFolder(const fs::path& dir) {
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -182,12 +196,15 @@ struct SqlitePrefsBackend::Db {
     sqlite3_stmt* eraseAll = nullptr;
     sqlite3_stmt* all = nullptr;
 
+    fs::path scratch;  // a read-only open's private copy, when there is one
+
     explicit Db(fs::path file) : path(std::move(file)) {}
     Db(const Db&) = delete;
     Db& operator=(const Db&) = delete;
     ~Db() {
         for (sqlite3_stmt* stmt : {get, set, erase, eraseAll, all}) sqlite3_finalize(stmt);
         sqlite3_close_v2(conn);
+        if (std::error_code ec; !scratch.empty()) fs::remove_all(scratch, ec);
     }
 
     [[noreturn]] void Fail(int rc, Stage stage) const { ThrowFor(rc, conn, path, stage); }
@@ -256,12 +273,18 @@ std::unique_ptr<SqlitePrefsBackend::Db> SqlitePrefsBackend::Db::Connect(const fs
     std::string name = path.string();
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (mode == Mode::ReadOnly) {
-        // Without a log beside it no game has the file open (a game keeps one
-        // while it runs): read it as it lies, leaving no "-wal" or "-shm" behind.
-        flags = SQLITE_OPEN_READONLY;
-        if (std::error_code ec; !fs::exists(fs::path(name + "-wal"), ec)) {
+        // Read as it lies, leaving no "-wal" or "-shm" behind and needing no
+        // write access. A log beside it (a game running, or one killed) holds
+        // settings not yet in the file: then a private copy of both is read.
+        std::error_code ec;
+        const fs::path log = name + "-wal";
+        if (fs::symlink_status(log, ec).type() == fs::file_type::regular) db->scratch = CopyWithLog(path, log);
+        if (!db->scratch.empty()) {
+            name = (db->scratch / path.filename()).string();
+            flags = SQLITE_OPEN_READWRITE;
+        } else {
             name = ImmutableUri(path);
-            flags |= SQLITE_OPEN_URI;
+            flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
         }
     }
     const int rc = sqlite3_open_v2(name.c_str(), &db->conn, flags, nullptr);

@@ -1,6 +1,6 @@
 #pragma once
-#include <fstream>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,13 +20,25 @@ public:
     // Returns an id for RemoveSink.
     int AddSink(Sink sink);
     void RemoveSink(int id);
-    // Appends JSON Lines to a file, flushed each record. Throws on failure.
+    // Writes JSON Lines to a file, each record whole as it comes. Throws when
+    // the file cannot be opened, or is a named pipe (which would wait for a
+    // reader). A write that fails (a full disk) is said once on stderr, the
+    // record cut short is taken back, and the run goes on without the file.
     void OpenFile(const std::string& path);
-    bool enabled() const { return !sinks_.empty() || file_.is_open(); }
+    bool enabled() const { return !sinks_.empty() || fd_ >= 0; }
+
+    Trace() = default;
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
+    ~Trace();
 
 private:
+    void WriteLine(const std::string& line);
+
     std::vector<std::pair<int, Sink>> sinks_;
-    std::ofstream file_;
+    int fd_ = -1;
+    std::string path_;
+    long long whole_ = 0;  // bytes of the records written whole
     int nextId_ = 1;
 };
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/GameTypes.h"
-#include "duel/EffectIconSkin.h"
-#include "duel/IconEffectMove.h"
 #include "platform/Engine.h"
 #include "platform/Sprite.h"
 #include "platform/ui/Image.h"
 #include "scenes/SceneWidgets.h"
+#include "screens/EffectIconSkin.h"
+#include "screens/IconEffectMove.h"
 
 namespace stylora::actors {
 namespace {

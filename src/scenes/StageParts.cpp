@@ -4,7 +4,6 @@
 #include <string>
 
 #include "audio/ButtonClick.h"
-#include "duel/IconEffectMove.h"
 #include "duel/UIPKCloseStage.h"
 #include "platform/Engine.h"
 #include "platform/Sprite.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/SlotSymbolBuilders.h"
+#include "screens/IconEffectMove.h"
 
 namespace stylora::stage_parts {
 namespace {

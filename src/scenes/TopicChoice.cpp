@@ -92,8 +92,8 @@ void BuildTopicChoice(Engine& e, SceneObject* root, GameManager& game) {
     screen->uiScreen = UIScreen::UIPK;
     screen->playerA = game.playerA;
     screen->playerB = game.playerB;
-    game.listIdTopic.clear();
-    for (int t = 0; t < kCardTopics; ++t) game.listIdTopic.push_back(t);
+    game.session.carouselIds.clear();
+    for (int t = 0; t < kCardTopics; ++t) game.session.carouselIds.push_back(t);
     for (int t = 0; t < 7; ++t) screen->listSprTopic.push_back(e.sprites().Find("topic/" + std::to_string(t)));
     for (int i = 0; i < 8; ++i) screen->listIcons.push_back(e.sprites().Find("avatar/" + std::to_string(i)));
 

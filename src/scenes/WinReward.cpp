@@ -7,8 +7,6 @@
 #include "characters/DanceShow.h"
 #include "content/SkeletonLibrary.h"
 #include "core/GameManager.h"
-#include "duel/EffectIconSkin.h"
-#include "duel/IconEffectMove.h"
 #include "live/UIWinReward.h"
 #include "nativeads/NativeAdsUnitBase.h"
 #include "platform/Engine.h"
@@ -22,6 +20,8 @@
 #include "scenes/NativeUnit.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/SlotSymbolBuilders.h"
+#include "screens/EffectIconSkin.h"
+#include "screens/IconEffectMove.h"
 
 namespace stylora {
 namespace {

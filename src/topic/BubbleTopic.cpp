@@ -6,6 +6,7 @@
 #include "audio/VibrationManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
 #include "core/PopupManager.h"
 #include "platform/Engine.h"
@@ -21,6 +22,13 @@
 #include "topic/UIPK.h"
 
 namespace stylora {
+namespace {
+
+// Only where the player picks the topic do bubbles answer taps.
+bool PlayerPicks() { return RulesOf(RequireGame().modeCur).topicChoice == TopicChoice::PlayerPicks; }
+
+}  // namespace
+
 
 STYLORA_FIELD_TABLE(BubbleTopic)
 
@@ -58,12 +66,12 @@ Routine BubbleTopic::ColliderOff(float time) {
     topics.noClick->SetActive(true);
     co_await Wait(time);
     topics.noClick->SetActive(false);
-    if (RequireGame().modeCur == ModePlay::LiveMode && engine().prefs().GetInt(PlayerPrefManager::TutBubble) == 0)
+    if (PlayerPicks() && engine().prefs().GetInt(PlayerPrefManager::TutBubble) == 0)
         if (UIPK* screen = UIPK::Instance()) screen->tut->SetActive(true);
 }
 
 void BubbleTopic::OnTapped() {
-    if (RequireGame().modeCur != ModePlay::LiveMode) return;
+    if (!PlayerPicks()) return;
     OnClick([self = Handle<BubbleTopic>(this)] {
         if (BubbleTopic* b = self.Get()) b->ClickTopic();
     });
@@ -95,23 +103,15 @@ Routine BubbleTopic::Pick() {
         if (analytics) analytics->LogEvent("mode_live_topic_reward_" + std::to_string(id));
         co_return;
     }
-    topics.RaiseChooseTopic(id);
-    UnlockTopic();
-    co_await Wait(0.2f);
-    if (auto* circle = object()->GetComponent<CircleCollider2D>()) circle->SetEnabled(false);
-    if (auto* body = object()->GetComponent<Rigidbody2D>()) engine().Destroy(body);
-    RequireUIPK().SetTopic(id, nameTopic, false);
-    co_await Wait(0.1f);
-    topics.MoveToTopicSpot(this, [self = Handle<BubbleTopic>(this)] {
-        BubbleTopic* b = self.Get();
-        TopicManager* t = TopicManager::Instance();
-        if (!b || !t) return;
-        t->ScaleBtn();
-        t->idClick = b->id;
-    });
-    if (analytics) analytics->LogEvent("mode_live_topic_" + std::to_string(id));
-    if (UIPK* screen = UIPK::Instance()) screen->tut->SetActive(false);
-    prefs.SetInt(PlayerPrefManager::TutBubble, 1);
+    auto pickedLive = [this, analytics, &prefs] {
+        if (analytics) analytics->LogEvent("mode_live_topic_" + std::to_string(id));
+        if (UIPK* screen = UIPK::Instance()) screen->tut->SetActive(false);
+        prefs.SetInt(PlayerPrefManager::TutBubble, 1);
+    };
+    // Named, not a temporary: the compiler mishandles temporaries held across a co_await.
+    Routine choose = topics.ChooseBubble(
+        this, {.opensLock = true, .stopsTaps = true, .storesTopic = false, .remembersClick = true, .then = pickedLive});
+    co_await choose;
 }
 
 void BubbleTopic::ChooseTopicDone(int _id) {

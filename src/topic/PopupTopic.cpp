@@ -2,15 +2,17 @@
 
 #include <string>
 
-#include "ads/AdsManagerMax.h"
+#include "ads/FullScreenRequest.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/ButtonClick.h"
 #include "characters/CombinedSkinCustom.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/ModeRules.h"
 #include "core/PopupInit.h"
 #include "platform/FieldList.h"
+#include "platform/Require.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "topic/TopicManager.h"
@@ -18,12 +20,12 @@
 namespace stylora {
 namespace {
 
-bool InLiveMode() { return RequireGame().modeCur == ModePlay::LiveMode; }
+const ModeRules& Rules() { return RulesOf(RequireGame().modeCur); }
 
-const char* Placement() { return InLiveMode() ? "video_unlock_topic_live" : "video_unlock_topic_pk"; }
+std::string Placement() { return std::string(Rules().unlockTopicPlacement); }
 
-void LogByMode(const std::string& pk, const std::string& live, int id) {
-    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEvent((InLiveMode() ? live : pk) + std::to_string(id));
+void LogEvent(std::string_view name, int id) {
+    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEvent(std::string(name) + std::to_string(id));
 }
 
 constexpr int kShowcaseLookSet = 3;
@@ -46,31 +48,20 @@ void PopupTopic::SetSkins(int slot) {
 }
 
 void PopupTopic::UnlockTopic() {
-    LogByMode("mode_pk_topic_unlock_click", "mode_live_topic_unlock_click", id);
+    LogEvent(Rules().unlockTopicClickEvent, id);
     if (RequireGame().testMode) {
         RequireData().SavePlayerData();
         Grant(false);
         return;
     }
-    const std::string placement = Placement();
-    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventVideoPara("video_reward", 1, placement);
-    Handle<PopupTopic> self = this;
-    auto done = [self] {
-        if (PopupTopic* p = self.Get()) {
-            RequireData().SavePlayerData();
-            p->Grant(true);
-        }
-    };
-    auto fail = [] {
-        if (GameManager* game = GameManager::Instance()) game->toast->SetActive(true);
-    };
-    auto shown = [placement] {
-        AdsManagerMax::type_reward = placement;
-        if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventVideoPara("video_reward", 2, placement);
-    };
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (!ads) return fail();
-    ads->ShowRewardedAd(done, fail, shown);
+    ads::OfferVideo({.placement = Placement(),
+                     .owner = this,
+                     .onGranted =
+                         [self = Handle<PopupTopic>(this)] {
+                             RequireData().SavePlayerData();
+                             self->Grant(true);
+                         },
+                     .onUnavailable = ads::ShowToast});
 }
 
 void PopupTopic::Grant(bool byVideo) {
@@ -78,20 +69,20 @@ void PopupTopic::Grant(bool byVideo) {
     auto close = [self = Handle<PopupTopic>(this)] {
         if (PopupTopic* p = self.Get()) p->Close();
     };
-    if (InLiveMode()) RequireTopics().UnlockTopicLive(id, close);
+    if (Rules().topicChoice == TopicChoice::PlayerPicks) RequireTopics().UnlockTopicLive(id, close);
     else RequireTopics().UnlockTopicPK(close);
-    LogByMode("mode_pk_topic_unlock_show", "mode_live_topic_unlock_show", id);
+    LogEvent(Rules().unlockTopicShowEvent, id);
     if (byVideo)
         if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventVideoPara("video_reward", 3, placement);
 }
 
-void PopupTopic::Close() { object()->GetComponent<PopupInit>()->ExitDialog(); }
+void PopupTopic::Close() { Require<PopupInit>(object()).ExitDialog(); }
 
 void PopupTopic::ExitDialog() {
     btnX->OnClick([self = Handle<PopupTopic>(this)] {
         PopupTopic* p = self.Get();
         if (!p) return;
-        LogByMode("mode_pk_topic_unlock_exit", "mode_live_topic_unlock_exit", p->id);
+        LogEvent(Rules().unlockTopicExitEvent, p->id);
         p->Close();
         RequireTopics().Reload();
     });

@@ -4,12 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "ads/AdsManagerMax.h"
+#include "ads/FullScreenRequest.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/ButtonClick.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/ModeRules.h"
 #include "core/PopupManager.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
@@ -86,7 +87,7 @@ Routine TopicManager::RandomBubblesRoutine(float time, bool state) {
     for (BubbleTopic* b : listBubbleMerge)
         if (auto* body = b->object()->GetComponent<Rigidbody2D>()) body->gravityScale = 1;
     co_await Wait(time);
-    if (RequireGame().modeCur == ModePlay::MainMode) RandomTopic(state);
+    if (RulesOf(RequireGame().modeCur).topicChoice == TopicChoice::Roulette) RandomTopic(state);
 }
 
 void TopicManager::RandomTopic(bool state) { StartRoutine(RandomTopicRoutine(state)); }
@@ -116,17 +117,33 @@ Routine TopicManager::RandomTopicRoutine(bool state) {
             popup->SetBgTopic(bubble->id, bubble->nameTopic);
         co_return;
     }
-    RaiseChooseTopic(landing->id);
+    // Named, not a temporary: the compiler mishandles temporaries held across a co_await.
+    Routine choose = ChooseBubble(bubble, {.dropsHighlight = true});
+    co_await choose;
+}
+
+Routine TopicManager::ChooseBubble(Handle<BubbleTopic> bubble, BubbleChoice choice) {
+    Handle<TopicManager> self(this);
+    BubbleTopic* b = bubble.Get();
+    if (!b) co_return;
+    RaiseChooseTopic(b->id);
+    if (choice.opensLock) b->UnlockTopic();
     co_await Wait(0.2f);
-    if (!bubble.Get()) co_return;
-    if (auto* body = landing->object()->GetComponent<Rigidbody2D>()) engine().Destroy(body);
-    RequireUIPK().SetTopic(landing->id, landing->nameTopic, true);
+    if (!(b = bubble.Get()) || !self) co_return;
+    if (choice.stopsTaps)
+        if (auto* circle = b->object()->GetComponent<CircleCollider2D>()) circle->SetEnabled(false);
+    if (auto* body = b->object()->GetComponent<Rigidbody2D>()) engine().Destroy(body);
+    RequireUIPK().SetTopic(b->id, b->nameTopic, choice.storesTopic);
     co_await Wait(0.1f);
-    if (!bubble.Get()) co_return;
-    landing->highLight->SetActive(false);
-    MoveToTopicSpot(landing, [self = Handle<TopicManager>(this)] {
-        if (TopicManager* t = self.Get()) t->ScaleBtn();
+    if (!(b = bubble.Get()) || !self) co_return;
+    if (choice.dropsHighlight) b->highLight->SetActive(false);
+    MoveToTopicSpot(b, [self, bubble, remembers = choice.remembersClick] {
+        TopicManager* t = self.Get();
+        if (!t) return;
+        t->ScaleBtn();
+        if (BubbleTopic* chosen = bubble.Get(); chosen && remembers) t->idClick = chosen->id;
     });
+    if (choice.then) choice.then();
 }
 
 void TopicManager::MoveToTopicSpot(BubbleTopic* bubble, std::function<void()> arrived) {
@@ -150,7 +167,7 @@ void TopicManager::UnlockTopicPK(std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    StartRoutine(UnlockRoutine(listBubbleMerge.back(), std::move(callback)));
+    StartRoutine(ChooseBubble(listBubbleMerge.back(), {.opensLock = true, .then = std::move(callback)}));
 }
 
 void TopicManager::UnlockTopicLive(int id, std::function<void()> callback) {
@@ -160,24 +177,9 @@ void TopicManager::UnlockTopicLive(int id, std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    StartRoutine(UnlockRoutine(*it, std::move(callback)));
+    StartRoutine(ChooseBubble(*it, {.opensLock = true, .then = std::move(callback)}));
 }
 
-Routine TopicManager::UnlockRoutine(Handle<BubbleTopic> bubble, std::function<void()> callback) {
-    BubbleTopic* b = bubble.Get();
-    RaiseChooseTopic(b->id);
-    b->UnlockTopic();
-    co_await Wait(0.2f);
-    if (!(b = bubble.Get())) co_return;
-    if (auto* body = b->object()->GetComponent<Rigidbody2D>()) engine().Destroy(body);
-    RequireUIPK().SetTopic(b->id, b->nameTopic, true);
-    co_await Wait(0.1f);
-    if (!(b = bubble.Get())) co_return;
-    MoveToTopicSpot(b, [self = Handle<TopicManager>(this)] {
-        if (TopicManager* t = self.Get()) t->ScaleBtn();
-    });
-    if (callback) callback();
-}
 
 void TopicManager::ReSelect() {
     GameManager& gm = RequireGame();
@@ -189,24 +191,21 @@ void TopicManager::ReSelect() {
         if (!t || !game) return;
         RemoteConfigManager* analytics = RemoteConfigManager::Instance();
         std::string name = UIPK::LowerName(game->nameTopic);
-        if (mode == ModePlay::LiveMode) {
-            if (analytics) analytics->LogEvent("reselect_live_" + name);
-        } else if (mode == ModePlay::MainMode) {
+        const ModeRules& rules = RulesOf(mode);
+        if (rules.topicChoice == TopicChoice::Roulette) {
             DataManager::isCharUnlock = false;
             game->idTopic = 0;
-            if (analytics) analytics->LogEvent("reselect_pk_" + name);
         }
+        if (!rules.reselectEvent.empty() && analytics) analytics->LogEvent(std::string(rules.reselectEvent) + name);
     };
     if (gm.testMode) {
         redraw();
         Reload();
         return;
     }
-    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventVideoPara("video_reward", 1, "video_reselect");
     Handle<TopicManager> self = this;
     auto done = [self, redraw] {
         TopicManager* t = self.Get();
-        if (!t) return;
         auto* press = t->btnReselect->GetComponent<ButtonClick>();
         auto after = [self, redraw] {
             TopicManager* topics = self.Get();
@@ -219,19 +218,7 @@ void TopicManager::ReSelect() {
         if (press) press->OnClick(after);
         else after();
     };
-    auto fail = [] {
-        if (GameManager* game = GameManager::Instance()) game->toast->SetActive(true);
-    };
-    auto shown = [] {
-        AdsManagerMax::type_reward = "video_reselect";
-        if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventVideoPara("video_reward", 2, "video_reselect");
-    };
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (!ads) {
-        fail();
-        return;
-    }
-    ads->ShowRewardedAd(done, fail, shown);
+    ads::OfferVideo({.placement = "video_reselect", .owner = this, .onGranted = done, .onUnavailable = ads::ShowToast});
 }
 
 void TopicManager::Reload() {
@@ -242,14 +229,15 @@ void TopicManager::Reload() {
         // A bubble keeps one body: only a chosen one lost it.
         if (!b->object()->GetComponent<Rigidbody2D>()) b->object()->AddComponent<Rigidbody2D>();
     };
-    if (gm.modeCur == ModePlay::LiveMode) {
+    const TopicChoice choice = RulesOf(gm.modeCur).topicChoice;
+    if (choice == TopicChoice::PlayerPicks) {
         auto it = std::find_if(listBubbleMerge.begin(), listBubbleMerge.end(),
                                [this](const BubbleTopic* b) { return b->id == idClick; });
         if (it != listBubbleMerge.end()) {
             release(*it);
             if (auto* circle = (*it)->object()->GetComponent<CircleCollider2D>()) circle->SetEnabled(true);
         }
-    } else if (gm.modeCur == ModePlay::MainMode) {
+    } else if (choice == TopicChoice::Roulette) {
         if (listBubbleMerge.empty()) Log::Warn("TopicManager: restart before any roulette: no bubble to release");
         else release(listBubbleMerge.back());
         RequireUIPK().SetIdTopicDefault();

@@ -55,13 +55,27 @@ public:
     // The chosen bubble grows at the topic spot; arrived runs when it is there.
     void MoveToTopicSpot(BubbleTopic* bubble, std::function<void()> arrived);
 
+    // How a bubble becomes the topic: by the roulette's landing, by a granted
+    // unlock, or by the player's tap.
+    struct BubbleChoice {
+        bool opensLock = false;        // the bubble's lock opens
+        bool stopsTaps = false;        // the chosen bubble answers no more taps
+        bool storesTopic = true;       // the topic choice saves it as the game's topic
+        bool dropsHighlight = false;   // the roulette's highlight goes
+        bool remembersClick = false;   // idClick names it once it has arrived
+        std::function<void()> then;    // once it is on its way to the topic spot
+    };
+    // The one sequence: the others shrink, the bubble loses its body, the
+    // topic is set, and it moves to the topic spot; the start button follows.
+    // Ends quietly when the bubble or this manager goes on the way.
+    Routine ChooseBubble(Handle<BubbleTopic> bubble, BubbleChoice choice);
+
 protected:
     void OnCreate() override { instance_ = this; }
 
 private:
     Routine RandomBubblesRoutine(float time, bool state);
     Routine RandomTopicRoutine(bool state);
-    Routine UnlockRoutine(Handle<BubbleTopic> bubble, std::function<void()> callback);
     void ShrinkButtons();
     void Shuffle(std::vector<BubbleTopic*>& list);
     static inline RunState<Handle<TopicManager>> instance_;

@@ -8,12 +8,14 @@
 
 #include "ads/AdsManagerAdmob.h"
 #include "ads/AdsManagerMax.h"
+#include "ads/FullScreenRequest.h"
 #include "ads/RemoteConfigManager.h"
 #include "audio/ButtonClick.h"
 #include "core/DataManager.h"
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
@@ -34,7 +36,7 @@ UIPK& RequireUIPK() {
 
 STYLORA_FIELD_TABLE(UIPK)
 
-std::vector<int>& UIPK::listIdTopic() const { return RequireGame().listIdTopic; }
+std::vector<int>& UIPK::listIdTopic() const { return RequireGame().session.carouselIds; }
 
 std::string UIPK::LowerName(const std::string& name) {
     std::string out = name;
@@ -66,7 +68,7 @@ void UIPK::OnDisable() {
 void UIPK::OnStart() {
     GameManager& gm = RequireGame();
     StartRoutine(LoadIconEffect());
-    if (gm.modeCur == ModePlay::LiveMode) {
+    if (RulesOf(gm.modeCur).topicChoice == TopicChoice::PlayerPicks) {
         for (Button* arrow : {arrowLeft, arrowRight}) {
             arrow->SetEnabled(true);
             arrow->object()->SetActive(true);
@@ -95,7 +97,7 @@ void UIPK::SetIdTopicDefault() {
 Routine UIPK::LoadIconEffect() {
     co_await Wait(0.7f);
     GameManager& gm = RequireGame();
-    if (gm.modeCur == ModePlay::LiveMode) {
+    if (RulesOf(gm.modeCur).topicChoice == TopicChoice::PlayerPicks) {
         txtLiveIntro->SetActive(true);
         iconBar->SetActive(false);
         topManager->RandomBubbles(1.5f, RequireData().playerData.level % 3 == 0);
@@ -156,53 +158,22 @@ void UIPK::LoadScene() {
     // One press leaves once: a second one while the ad is prepared does nothing.
     if (leaving_) return;
     leaving_ = true;
-    GameManager& gm = RequireGame();
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (gm.testMode || !ads || !ads->IsLoaded()) {
-        Load();
-        return;
-    }
-    gm.LoadingAds(true);
-    StartRoutine(LoadAds());
-}
-
-Routine UIPK::LoadAds() {
-    co_await Wait(1);
-    Handle<UIPK> self = this;
-    auto done = [self] {
+    ads::LeaveThrough(*this, std::string(RulesOf(RequireGame().modeCur).startTopicPlacement), [self = Handle<UIPK>(this)] {
         if (UIPK* s = self.Get()) s->Load();
-    };
-    auto fail = [self] {
-        if (auto* gm = GameManager::Instance()) gm->LoadingAds(false);
-        if (UIPK* s = self.Get()) s->Load();
-    };
-    auto shown = [] {
-        GameManager* gm = GameManager::Instance();
-        if (!gm) return;
-        gm->LoadingAds(false);
-        if (gm->modeCur == ModePlay::LiveMode) AdsManagerMax::type_inter = "start_topic_live";
-        else if (gm->modeCur == ModePlay::MainMode) AdsManagerMax::type_inter = "start_topic_pk";
-    };
-    AdsManagerMax* ads = AdsManagerMax::Instance();
-    if (!ads) {
-        fail();
-        co_return;
-    }
-    ads->ShowInterstitialAd(done, fail, shown);
+    });
 }
 
 void UIPK::Load() {
     GameManager& gm = RequireGame();
     RemoteConfigManager* analytics = RemoteConfigManager::Instance();
     const std::string name = LowerName(gm.nameTopic);
-    if (gm.modeCur == ModePlay::LiveMode) {
-        DelegateManager::DlgUIScreen(UIScreen::UIWearClothes);
-        if (analytics) analytics->LogEvent("start_live_" + name);
-    } else if (gm.modeCur == ModePlay::MainMode) {
-        DelegateManager::DlgUIScreen(UIScreen::UIWearClothesMain);
-        if (analytics) analytics->LogEvent("start_pk_" + name);
-        DataManager::isCharUnlock = false;
+    const ModeRules& rules = RulesOf(gm.modeCur);
+    if (rules.topicChoiceNext != UIScreen::None) {
+        gm.Show(rules.topicChoiceNext);
+        if (analytics) analytics->LogEvent(std::string(rules.startTopicEvent) + name);
     }
+    // A roulette's duel ends the shop's "unlock the character first" offer.
+    if (rules.topicChoice == TopicChoice::Roulette) DataManager::isCharUnlock = false;
     playerA->SetActive(true);
     playerB->SetActive(true);
     object()->SetActive(false);

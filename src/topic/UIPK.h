@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "duel/UIScreenBase.h"
 #include "platform/Easing.h"
 #include "platform/Handle.h"
 #include "platform/RunState.h"
 #include "platform/Subscription.h"
+#include "screens/UIScreenBase.h"
 
 namespace stylora {
 
@@ -89,7 +89,6 @@ private:
     Routine LoadTopicEffectManualL();
     Routine CardSpinStep();
     Routine SaveTopicRoutine(Handle<ItemTopic> topic);
-    Routine LoadAds();
     // Moves card i to x = kCardStep * i + offset and highlights card `highlighted`.
     void LayOutCards(float offset, size_t highlighted, bool popStart);
     void PopStart(float delay);

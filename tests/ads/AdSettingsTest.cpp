@@ -28,6 +28,13 @@ TEST(AdSettings, TheDataFolderReplacesSingleEntriesAndABrokenFileIsSkipped) {
     EXPECT_EQ(s.admobAppOpen, "ca-app-pub-3940256099942544/9257395921");
     ASSERT_EQ(h.errors().size(), 1u);
     EXPECT_NE(h.errors()[0].find(AdSettings::kFileName), std::string::npos);
+
+    // Well-formed, but larger than any settings file: not read at all.
+    std::ofstream(dir / AdSettings::kFileName) << R"({"admob": {"appOpen": "my-open"}})" << std::string(600 * 1024, ' ');
+    s = AdSettings::Load(STYLORA_ASSETS_DIR, dir);
+    EXPECT_EQ(s.admobAppOpen, "ca-app-pub-3940256099942544/9257395921");
+    ASSERT_EQ(h.errors().size(), 2u);
+    EXPECT_NE(h.errors()[1].find("larger than 524288 bytes"), std::string::npos) << h.errors()[1];
     fs::remove_all(dir);
 }
 

@@ -125,7 +125,7 @@ TEST_F(AdsManagerMaxTest, DisplayFailureEndsAnInterstitialButGrantsNoReward) {
     max->ShowRewardedAd([&] { ++rewardDone; }, [] {}, [] {});
     fakes.mediation->FailDisplay(F::Rewarded);
     h.Frames(1);
-    EXPECT_FALSE(max->m_OnCompleteShowAd) << "the stored reward is dropped";
+    EXPECT_FALSE(max->AwaitsCompletion(F::Rewarded)) << "the stored reward is dropped";
     fakes.mediation->Close(F::Rewarded);
     h.Frames(1);
     EXPECT_EQ(rewardDone, 0);
@@ -161,6 +161,40 @@ TEST_F(AdsManagerMaxTest, ARewardedDisplayFailureReachesTheCallerAsNotAvailable)
     h.Frames(2);
     EXPECT_EQ(laterDone, 1);
     EXPECT_EQ(laterFailed, 0);
+}
+
+class Asker : public Component {
+    STYLORA_COMPONENT(Asker)
+};
+
+// A request not shown leaves the one on screen alone; each ad completes its
+// own request, and a request whose owner is gone runs nothing.
+TEST_F(AdsManagerMaxTest, EachRequestCompletesItselfAndOnlyWhileItsOwnerLives) {
+    StartWithAds();
+    auto* owner = h.engine().CreateObject("Asker")->AddComponent<Asker>();
+    std::vector<std::string> calls;
+    auto request = [&](const std::string& name, Component* by) {
+        return FullScreenRequest{.placement = name,
+                                 .owner = by,
+                                 .onGranted = [&calls, name] { calls.push_back(name + " granted"); },
+                                 .onUnavailable = [&calls, name] { calls.push_back(name + " unavailable"); }};
+    };
+    max->Show(F::Interstitial, request("start_pk", owner));
+    max->Show(F::Interstitial, request("win_pk", owner));  // nothing ready behind the one on screen
+    fakes.mediation->Close(F::Interstitial);
+    h.Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"win_pk unavailable", "start_pk granted"}));
+    EXPECT_EQ(max->type_inter(), "start_pk") << "only a request that showed names the placement";
+
+    calls.clear();
+    max->Show(F::Rewarded, request("video_pet", owner));
+    h.engine().Destroy(owner->object());
+    h.Frames(1);
+    fakes.mediation->Reward(F::Rewarded);
+    fakes.mediation->Close(F::Rewarded);
+    h.Frames(2);
+    EXPECT_TRUE(calls.empty()) << "the owner went with its scene";
+    EXPECT_FALSE(max->AwaitsCompletion(F::Rewarded));
 }
 
 TEST(AdsManagerMaxRetries, LoadFailuresRetryThreeTimesThenWaitForTheNextClose) {

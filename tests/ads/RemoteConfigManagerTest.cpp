@@ -49,7 +49,7 @@ TEST_F(RemoteConfigManagerTest, AFetchAppliesEveryValueInOrder) {
 }
 
 TEST(RemoteValues, ABadNumberStopsTheApplyingAtThatKey) {
-    for (const char* bad : {"abc", "", "1e12"}) {
+    for (const char* bad : {"abc", "", "1e12", "2147483648", "-2147483649", "nan"}) {
         SCOPED_TRACE(bad);
         Harness local;
         FakeServices f(local.engine());
@@ -75,6 +75,7 @@ TEST(RemoteValues, ANumberOutsideItsRangeIsRefusedAndTheOthersStillApply) {
         {"TimeInterval", "3601", false},   {"TimeInterval", "3600", true},  {"ShowInterOpen", "-1", false},
         {"ShowInterOpen", "100000", true}, {"ShowInter", "-7", true},       {"Random2ButtonNative", "101", false},
         {"Random2ButtonNative", "100", true}, {"TimeLoopNaAds", "-1", false}, {"TimeMinInitNaAds", "99999", false},
+        {"ShowInter", "2147483647", true},  {"ShowInter", "-2147483648", true}, {"TimeFill", "2147483647", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value);

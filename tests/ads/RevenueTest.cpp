@@ -16,7 +16,7 @@ std::vector<std::string> ParamNames(const ServiceJournal::Entry& e) {
 
 TEST_F(RevenueTest, AnInterstitialImpressionReportsAttributionThenImpressionThenPlacement) {
     StartWithAds();
-    max->ShowInterstitialAd([] {}, [] {}, [] { AdsManagerMax::type_inter = "start_pk"; });
+    max->Show(F::Interstitial, {.placement = "start_pk", .owner = max, .onGranted = [] {}, .onUnavailable = [] {}});
     fakes.journal.entries.clear();
     fakes.mediation->Pay(F::Interstitial, 0.004, "AdColony");
     h.Frames(1);
@@ -37,8 +37,13 @@ TEST_F(RevenueTest, AnInterstitialImpressionReportsAttributionThenImpressionThen
 
 TEST_F(RevenueTest, ARewardedImpressionReportsItsPlacementFirstWithTheLatestName) {
     StartWithAds();
-    max->ShowRewardedAd([] {}, [] {}, [] { AdsManagerMax::type_reward = "video_pet"; });
-    AdsManagerMax::type_reward = "video_shop_char";  // a later show renamed it before the late payment
+    auto video = [&](const char* placement) {
+        max->Show(F::Rewarded, {.placement = placement, .owner = max, .onGranted = [] {}, .onUnavailable = [] {}});
+    };
+    video("video_pet");
+    fakes.mediation->Fill(F::Rewarded);
+    h.Frames(1);
+    video("video_shop_char");  // a later show renamed it before the late payment
     fakes.journal.entries.clear();
     fakes.mediation->Pay(F::Rewarded, 0.01);
     h.Frames(1);

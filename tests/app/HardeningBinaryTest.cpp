@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <vector>
 
 #include <filesystem>
 #include <functional>
@@ -9,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/BinaryFixture.h"
+#include "support/PngRead.h"
 
 namespace {
 
@@ -195,6 +201,12 @@ TEST_F(HardeningBinaryTest, ErrorLinesQuoteAtMostEightyEscapedCharactersOfTheInp
     EXPECT_FALSE(Has(Err(), std::string(81, 'x')));
     EXPECT_EQ(Game("--flag-" + longArg), 2) << "CLI11's own messages too";
     EXPECT_FALSE(Has(Err(), std::string(81, 'x')));
+    // Arguments that escape to a form holding themselves: each is escaped once, at once.
+    std::string backslashes;
+    for (int i = 0; i < 20; ++i) backslashes += " '\\'";
+    EXPECT_EQ(Game("--no-such-option" + backslashes), 2);
+    EXPECT_LT(Err().size(), 400u) << Err();
+    EXPECT_TRUE(Has(Err(), "\\\\ \\\\")) << Err();
     Write("bad.script", std::string(200, 'y') + "\x01\xff\n");
     EXPECT_EQ(Game("--script " + Path("bad.script")), 3);
     EXPECT_TRUE(Has(Err(), ":1: unknown command \"" + std::string(80, 'y') + "...\""));
@@ -264,6 +276,27 @@ TEST_F(HardeningBinaryTest, DumpOnlyReads) {
     EXPECT_EQ(nlohmann::json::parse(Read("ro.txt"), nullptr, false), nlohmann::json({{"Kept", 7}})) << Read("ro.txt");
 }
 
+TEST_F(HardeningBinaryTest, DumpReadsAKilledGamesLogWithoutWritingInItsFolder) {
+    const fs::path data = dir_ / "data";
+    // A game killed once its setting is written: the setting is in the log, not yet in the file.
+    Shell(std::string(STYLORA_BINARY) + " --headless --max-seconds 3600 --set-int Kept=7 " + DataDir() + " --trace " +
+          Path("trace.jsonl") + " 2>/dev/null & pid=$!\n"
+          "for i in $(seq 1000); do grep -q Kept " + Path("trace.jsonl") + " 2>/dev/null && break; sleep 0.01; done\n"
+          "kill -9 $pid; wait $pid\n");
+    ASSERT_TRUE(fs::exists(data / "prefs.db-wal"));
+    fs::remove(data / "prefs.db-shm");
+    const auto before = fs::file_size(data / "prefs.db-wal");
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string asPlayer = ::geteuid() == 0 ? "setpriv --bounding-set -dac_override,-dac_read_search " : "";
+    const int code = Shell(asPlayer + STYLORA_BINARY + " prefs dump " + DataDir() + " >" + Path("out.txt") + " 2>" + Path("err.txt"));
+    fs::permissions(data, fs::perms::owner_all);
+    EXPECT_EQ(code, 0) << Err();
+    const auto dump = nlohmann::json::parse(Read("out.txt"), nullptr, false);
+    EXPECT_TRUE(dump.is_object() && dump.value("Kept", 0) == 7) << Read("out.txt");
+    EXPECT_FALSE(fs::exists(data / "prefs.db-shm"));
+    EXPECT_EQ(fs::file_size(data / "prefs.db-wal"), before) << "the log is left as it was";
+}
+
 // A game killed while it was making its settings file leaves an empty file, or
 // a database without the settings table: the dump reads that as nothing saved
 // (and leaves it alone), and the next start makes the table.
@@ -298,6 +331,89 @@ TEST_F(HardeningBinaryTest, AnEmptyDataFolderNameIsRefusedNotTheDefault) {
     EXPECT_TRUE(Has(Err(), "--data-dir: an empty name is not a folder"));
     EXPECT_EQ(Shell(std::string(STYLORA_BINARY) + " prefs dump --data-dir '' 2>" + Path("err.txt")), 2);
     EXPECT_TRUE(Has(Err(), "--data-dir"));
+}
+
+// ---- The trace ----
+
+TEST_F(HardeningBinaryTest, ATraceThatCannotBeWrittenIsSaidOnceAndTheRunGoesOn) {
+    EXPECT_EQ(Game("--max-seconds 1 --set-int A=1 --set-int B=2 --trace /dev/full"), 0) << Err();
+    const std::string err = Err();
+    const std::string said = "the trace file /dev/full cannot be written (No space left on device); the run goes on";
+    EXPECT_TRUE(Has(err, said));
+    EXPECT_EQ(err.find(said), err.rfind(said)) << "once";
+    EXPECT_EQ(Stored(), nlohmann::json({{"A", 1}, {"B", 2}})) << "and the game still saves";
+
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(Game("--max-seconds 1 --trace " + Path("pipe")), 2) << "refused, not waited on";
+    EXPECT_TRUE(Has(Err(), "it is a named pipe"));
+
+    // A disk that fills up while the trace is written: what stays is whole records only.
+    const fs::path disk = dir_ / "disk";
+    int code = 0;
+    if (!OnTmpfs(disk, 64,
+                 // Full, then one page given back: the trace fills it within a record.
+                 "head -c 1M /dev/zero >" + (disk / "filler").string() + " 2>/dev/null\ntruncate -s -4096 " +
+                     (disk / "filler").string() + "\n" + STYLORA_BINARY + " --headless --scene Demo --max-seconds 1 " +
+                     "$(for i in $(seq 300); do echo --set-int Key$i=$i; done) " + DataDir() +
+                     " --trace " + (disk / "t.jsonl").string() +
+                     " 2>" + Path("err.txt") + " || exit 50\ncp " + (disk / "t.jsonl").string() + " " + Path("t.jsonl") + "\n",
+                 code))
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    ASSERT_EQ(code, 0) << Err();
+    EXPECT_TRUE(Has(Err(), "cannot be written (No space left on device)"));
+    std::ifstream in(dir_ / "t.jsonl");
+    int lines = 0;
+    for (std::string line; std::getline(in, line); ++lines)
+        EXPECT_FALSE(nlohmann::json::parse(line, nullptr, false).is_discarded()) << "a half record: " << line;
+    EXPECT_GT(lines, 0);
+}
+
+// ---- The disk cache ----
+
+TEST_F(HardeningBinaryTest, CacheEntriesThatAreFoldersPipesOrHugeAreSetAsideAndPaintedAgain) {
+    const std::string run = "timeout -k 5 30 " + std::string(STYLORA_BINARY) + " --headless --seed 1 " + DataDir() +
+                            " --screenshot " + Path("%s.png") + " --at 1.5 2>" + Path("err.txt");
+    const auto shot = [&](const std::string& name) {
+        std::string command = run;
+        command.replace(command.find("%s"), 2, name);
+        return Shell(command);
+    };
+    ASSERT_EQ(shot("first"), 0) << Err();
+    std::vector<fs::path> entries;
+    for (const auto& e : fs::directory_iterator(dir_ / "cache" / "stylora")) entries.push_back(e.path());
+    std::sort(entries.begin(), entries.end());
+    ASSERT_GE(entries.size(), 4u);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        fs::remove(entries[i]);
+        if (i % 4 == 0) fs::create_directories(entries[i] / "a file of someone's");
+        else if (i % 4 == 1) ASSERT_EQ(::mkfifo(entries[i].c_str(), 0600), 0);
+        else std::ofstream(entries[i]).close(), fs::resize_file(entries[i], i % 4 == 2 ? 64ull << 30 : 2ull << 30);
+    }
+    EXPECT_EQ(shot("second"), 0) << "no abort, no hang: " << Err();
+    EXPECT_TRUE(Has(Err(), "is not a file; moved to")) << "a folder, kept";
+    const auto first = stylora::test::ReadPng(dir_ / "first.png"), second = stylora::test::ReadPng(dir_ / "second.png");
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->pixels == second->pixels) << "every picture painted again";
+}
+
+TEST_F(HardeningBinaryTest, ACacheFolderAnotherUserMadeInTheTemporaryFolderIsNotUsed) {
+    const fs::path tmp = dir_ / "tmp", own = tmp / ("stylora-cache-" + std::to_string(::geteuid()));
+    const std::string run = "env -u HOME -u XDG_CACHE_HOME TMPDIR=" + tmp.string() + " timeout -k 5 30 " + STYLORA_BINARY +
+                            " --headless --max-seconds 2 --screenshot " + Path("shot.png") + " --at 1.5 " + DataDir() + " 2>" + Path("err.txt");
+    for (const fs::path& folder : {tmp / "stylora-cache", own}) {
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::all);
+        if (::chown(folder.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "only root can give a folder to another user";
+    }
+    EXPECT_EQ(Shell(run), 0) << Err();
+    EXPECT_TRUE(Has(Err(), own.string() + " is not used (another user owns it)"));
+    EXPECT_TRUE(fs::is_empty(tmp / "stylora-cache") && fs::is_empty(own)) << "nothing written in a folder others can write";
+
+    fs::remove_all(tmp);
+    fs::create_directories(tmp);
+    EXPECT_EQ(Shell(run), 0) << Err();
+    EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
+    EXPECT_FALSE(fs::is_empty(own)) << "a folder of the user's own is used";
 }
 
 // ---- Remote values through the whole start-up ----

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/PngFile.h"
+#include "platform/Sprite.h"
+#include "support/PngRead.h"
 
 namespace stylora {
 namespace {
@@ -21,31 +21,21 @@ namespace fs = std::filesystem;
 constexpr int kChannelTolerance = 16;
 constexpr double kMostDifferentShare = 200e-6;
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface Load(const fs::path& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return {nullptr, SDL_FreeSurface};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    return {rgba, SDL_FreeSurface};
-}
-
-uint8_t* Pixel(SDL_Surface* s, int x, int y) { return static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4; }
+int Channel(uint32_t rgba, int c) { return static_cast<int>(rgba >> (24 - 8 * c) & 0xff); }
 
 // Pixels past the tolerance; `diff` gets the reference faded, with those pixels in magenta.
-long Differences(SDL_Surface* reference, SDL_Surface* made, SDL_Surface* diff) {
+long Differences(const test::PngPicture& reference, const test::PngPicture& made, Sprite& diff) {
     long count = 0;
-    for (int y = 0; y < reference->h; ++y)
-        for (int x = 0; x < reference->w; ++x) {
-            const uint8_t *a = Pixel(reference, x, y), *b = Pixel(made, x, y);
-            uint8_t* d = Pixel(diff, x, y);
-            bool differs = false;
-            for (int c = 0; c < 3; ++c) differs = differs || std::abs(a[c] - b[c]) > kChannelTolerance;
-            count += differs;
-            const uint8_t faded = static_cast<uint8_t>((a[0] + a[1] + a[2]) / 9);
-            d[0] = differs ? 255 : faded, d[1] = differs ? 0 : faded, d[2] = differs ? 255 : faded, d[3] = 255;
-        }
+    diff.width = reference.width, diff.height = reference.height;
+    diff.pixels.resize(reference.pixels.size());
+    for (size_t i = 0; i < reference.pixels.size(); ++i) {
+        const uint32_t a = reference.pixels[i], b = made.pixels[i];
+        bool differs = false;
+        for (int c = 0; c < 3; ++c) differs = differs || std::abs(Channel(a, c) - Channel(b, c)) > kChannelTolerance;
+        count += differs;
+        const uint32_t faded = static_cast<uint32_t>((Channel(a, 0) + Channel(a, 1) + Channel(a, 2)) / 9);
+        diff.pixels[i] = differs ? 0xff00ffffu : (faded << 24 | faded << 16 | faded << 8 | 0xffu);
+    }
     return count;
 }
 
@@ -66,7 +56,7 @@ std::vector<std::string> PictureNames(const fs::path& list) {
 // meant, scripts/reference-pictures.sh remakes the references.
 TEST(ReferencePictures, KeyFramesMatchTheKeptPictures) {
     const fs::path source = STYLORA_SOURCE_DIR;
-    const fs::path out = fs::current_path() / "reference-pictures";
+    const fs::path out = fs::path(STYLORA_BINARY).parent_path() / "reference-pictures";  // beside the build's game
     fs::remove_all(out);
     fs::create_directories(out / "made");
     const std::string command = "bash '" + (source / "scripts/reference-pictures.sh").string() + "' '" +
@@ -76,22 +66,22 @@ TEST(ReferencePictures, KeyFramesMatchTheKeptPictures) {
     const std::vector<std::string> names = PictureNames(source / "tests/reference/pictures.txt");
     ASSERT_GE(names.size(), 12u);
     for (const std::string& name : names) {
-        Surface reference = Load(source / "tests/reference" / (name + ".png"));
-        Surface made = Load(out / "made" / (name + ".png"));
+        const auto reference = test::ReadPng(source / "tests/reference" / (name + ".png"));
+        const auto made = test::ReadPng(out / "made" / (name + ".png"));
         ASSERT_TRUE(reference) << name << ": no reference picture (scripts/reference-pictures.sh makes them)";
         ASSERT_TRUE(made) << name << ": not made";
-        if (reference->w != made->w || reference->h != made->h) {
-            ADD_FAILURE() << name << ": " << made->w << "x" << made->h << ", the reference is " << reference->w << "x"
-                          << reference->h;
+        if (reference->width != made->width || reference->height != made->height) {
+            ADD_FAILURE() << name << ": " << made->width << "x" << made->height << ", the reference is "
+                          << reference->width << "x" << reference->height;
             continue;
         }
-        Surface diff(SDL_CreateRGBSurfaceWithFormat(0, reference->w, reference->h, 32, SDL_PIXELFORMAT_RGBA32),
-                     SDL_FreeSurface);
-        const long different = Differences(reference.get(), made.get(), diff.get());
-        const long most = static_cast<long>(kMostDifferentShare * reference->w * reference->h);
+        Sprite diff;
+        const long different = Differences(*reference, *made, diff);
+        const long most = static_cast<long>(kMostDifferentShare * reference->width * reference->height);
         if (different <= most) continue;
-        IMG_SavePNG(made.get(), (out / (name + ".new.png")).c_str());
-        IMG_SavePNG(diff.get(), (out / (name + ".diff.png")).c_str());
+        std::string error;
+        fs::copy_file(out / "made" / (name + ".png"), out / (name + ".new.png"), fs::copy_options::overwrite_existing);
+        WritePngFile(diff, out / (name + ".diff.png"), {}, error);
         ADD_FAILURE() << name << ": " << different << " pixels differ by more than " << kChannelTolerance
                       << " in a channel (at most " << most << "); see " << (out / (name + ".diff.png"));
     }

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "support/BinaryFixture.h"
+#include "support/PngRead.h"
 
 namespace {
 
@@ -43,24 +42,27 @@ protected:
         }
     };
     // The patch's mean colour, for the failure message.
-    static std::string Mean(SDL_Surface* s, int x, int y) {
+    using Picture = stylora::test::PngPicture;
+    // Red, green and blue of a pixel, clamped to the picture.
+    static std::array<int, 3> Rgb(const Picture& s, int x, int y) {
+        const uint32_t p = s.pixels[static_cast<size_t>(std::clamp(y, 0, s.height - 1)) * s.width + std::clamp(x, 0, s.width - 1)];
+        return {static_cast<int>(p >> 24), static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff)};
+    }
+    static std::string Mean(const Picture& s, int x, int y) {
         long sum[3] = {0, 0, 0};
-        const auto* px = static_cast<const uint8_t*>(s->pixels);
         for (int dy = -12; dy <= 12; ++dy)
             for (int dx = -12; dx <= 12; ++dx) {
-                const uint8_t* p = px + std::clamp(y + dy, 0, s->h - 1) * s->pitch + std::clamp(x + dx, 0, s->w - 1) * 4;
+                const auto p = Rgb(s, x + dx, y + dy);
                 for (int c = 0; c < 3; ++c) sum[c] += p[c];
             }
         return "rgb(" + std::to_string(sum[0] / 625) + ", " + std::to_string(sum[1] / 625) + ", " + std::to_string(sum[2] / 625) + ")";
     }
     // The share of the 25 x 25 patch around canvas point (x, y) (y down) in the family.
-    static float Share(SDL_Surface* s, int x, int y, const Family& f) {
+    static float Share(const Picture& s, int x, int y, const Family& f) {
         int in = 0, all = 0;
-        const auto* px = static_cast<const uint8_t*>(s->pixels);
         for (int dy = -12; dy <= 12; ++dy)
             for (int dx = -12; dx <= 12; ++dx) {
-                const int X = std::clamp(x + dx, 0, s->w - 1), Y = std::clamp(y + dy, 0, s->h - 1);
-                const uint8_t* p = px + Y * s->pitch + X * 4;
+                const auto p = Rgb(s, x + dx, y + dy);
                 in += f.Holds(ToHsv(p[0], p[1], p[2]));
                 ++all;
             }
@@ -72,13 +74,11 @@ TEST_F(PictureColours, SkinPinkButtonsAndTheBlueSkirtKeepTheirHues) {
     const auto shot = dir_ / "stage.png";
     ASSERT_EQ(Run("--headless " + DataDir() + " --set-int ShowInterOpen=1000 --screenshot " + shot.string() + " --at 8"), 0)
         << Read("err.txt");
-    SDL_Surface* loaded = IMG_Load(shot.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(rgba, nullptr);
-    ASSERT_EQ(rgba->w, 1080);
-    ASSERT_EQ(rgba->h, 1920);
+    const auto read = stylora::test::ReadPng(shot);
+    ASSERT_TRUE(read);
+    const Picture& rgba = *read;
+    ASSERT_EQ(rgba.width, 1080);
+    ASSERT_EQ(rgba.height, 1920);
 
     const Family skin{"skin", 5, 45, 0.08f, 0.6f, 0.7f};     // warm peach, light
     const Family pink{"pink", 310, 355, 0.3f, 1, 0.7f};      // the buttons' pink, short of red
@@ -100,7 +100,6 @@ TEST_F(PictureColours, SkinPinkButtonsAndTheBlueSkirtKeepTheirHues) {
         SCOPED_TRACE(s.where);
         EXPECT_GE(Share(rgba, s.x, s.y, s.family), 0.66f) << "not " << s.family.name << ": " << Mean(rgba, s.x, s.y);
     }
-    SDL_FreeSurface(rgba);
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(PetPicker, ARewardedVideoUnlocksThePetAndLogsEachStep) {
     fakes.mediation->Fill(F::Rewarded);
     h.Frames(1);
     ChooseByTap();
-    EXPECT_EQ(AdsManagerMax::type_reward, "video_pet");
+    EXPECT_EQ(AdsManagerMax::Instance()->type_reward(), "video_pet");
     fakes.mediation->Reward(F::Rewarded);
     fakes.mediation->Close(F::Rewarded);
     h.Seconds(2.0f);

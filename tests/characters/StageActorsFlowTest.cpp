@@ -2,7 +2,7 @@
 
 #include "art/Art.h"
 #include "core/PlayerPrefManager.h"
-#include "duel/EffectIconSkin.h"
+#include "screens/EffectIconSkin.h"
 #include "support/CharacterStage.h"
 #include "support/GameHarness.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ads/AdsManagerMax.h"
+#include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
-#include "duel/UIScreenBase.h"
 #include "platform/ui/Button.h"
+#include "screens/UIScreenBase.h"
 #include "support/GameHarness.h"
 
 namespace stylora {
@@ -12,38 +12,34 @@ namespace {
 using test::GameHarness;
 
 TEST(GameManagerTest, PlacementNameFollowsTheMode) {
-    GameHarness h;
-    h.Start();
-    GameManager& game = h.game();
     const std::pair<ModePlay, const char*> cases[] = {
-        {ModePlay::MainMode, "main"}, {ModePlay::LiveMode, "live"}, {ModePlay::NewMode, "new"}};
-    for (auto [mode, expected] : cases) {
-        game.modeCur = mode;
-        AdsManagerMax::SetEvent3Mode(game.modeCur, "main", "live", "new");
-        EXPECT_EQ(AdsManagerMax::type_inter, expected);
-    }
-    AdsManagerMax::type_inter = "kept";
-    game.modeCur = static_cast<ModePlay>(9);
-    AdsManagerMax::SetEvent3Mode(game.modeCur, "main", "live", "new");
-    EXPECT_EQ(AdsManagerMax::type_inter, "kept");
+        {ModePlay::MainMode, "finish_pk"}, {ModePlay::LiveMode, "finish_live"}, {ModePlay::NewMode, "finish_special"}};
+    for (auto [mode, expected] : cases) EXPECT_EQ(RulesOf(mode).finishPlacement, expected);
+    // A value with no mode names no placement.
+    EXPECT_THROW(RulesOf(static_cast<ModePlay>(9)), std::out_of_range);
 }
 
-TEST(GameManagerTest, RaisedScreensAreShownAndNothingIsHidden) {
+TEST(GameManagerTest, AShownScreenReplacesTheOneBeforeAndARaiseHidesNothing) {
     GameHarness h;
     h.Start();
     GameManager& game = h.game();
     const size_t screens = h.RecordsOf("screen").size();
-    DelegateManager::dlgUIScreen.Invoke(UIScreen::None);
+    game.Show(UIScreen::None);
     EXPECT_EQ(h.RecordsOf("screen").size(), screens);
-    DelegateManager::DlgUIScreen(UIScreen::UIPK);
-    DelegateManager::DlgUIScreen(UIScreen::UIPK);
+    game.Show(UIScreen::UIPK);
+    game.Show(UIScreen::UIPK);
     EXPECT_TRUE(game.UIPK->activeSelf());
-    EXPECT_FALSE(game.UIWearClothesMain->activeSelf());  // the stage keeps itself shown only for its own screen
+    EXPECT_FALSE(game.UIWearClothesMain->activeSelf());  // the first game's stage was showing
     EXPECT_EQ(h.RecordsOf("screen").back()["screen"], "UIPK");
-    DelegateManager::DlgUIScreen(static_cast<UIScreen>(42));
+    game.Show(static_cast<UIScreen>(42));
+    EXPECT_TRUE(game.UIPK->activeSelf()) << "an unknown screen hides nothing";
     for (UIScreen s : {UIScreen::UIHome, UIScreen::UIWearClothes, UIScreen::UIPKLive, UIScreen::UIPKLiveMain,
                        UIScreen::UIWinReward})
         EXPECT_FALSE(game.ScreenRoot(s)->activeSelf()) << UIScreenName(s);
+    // The hub's raise only shows: hiding is the switch's.
+    DelegateManager::DlgUIScreen(UIScreen::UIHome);
+    EXPECT_TRUE(game.UIHome->activeSelf());
+    EXPECT_TRUE(game.UIPK->activeSelf());
 }
 
 TEST(GameManagerTest, CoverBlockerAndCurtain) {

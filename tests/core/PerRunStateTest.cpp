@@ -75,8 +75,6 @@ TEST(PerRunState, TwoEnginesInARowStartClean) {
         DataManager::isClaimSkin = true;
         DataManager::isUnlockCharFirst = true;
         DataManager::isLoseSexyGirl = true;
-        AdsManagerMax::type_inter = "start_pk";
-        AdsManagerMax::type_reward = "video_pet";
         first.Frames(2);
         ASSERT_GT(DelegateManager::dlgUIScreen.Count(), 0u) << "the first run's screens listen";
         for (const char* live : {"GameManager", "DataManager", "PopupManager", "AdsManagerMax"}) {
@@ -95,8 +93,7 @@ TEST(PerRunState, TwoEnginesInARowStartClean) {
     EXPECT_FALSE(DataManager::isClaimSkin);
     EXPECT_FALSE(DataManager::isUnlockCharFirst);
     EXPECT_FALSE(DataManager::isLoseSexyGirl);
-    EXPECT_EQ(AdsManagerMax::type_inter, "");
-    EXPECT_EQ(AdsManagerMax::type_reward, "");
+    // The ad placements are the ad manager's own, so they go with it.
     for (const InstanceOf& i : Instances()) EXPECT_FALSE(i.live()) << i.name;
 
     // A token kept from the first run removes nothing of the second.

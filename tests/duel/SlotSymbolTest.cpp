@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/PlayerPrefManager.h"
-#include "duel/EffectIconSkin.h"
-#include "duel/IconEffectMove.h"
 #include "platform/Tweens.h"
 #include "platform/ui/Image.h"
 #include "scenes/SlotSymbolBuilders.h"
+#include "screens/EffectIconSkin.h"
+#include "screens/IconEffectMove.h"
 #include "support/CharacterStage.h"
 #include "support/GameHarness.h"
 

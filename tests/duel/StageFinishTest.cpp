@@ -57,7 +57,7 @@ TEST_F(StageFinish, WithAnInterstitialReadyItShowsAfterTheCoverAndASecond) {
     h.Seconds(1.05f);
     EXPECT_EQ(fakes.mediation->shows[F::Interstitial], 1);
     EXPECT_FALSE(h.game().loadingAds->activeSelf());
-    EXPECT_EQ(AdsManagerMax::type_inter, "finish_pk");
+    EXPECT_EQ(AdsManagerMax::Instance()->type_inter(), "finish_pk");
     EXPECT_EQ(Count("complete_fullskin"), 0) << "the stage waits for the ad to close";
     fakes.mediation->Close(F::Interstitial);
     ASSERT_TRUE(h.StepUntil([&] { return LiveShowOpened(); }, 5));
@@ -125,7 +125,7 @@ TEST_P(FinishPlacement, NamesTheInterstitialByMode) {
     FillAds();
     for (int turn = 0; turn < 6; ++turn) Pick(false);
     ASSERT_TRUE(h.StepUntil([&] { return fakes.mediation->shows[F::Interstitial] == 1; }, 5));
-    EXPECT_EQ(AdsManagerMax::type_inter, GetParam().placement);
+    EXPECT_EQ(AdsManagerMax::Instance()->type_inter(), GetParam().placement);
     fakes.mediation->Close(F::Interstitial);
     ASSERT_TRUE(h.StepUntil([&] { return h.game().UIPKLive->activeSelf(); }, 5));
     EXPECT_EQ(h.game().amountRight, 0);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "art/Art.h"
-#include "duel/EffectIconSkin.h"
-#include "duel/IconEffectMove.h"
 #include "platform/ui/Image.h"
+#include "screens/EffectIconSkin.h"
+#include "screens/IconEffectMove.h"
 #include "support/StageFixture.h"
 
 namespace stylora {

@@ -36,11 +36,40 @@ TEST_F(StageTurns, FirstGamePlaysSixTurnsOnBeachAndCountsOnlyRightPicks) {
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(worn[i].first, static_cast<int>(i) + 1);
         EXPECT_TRUE(worn[i].second.ends_with(slots[i])) << worn[i].second;
-        EXPECT_EQ(stage().skinsTemp[i], worn[i].second);
+        EXPECT_EQ(h.game().session.worn[i], worn[i].second);
         // A right pick wears a piece of the duel's topic, whose look sets start with its name.
         EXPECT_EQ(worn[i].second.starts_with("Beach"), picks[i]) << worn[i].second;
     }
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// A pick whose piece is missing from the catalogue is a content mistake: the
+// tap is abandoned before it changes anything, so the next tap still plays.
+TEST_F(StageTurns, APickWithAMissingPieceIsAbandonedAndTheNextTapStillPlays) {
+    Start();
+    WaitForButtons();
+    const int dealt = stage().shownFailSet;
+    stage().shownFailSet = 99;
+    Tap(1 - stage().ran);
+    ASSERT_FALSE(h.errors().empty()) << "the missing look set is refused";
+    EXPECT_FALSE(stage().isChoose);
+    EXPECT_EQ(stage().count, 0);
+    stage().shownFailSet = dealt;
+    Tap(1 - stage().ran);
+    EXPECT_TRUE(stage().isChoose);
+    EXPECT_EQ(stage().count, 1);
+}
+
+// A bundle bought on the special stage claims its look as a main-duel win
+// (the mode changes under the stage); the stage goes on with the game it opened for.
+TEST_F(StageTurns, AStageKeepsTheModeItOpenedForWhenAnotherFlowChangesIt) {
+    StartMode(ModePlay::NewMode, 4);
+    Pick(true);
+    h.game().modeCur = ModePlay::MainMode;
+    WaitForButtons();
+    EXPECT_EQ(stage().count, 1);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+    EXPECT_TRUE(stage().imgTemplate->activeSelf()) << "still the special stage's presentation";
 }
 
 TEST_F(StageTurns, MainDuelLogsBothStartEventsBeforeTheFirstTurn) {
@@ -202,7 +231,7 @@ TEST_F(LockedItem, ARewardedVideoUnlocksTheRightItem) {
     FillAds();
     const int before = stage().count;
     Tap(stage().ran);
-    EXPECT_EQ(AdsManagerMax::type_reward, "video_item_pk");
+    EXPECT_EQ(AdsManagerMax::Instance()->type_reward(), "video_item_pk");
     EXPECT_EQ(stage().count, before) << "nothing is worn before the video is done";
     fakes.mediation->Reward(F::Rewarded);
     fakes.mediation->Close(F::Rewarded);
@@ -318,7 +347,7 @@ TEST_F(Progress, TheSixthPieceIsTheOneShownWhenItsStepPassesTheLastUnlockedLookS
     Tap(0);
     h.Frames(1);
     const auto& sets = DataManager::Instance()->skinAssets.topics.at(1).Skins;
-    EXPECT_EQ(s.skinsTemp.at(5), SlotSkinName(sets.at(4).nameTopic, Skin::Face)) << "the piece turn 6 showed is worn";
+    EXPECT_EQ(h.game().session.worn.at(5), SlotSkinName(sets.at(4).nameTopic, Skin::Face)) << "the piece turn 6 showed is worn";
     EXPECT_EQ(s.count, 6);
 }
 

@@ -45,7 +45,7 @@ TEST_P(WrongTopic, TheWrongItemOfEveryTurnComesFromAnotherTopic) {
         WaitForButtons();
         const int offered = stage().ranFail;
         Tap(1 - stage().ran);  // the wrong item: worn at once
-        const int worn = TopicOfPiece(stage().skinsTemp.at(static_cast<size_t>(turn)));
+        const int worn = TopicOfPiece(h.game().session.worn.at(static_cast<size_t>(turn)));
         EXPECT_NE(worn, game.topic) << "the wrong item is a piece of the duel's own topic";
         EXPECT_EQ(worn, offered) << "the piece worn is the wrong item on offer";
         wrongTopics.insert(worn);

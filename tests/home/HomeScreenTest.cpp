@@ -170,7 +170,7 @@ TEST_P(SpecialModeStart, PlaysFairyTaleAfterTheInterstitialIfOneIsReady) {
         EXPECT_TRUE(h.game().loadingAds->activeSelf());
         h.Seconds(1);
         ASSERT_EQ(fakes.mediation->shows[F::Interstitial], 1);
-        EXPECT_EQ(AdsManagerMax::type_inter, "start_special");
+        EXPECT_EQ(AdsManagerMax::Instance()->type_inter(), "start_special");
         EXPECT_FALSE(h.game().loadingAds->activeSelf());
         EXPECT_TRUE(h.game().UIHome->activeSelf()) << "the mode starts when the ad is done";
         fakes.mediation->Close(F::Interstitial);
@@ -216,7 +216,7 @@ TEST_P(DuelEntry, RaisesTheTopicChoice) {
         EXPECT_FALSE(game.UIPK->activeSelf());
         h.Seconds(1);
         ASSERT_EQ(fakes.mediation->shows[F::Interstitial], 1);
-        EXPECT_EQ(AdsManagerMax::type_inter, "start_pk");
+        EXPECT_EQ(AdsManagerMax::Instance()->type_inter(), "start_pk");
         EXPECT_FALSE(game.loadingAds->activeSelf());
         fakes.mediation->Close(F::Interstitial);
         h.Frames(3);
@@ -348,7 +348,7 @@ TEST_F(HomeFixture, TheLiveButtonPressesAfterTheInterstitialAndStartsTheLiveStag
     EXPECT_TRUE(h.game().loadingAds->activeSelf()) << "the cover comes before the press";
     h.Seconds(1.05f);
     ASSERT_EQ(fakes.mediation->shows[F::Interstitial], 1);
-    EXPECT_EQ(AdsManagerMax::type_inter, "start_live");
+    EXPECT_EQ(AdsManagerMax::Instance()->type_inter(), "start_live");
     fakes.mediation->Close(F::Interstitial);
     h.Frames(3);
     EXPECT_TRUE(h.game().UIHome->activeSelf()) << "the live button's press plays first";

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_image.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/CollectionBuilders.h"
 #include "support/GameHarness.h"
+#include "support/PngRead.h"
 
 namespace stylora {
 namespace {
@@ -34,13 +34,6 @@ public:
     bool DrawWorld(Engine&, Sprite& out) override { return ReadPixels(0, 0, w_, h_, out); }
     int screenWidth() const override { return w_; }
     int screenHeight() const override { return h_; }
-    bool WritePng(const Sprite& picture, const std::string& path, std::string& error) override {
-        written.push_back({path, picture.height});
-        if (failWrites) error = "disk full";
-        return !failWrites;
-    }
-    std::vector<std::pair<std::string, int>> written;
-    bool failWrites = false;
     bool failReads = false;
 
 private:
@@ -106,8 +99,7 @@ TEST_F(Photo, ATallScreenGivesAPhotoOfWholeEightRowsWithoutItsTopRows) {
 
 TEST_F(Photo, APhotoThatCannotBeKeptIsAToastAndTheShareSendsTheTextAlone) {
     RowScreen screen(1080, 1920);
-    screen.failWrites = true;
-    Show(screen);
+    Show(screen);  // with no data folder to keep it in
     TakePhoto();
     EXPECT_TRUE(capturer->photoPath().empty());
     EXPECT_TRUE(Toast("Your photo could not be saved"));
@@ -147,11 +139,10 @@ TEST_F(PhotoOnDisk, ThePhotoIsAPngInThePhotosFolderAndTheShareSendsIt) {
     EXPECT_EQ(path.parent_path(), dir / "photos");
     EXPECT_EQ(path.extension(), ".png");
     EXPECT_EQ(path.stem().string().size(), 15u) << "date and time: " << path.stem();
-    SDL_Surface* png = IMG_Load(path.c_str());
-    ASSERT_NE(png, nullptr);
-    EXPECT_EQ(png->w, 1080);
-    EXPECT_EQ(png->h, 1920);
-    SDL_FreeSurface(png);
+    const auto png = test::ReadPng(path);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 1080);
+    EXPECT_EQ(png->height, 1920);
 
     h.Seconds(4);
     h.TapPath(capturer->shareButton->Path());
@@ -180,10 +171,9 @@ TEST_F(PhotoOnDisk, ThePhotoIsTheStageAtTheCanvasSizeWithoutTheControls) {
     EXPECT_NE(capturer->mySprite->pixels.at(static_cast<size_t>(y) * 1080 + x), shutterOnScreen)
         << "the shutter is not in the photo";
     EXPECT_FALSE(capturer->btnTake->object()->activeSelf()) << "the spent shutter leaves the screen";
-    SDL_Surface* png = IMG_Load(capturer->photoPath().c_str());
-    ASSERT_NE(png, nullptr);
-    EXPECT_EQ(png->w, 1080);
-    SDL_FreeSurface(png);
+    const auto png = test::ReadPng(capturer->photoPath());
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 1080);
 }
 
 TEST_F(PhotoOnDisk, AFolderThatCannotBeMadeIsAToast) {

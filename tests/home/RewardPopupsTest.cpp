@@ -45,7 +45,7 @@ TEST_P(BundleGrant, GrantsTheHeadOfTheQueueAndTheBonusDance) {
     h.Seconds(0.4f);
     h.Tap("PopupCharReward.btnBuy");
     if (c.video == Video::Done) {
-        EXPECT_EQ(AdsManagerMax::type_reward, "video_speical_bundle");
+        EXPECT_EQ(AdsManagerMax::Instance()->type_reward(), "video_speical_bundle");
         EXPECT_EQ(player.skinsViewBundle.size(), 14u) << "nothing before the reward";
         fakes.mediation->Reward(F::Rewarded);
         fakes.mediation->Close(F::Rewarded);

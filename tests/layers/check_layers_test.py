@@ -16,6 +16,7 @@ EXPECTED = {
     ("core/Upward.cpp", 2),          # up to duel
     ("duel/Services.cpp", 2),        # the simulated services
     ("duel/Services.cpp", 3),        # the desktop front end
+    ("live/Sibling.cpp", 2),         # a sibling mode's folder
     ("platform/Engine.h", 5),        # the engine reaching into game code
     ("util/Scenes.h", 2),            # the scene builders
 }

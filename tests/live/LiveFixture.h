@@ -19,7 +19,7 @@ protected:
     void OpenShow(ModePlay mode, int right) {
         StartMode(mode, 1);
         h.game().amountRight = right;
-        DelegateManager::DlgUIScreen(mode == ModePlay::MainMode ? UIScreen::UIPKLiveMain : UIScreen::UIPKLive);
+        h.game().Show(mode == ModePlay::MainMode ? UIScreen::UIPKLiveMain : UIScreen::UIPKLive);
         h.Frames(2);
     }
     UIPKLive& show() { return *UIPKLive::Instance(); }
@@ -53,7 +53,7 @@ protected:
     void OpenReward(const PlayerData& progress) {
         StoreData(progress);
         StartMode(ModePlay::MainMode, 1);
-        DelegateManager::DlgUIScreen(UIScreen::UIWinReward);
+        h.game().Show(UIScreen::UIWinReward);
         h.Frames(2);
     }
     bool ScreenTraced(const std::string& screen) const {

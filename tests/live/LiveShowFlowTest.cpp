@@ -79,7 +79,7 @@ TEST_F(LiveShow, TheBadgesPictureTheGirlsOnStageInTheirShowLooks) {
     EXPECT_EQ(look(h.game().playerB), rivalAtTheFinish);
     EXPECT_EQ(pictured(show + "/BarName/AvatarB"), rivalAtTheFinish);
     EXPECT_EQ(pictured(show + "/BarName/AvatarA"), look(h.game().playerA));
-    EXPECT_EQ(look(h.game().playerA)[CombinedSkinCustom::kFirstSlotEntry], stage().skinsTemp.at(0)) << "her own pick";
+    EXPECT_EQ(look(h.game().playerA)[CombinedSkinCustom::kFirstSlotEntry], h.game().session.worn.at(0)) << "her own pick";
 }
 
 TEST_F(LiveShow, TwoRightPicksLoseToTheRival) {
@@ -148,7 +148,7 @@ TEST_F(LiveShow, TheSpecialModeNeedsSixAndOffersThePass) {
     EXPECT_EQ(h.engine().prefs().GetInt(PlayerPrefManager::UnlockSkin), 1);
     EXPECT_FALSE(RequireData().skinAssets.At(4, 3).isLock);
     EXPECT_EQ(Count("ads_reward_pass_special_mode_show"), 1);
-    EXPECT_EQ(AdsManagerMax::type_reward, "video_passed_special");
+    EXPECT_EQ(AdsManagerMax::Instance()->type_reward(), "video_passed_special");
     ASSERT_TRUE(h.StepUntil([&] { return !h.RecordsOf("scene").empty() && h.RecordsOf("scene").back()["name"] == "GamePlay" &&
                                          h.RecordsOf("scene").size() >= 3; }, 3))
         << "the pass reloads the game";

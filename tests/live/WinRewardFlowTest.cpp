@@ -95,7 +95,7 @@ TEST_F(WinRewardVideo, AVideoUnlocksTheWholeLookAndTheClaimReloadsIntoAWonShow) 
     ASSERT_TRUE(h.StepUntil([&] { return Shown(reward()->btnUnlock); }, 6));
     h.Tap("UIWinReward.btnUnlock");
     EXPECT_EQ(Count("ui_reward_unlock_click4"), 1);
-    EXPECT_EQ(AdsManagerMax::type_reward, "video_reward_win");
+    EXPECT_EQ(AdsManagerMax::Instance()->type_reward(), "video_reward_win");
     fakes.mediation->Reward(F::Rewarded);
     fakes.mediation->Close(F::Rewarded);
     h.Frames(1);
@@ -134,7 +134,7 @@ TEST_F(WinRewardVideo, AVideoUnlocksTheWholeLookAndTheClaimReloadsIntoAWonShow) 
     LeaveShow();
     h.Seconds(1.2f);  // the interstitial filled for the video is shown on leaving
     ASSERT_EQ(fakes.mediation->shows[F::Interstitial], 1);
-    EXPECT_EQ(AdsManagerMax::type_inter, "win_pk");
+    EXPECT_EQ(AdsManagerMax::Instance()->type_inter(), "win_pk");
     fakes.mediation->Close(F::Interstitial);
     h.Seconds(1);
     EXPECT_EQ(rewardScreens(), before) << "a claimed show goes home, not to the reward";

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -151,6 +154,81 @@ TEST_F(DiskCacheTest, PreparedPicturesArriveFromTheWorkerAtATick) {
     EXPECT_TRUE(library->Get("dot").painted());
     EXPECT_EQ(paintings, 1);
     EXPECT_EQ(library->paintedBytes(), 32u);
+}
+
+
+TEST_F(DiskCacheTest, TheFolderIsTheUsersAloneAndOtherVersionsEntriesGoAtStart) {
+    const fs::path dir = dir_ / "cache";
+    EXPECT_EQ(fs::status(dir).permissions(), fs::perms::owner_all) << "made private";
+    cache_->Write("kept", Bytes("mine"));
+    const fs::path ours = cache_->PathOf("kept");
+    const std::string otherVersion = "00000000" + ours.filename().string().substr(8);
+    const std::string theirs[] = {otherVersion, "0123456789abcdef.bin", "0123456789abcdef.bin.tmp.77.0"};
+    const std::string unrelated[] = {"notes.txt", "photo.bin", "0123456789abcdef.png", ours.filename().string() + ".aside"};
+    for (const auto& name : theirs) std::ofstream(dir / name) << "old";
+    for (const auto& name : unrelated) std::ofstream(dir / name) << "someone's";
+    fs::permissions(dir, fs::perms::all);
+    const DiskCache reopened(dir);
+    EXPECT_TRUE(reopened.usable());
+    EXPECT_EQ(fs::status(dir).permissions(), fs::perms::owner_all) << "made private again";
+    for (const auto& name : theirs) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const auto& name : unrelated) EXPECT_TRUE(fs::exists(dir / name)) << "only the cache's own names go: " << name;
+    EXPECT_EQ(reopened.Read("kept"), Bytes("mine"));
+
+    fs::create_directory_symlink(dir, dir_ / "link");
+    const DiskCache throughALink(dir_ / "link");
+    EXPECT_FALSE(throughALink.usable());
+    throughALink.Write("new", Bytes("x"));
+    EXPECT_FALSE(fs::exists(dir / throughALink.PathOf("new").filename()));
+}
+
+TEST_F(DiskCacheTest, PastItsCapTheLeastRecentlyUsedEntriesGo) {
+    const fs::path dir = dir_ / "small";
+    const std::vector<uint8_t> bytes(30000, 7);
+    {
+        const DiskCache cache(dir, 100000);
+        for (const char* key : {"a", "b", "c"}) cache.Write(key, bytes);
+        // Written long ago, in this order; "a" read since, which marks it used now.
+        int age = 4;
+        for (const char* key : {"a", "b", "c"})
+            fs::last_write_time(cache.PathOf(key), fs::file_time_type::clock::now() - std::chrono::hours(age--));
+        ASSERT_TRUE(cache.Read("a"));
+        cache.Write("d", bytes);  // 120 000 bytes: past the cap
+        EXPECT_TRUE(cache.Read("a"));
+        EXPECT_FALSE(cache.Read("b")) << "the least recently used";
+        EXPECT_TRUE(cache.Read("d"));
+    }
+    for (const char* key : {"e", "f", "g", "h"}) DiskCache(dir, 1000000).Write(key, bytes);
+    const DiskCache smaller(dir, 50000);  // at start too
+    int left = 0;
+    for (const char* key : {"a", "c", "d", "e", "f", "g", "h"}) left += smaller.Read(key).has_value();
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(DiskCacheTest, AnythingButAFittingFileInAnEntrysPlaceIsSetAsideAndMadeAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a huge sparse file", [](const fs::path& p) { std::ofstream(p).close(), fs::resize_file(p, 64ull << 30); }},
+        {"a link", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int paintings = 0;
+        const fs::path entry = cache_->PathOf("dot v1");
+        c.make(entry);
+        auto library = Library(paintings);
+        library->Prepare({"dot"});
+        while (library->preparing()) library->Tick(0);
+        EXPECT_EQ(library->Get("dot").Pixels(), std::vector<uint32_t>(8, 0xff0000ff)) << "painted";
+        EXPECT_EQ(fs::symlink_status(entry).type(), fs::file_type::regular) << "and kept again";
+        EXPECT_EQ(cache_->Read("dot v1")->size(), 32u);
+        fs::remove_all(entry);
+        fs::remove_all(entry.string() + ".aside");
+    }
 }
 
 }  // namespace

@@ -24,6 +24,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A described key is read and written only with its own type.
+template <typename K>
+concept ReadsAsInt = requires(Prefs& p, K k) { p.GetInt(k); };
+template <typename K>
+concept ReadsAsText = requires(Prefs& p, K k) { p.GetString(k); };
+template <typename K>
+concept WritesInt = requires(Prefs& p, K k) { p.SetInt(k, 1); };
+template <typename K>
+concept WritesText = requires(Prefs& p, K k) { p.SetString(k, ""); };
+static_assert(ReadsAsInt<IntKey> && WritesInt<IntKey> && !ReadsAsText<IntKey> && !WritesText<IntKey>);
+static_assert(ReadsAsText<TextKey> && WritesText<TextKey> && !ReadsAsInt<TextKey> && !WritesInt<TextKey>);
+
 // A fresh folder per test, removed with everything in it afterwards.
 class TempFolder {
 public:

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_image.h>
 
 #include <filesystem>
 
@@ -11,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/Input.h"
+#include "support/PngRead.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollView.h"
@@ -326,11 +326,11 @@ TEST_F(RendererTest, ReadsPixelsAndWritesPng) {
     auto path = std::filesystem::temp_directory_path() / "stylora-renderer-test.png";
     std::string error;
     ASSERT_TRUE(renderer.SavePng(path.string(), error)) << error;
-    SDL_Surface* png = IMG_Load(path.string().c_str());
-    ASSERT_NE(png, nullptr);
-    EXPECT_EQ(png->w, kW);
-    EXPECT_EQ(png->h, kH);
-    SDL_FreeSurface(png);
+    const auto png = test::ReadPng(path);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, kW);
+    EXPECT_EQ(png->height, kH);
+    EXPECT_TRUE(Near(png->pixels[static_cast<size_t>(kW) * 10 + 10], 0xff0000)) << "the colours as drawn";
     std::filesystem::remove(path);
     EXPECT_FALSE(renderer.SavePng("/nonexistent-dir/x.png", error));
     EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/BinaryFixture.h"
+#include "support/PngRead.h"
 
 namespace {
 
@@ -26,16 +26,12 @@ protected:
     std::string Binary() { return std::string(STYLORA_BINARY) + " --scene Demo " + DataDir(); }
     // Distinct colours of a PNG (a blank picture has one); -1 when it cannot be read.
     int Colours(const fs::path& png, int& width, int& height) {
-        SDL_Surface* image = IMG_Load(png.string().c_str());
+        const auto image = stylora::test::ReadPng(png);
         if (!image) return -1;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA8888, 0);
-        SDL_FreeSurface(image);
-        width = rgba->w, height = rgba->h;
+        width = image->width, height = image->height;
         std::set<uint32_t> seen;
-        for (int y = 0; y < rgba->h; y += 4)
-            for (int x = 0; x < rgba->w; x += 4)
-                seen.insert(static_cast<const uint32_t*>(rgba->pixels)[y * (rgba->pitch / 4) + x]);
-        SDL_FreeSurface(rgba);
+        for (int y = 0; y < height; y += 4)
+            for (int x = 0; x < width; x += 4) seen.insert(image->pixels[static_cast<size_t>(y) * width + x]);
         return static_cast<int>(seen.size());
     }
 };

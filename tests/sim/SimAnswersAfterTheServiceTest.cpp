@@ -25,7 +25,7 @@ TEST(SimMediationAnswers, AnAnswerArrivingAfterItsServiceIsGoneReachesNobody) {
     const std::vector<Case> cases = {
         {"a start-up", [](SimMediationAds& ads, int& answers) { ads.Initialize([&answers] { ++answers; }); }},
         {"a load", [](SimMediationAds& ads, int&) { ads.Load(F::Rewarded, "u"); }},
-        {"a show", [](SimMediationAds& ads, int&) { ads.Show(F::Rewarded, "u"); }},
+        {"a show", [](SimMediationAds& ads, int&) { ads.Show(F::Rewarded, "u", ""); }},
     };
     for (const Case& c : cases) {
         Harness h;

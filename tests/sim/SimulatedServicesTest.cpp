@@ -176,7 +176,7 @@ TEST_F(SimulatedServicesTest, ARewardedAdPlaysItsCountdownThenRewardsAndClosesBy
     Started(F::Rewarded);
     mediation().Load(F::Rewarded, "u");
     h.Frames(1);
-    mediation().Show(F::Rewarded, "u");
+    mediation().Show(F::Rewarded, "u", "");
     h.Frames(2);
     ASSERT_NE(h.engine().FindPath("SimAdCanvas"), nullptr) << "the ad covers the screen";
     EXPECT_EQ(seen["paid"], 1);
@@ -195,8 +195,7 @@ TEST_F(SimulatedServicesTest, AtTheWindowThePlayerClosesTheAdAfterItsCountdown) 
     Started(F::Interstitial);
     mediation().Load(F::Interstitial, "u");
     h.Frames(1);
-    mediation().Show(F::Interstitial, "u");
-    AdsManagerMax::type_inter = "start_pk";  // what the screen's shown-callback sets at once
+    mediation().Show(F::Interstitial, "u", "start_pk");  // the placement of the screen's request
     h.Frames(2);
     EXPECT_FALSE(h.engine().FindPath("SimAdCanvas/Card/Close")->activeSelf()) << "no close before the countdown";
     const auto ads = h.RecordsOf("ad");
@@ -215,7 +214,7 @@ TEST_F(SimulatedServicesTest, AFailDisplayAdFillsButNeverShows) {
     mediation().Load(F::Interstitial, "u");
     h.Frames(1);
     ASSERT_TRUE(mediation().IsReady(F::Interstitial, "u"));
-    mediation().Show(F::Interstitial, "u");
+    mediation().Show(F::Interstitial, "u", "");
     h.Frames(2);
     EXPECT_EQ(seen["display_failed"], 1);
     EXPECT_EQ(seen["paid"], 0);

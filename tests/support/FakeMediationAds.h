@@ -42,7 +42,7 @@ public:
         auto it = ready.find(f);
         return it != ready.end() && it->second;
     }
-    void Show(F f, const std::string&) override {
+    void Show(F f, const std::string&, const std::string&) override {
         ++shows[f];
         ready[f] = false;
     }

@@ -25,7 +25,7 @@ protected:
         StoreData(data);
         Prefs& prefs = h.engine().prefs();
         prefs.SetInt(PlayerPrefManager::First_Open, 1);
-        for (const char* tutorial : {PlayerPrefManager::TutPK, PlayerPrefManager::TutDance})
+        for (IntKey tutorial : {PlayerPrefManager::TutPK, PlayerPrefManager::TutDance})
             if (!prefs.HasKey(tutorial)) prefs.SetInt(tutorial, 1);
         Start();
     }

@@ -50,8 +50,7 @@ protected:
         game.modeCur = mode;
         game.idTopic = topic;
         game.nameTopic = DataManager::GetNameTopic(topic);
-        game.UIHome->SetActive(false);  // as the home screen's entries leave it
-        DelegateManager::DlgUIScreen(mode == ModePlay::MainMode ? UIScreen::UIWearClothesMain : UIScreen::UIWearClothes);
+        game.Show(mode == ModePlay::MainMode ? UIScreen::UIWearClothesMain : UIScreen::UIWearClothes);
         h.Frames(1);
         if (!closeSuggestion || mode == ModePlay::NewMode) return;
         h.Seconds(1.6f);

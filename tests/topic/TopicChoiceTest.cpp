@@ -39,8 +39,7 @@ protected:
         h.engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);
         Start();
         h.game().modeCur = mode;
-        h.game().UIHome->SetActive(false);
-        DelegateManager::DlgUIScreen(UIScreen::UIPK);
+        h.game().Show(UIScreen::UIPK);
         arrivedAt = h.engine().time().time;
         h.Frames(1);
     }
@@ -53,7 +52,7 @@ TEST_F(TopicChoice, FifteenIconsFlipInElevenShortAndFourLongStepsBeforeTheNameDr
     UIPK& screen = Screen();
     screen.listIcons.assign(15, nullptr);
     h.game().modeCur = ModePlay::MainMode;
-    DelegateManager::DlgUIScreen(UIScreen::UIPK);
+    h.game().Show(UIScreen::UIPK);
     const float start = h.engine().time().time;
     // The scene names the first game's rival; the draw replaces her with one of the screen's names.
     const std::string firstRival = h.game().namePlayer;
@@ -159,6 +158,53 @@ TEST_F(TopicChoice, ALockedBubbleOffersItsTopicAndClosingTheOfferRestartsTheBubb
     h.Seconds(1.5f);
     for (BubbleTopic* b : Topics().listBubbleMerge) EXPECT_NEAR(b->object()->localScale.x, 1, 1e-3f) << b->id;
     EXPECT_EQ(Topics().listBubbleMerge.size(), 7u);
+}
+
+// The locked bubble's whole video path, as a player lives it: the tap, the
+// offer, the watched video, the topic stored for the game, and the stage that
+// then plays that topic.
+TEST_F(TopicChoice, ALockedBubbleWatchedOpenIsTheTopicTheStagePlays) {
+    h.engine().prefs().SetInt(PlayerPrefManager::TutBubble, 1);
+    Arrive(ModePlay::LiveMode);
+    fakes.mediation->Fill(F::Rewarded);
+    h.Seconds(4);
+    ASSERT_FALSE(Topics().IsOpen(6));
+    ASSERT_EQ(h.TapPath("UIPKWorld/Box/Bubble6").outcome, Input::Outcome::Clicked);
+    h.Seconds(1);
+    ASSERT_NE(PopupTopic::Instance(), nullptr);
+    SceneObject* popup = PopupTopic::Instance()->object();
+    SceneObject* unlock = popup->Find(PopupTopic::Instance()->btnX->object()->parent()->name() + "/BtnUnlock");
+    ASSERT_NE(unlock, nullptr);
+    ASSERT_EQ(h.TapPath(unlock->Path()).outcome, Input::Outcome::Clicked);
+    h.Seconds(0.5f);  // the press
+    ASSERT_EQ(fakes.mediation->shows[F::Rewarded], 1);
+    EXPECT_EQ(AdsManagerMax::Instance()->type_reward(), "video_unlock_topic_live");
+    fakes.mediation->Reward(F::Rewarded);
+    fakes.mediation->Close(F::Rewarded);
+    h.Seconds(1.5f);  // the bubble opens and moves to the topic spot; the offer closes
+    EXPECT_EQ(h.game().idTopic, 6);
+    EXPECT_EQ(h.game().nameTopic, "Cosplay");
+    EXPECT_EQ(Count("mode_live_topic_unlock_show6"), 1);
+    EXPECT_FALSE(popup->activeSelf()) << "the offer closed";
+    std::vector<int64_t> actions;
+    for (const auto& e : Events("video_reward")) actions.push_back(std::get<int64_t>(Param(e, "action")));
+    EXPECT_EQ(actions, (std::vector<int64_t>{1, 2, 3}));
+
+    ASSERT_EQ(h.Tap("UIPK.btnStart").outcome, Input::Outcome::Clicked);
+    h.Seconds(1);
+    ASSERT_TRUE(h.game().UIWearClothes->activeSelf());
+    EXPECT_FALSE(h.game().UIPK->activeSelf());
+    EXPECT_EQ(Count("start_live_cosplay"), 1);
+    EXPECT_EQ(stage().txtNameTopic->text, "Cosplay");
+    h.Seconds(1);
+    if (SceneObject* suggestion = h.popups().FindPopup(PopupType::PopupSkinSuggest)) {
+        suggestion->GetComponent<PopupInit>()->ExitDialog();
+        h.Seconds(0.4f);
+    }
+    WaitForButtons();
+    Tap(stage().ran);  // the side that holds the topic's piece
+    h.Seconds(0.5f);
+    EXPECT_TRUE(h.game().session.worn.at(0).starts_with("Cosplay")) << h.game().session.worn.at(0);
 }
 
 TEST_F(TopicChoice, TheTapAnimationBuzzesWithVibrationOn) {

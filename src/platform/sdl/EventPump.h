@@ -1,5 +1,7 @@
 #pragma once
 
+union SDL_Event;
+
 namespace stylora {
 class Engine;
 }
@@ -16,7 +18,11 @@ class EventPump {
 public:
     EventPump(Engine& engine, SdlWindow& window, Inspector* inspector)
         : engine_(engine), window_(window), inspector_(inspector) {}
-    // Handles every waiting event; with `wait`, first sleeps until one comes (a minimised window).
+    // At most this many events a frame; quitting and window events are never held back.
+    static constexpr int kEventsPerFrame = 32;
+
+    // Handles the waiting events, quitting first; with `wait`, first sleeps
+    // until one comes (a minimised window).
     void Poll(bool wait = false);
     bool quit() const { return quit_; }
     bool minimised() const { return minimised_; }
@@ -24,6 +30,7 @@ public:
     bool TakeResized();
 
 private:
+    void Handle(const SDL_Event& e);
     Engine& engine_;
     SdlWindow& window_;
     Inspector* inspector_;

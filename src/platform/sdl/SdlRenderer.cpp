@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PngFile.h"
+#include "platform/Sprite.h"
 #include "platform/sdl/ComposedImages.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TextureCache.h"
@@ -414,40 +415,13 @@ bool SdlRenderer::DrawWorld(Engine& engine, Sprite& out) {
     }
 }
 
-namespace {
-
-bool SaveSurface(SDL_Surface* surface, const std::string& path, std::string& error) {
-    if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 bool SdlRenderer::SavePng(const std::string& path, std::string& error) {
-    if (stale_ && engine_) Render(*engine_);
-    return SaveSurface(surface_, path, error);
-}
-
-bool SdlRenderer::WritePng(const Sprite& picture, const std::string& path, std::string& error) {
-    if (picture.width <= 0 || picture.height <= 0 ||
-        picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height) {
-        error = "cannot write " + path + ": the picture is empty";
+    Sprite shot;
+    if (!ReadPixels(0, 0, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight), shot)) {
+        error = "cannot write " + path + ": nothing is drawn";
         return false;
     }
-    // 0xRRGGBBAA words are SDL's packed RGBA8888.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(picture.pixels.data()), picture.width, picture.height, 32,
-        picture.width * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_RGBA8888);
-    if (!surface) {
-        error = "cannot write " + path + ": " + SDL_GetError();
-        return false;
-    }
-    const bool written = SaveSurface(surface, path, error);
-    SDL_FreeSurface(surface);
-    return written;
+    return !WritePngFile(shot, path, {}, error).empty();
 }
 
 }  // namespace stylora::sdl

@@ -56,7 +56,6 @@ public:
     size_t copiesBytes() const;
     // Writes what is drawn as a PNG; false with the reason when it cannot.
     bool SavePng(const std::string& path, std::string& error);
-    bool WritePng(const Sprite& picture, const std::string& path, std::string& error) override;
     int screenWidth() const override { return width_; }
     int screenHeight() const override { return height_; }
     // Draws the current frame now, whatever the mode.

@@ -20,7 +20,7 @@ void MediationAds::Initialize(std::function<void()>) { Log::Warn("ad mediation i
 void MediationAds::AddHandlers(Format, Handlers) {}
 void MediationAds::Load(Format, const std::string&) {}
 bool MediationAds::IsReady(Format, const std::string&) const { return false; }
-void MediationAds::Show(Format format, const std::string&) {
+void MediationAds::Show(Format format, const std::string&, const std::string&) {
     Log::Warn("ad mediation is not available: cannot show the {} ad", FormatName(format));
 }
 void MediationAds::CreateBanner(Format, const std::string&, Color) {}

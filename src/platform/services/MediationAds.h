@@ -40,7 +40,8 @@ public:
     // Interstitial and rewarded.
     virtual void Load(Format format, const std::string& unitId);
     virtual bool IsReady(Format format, const std::string& unitId) const;
-    virtual void Show(Format format, const std::string& unitId);
+    // placement names where the ad is shown, as the service's own show call takes it.
+    virtual void Show(Format format, const std::string& unitId, const std::string& placement);
 
     // Banner and MREC: created at the bottom centre; a banner loads itself.
     virtual void CreateBanner(Format format, const std::string& unitId, Color background);

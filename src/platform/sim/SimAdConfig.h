@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <map>
 #include <string>
 
@@ -32,8 +31,6 @@ public:
     float lateRewardSeconds = 0;
     bool interactive = false;   // the player closes ads and answers consent (a window)
     double revenuePerImpression = 0.0042;  // US dollars
-    // The placement a mediation format is being shown for ("" when unknown).
-    std::function<std::string(const std::string& format)> placementOf;
 
 private:
     std::map<std::string, Fill> states_;

@@ -54,9 +54,8 @@ AdInfo SimMediationAds::Info(Format format) const {
 }
 
 void SimMediationAds::Trace(Format format, const char* op) const {
-    std::string placement;
-    if (config_->placementOf) placement = config_->placementOf(FormatName(format));
-    TraceAd(engine_, "mediation", FormatName(format), op, placement);
+    auto it = slots_.find(format);
+    TraceAd(engine_, "mediation", FormatName(format), op, it == slots_.end() ? std::string() : it->second.placement);
 }
 
 void SimMediationAds::Load(Format format, const std::string& unitId) {
@@ -98,12 +97,13 @@ bool SimMediationAds::IsReady(Format format, const std::string&) const {
     return it != slots_.end() && it->second.ready;
 }
 
-void SimMediationAds::Show(Format format, const std::string&) {
+void SimMediationAds::Show(Format format, const std::string&, const std::string& placement) {
     Slot& s = slot(format);
     if (!s.ready) {
         Log::Warn("simulated mediation: no {} ad is ready to show", FormatName(format));
         return;
     }
+    if (!placement.empty()) s.placement = placement;
     s.ready = false;
     std::weak_ptr<bool> alive = alive_;
     if (config_->StateOf(FormatName(format)) == SimAdConfig::Fill::FailDisplay) {

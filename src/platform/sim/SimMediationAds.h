@@ -26,7 +26,7 @@ public:
     void AddHandlers(Format format, Handlers handlers) override;
     void Load(Format format, const std::string& unitId) override;
     bool IsReady(Format format, const std::string& unitId) const override;
-    void Show(Format format, const std::string& unitId) override;
+    void Show(Format format, const std::string& unitId, const std::string& placement) override;
     void CreateBanner(Format format, const std::string& unitId, Color background) override;
     void ShowBanner(Format format, const std::string& unitId) override;
     void HideBanner(Format format, const std::string& unitId) override;
@@ -35,6 +35,7 @@ private:
     struct Slot {
         std::vector<Handlers> handlers;
         std::string unit;
+        std::string placement;       // of the last show that named one
         bool ready = false;
         bool paidSinceLoad = false;  // a banner is paid once per fill
         int generation = 0;          // a new load or banner drops older answers

@@ -19,7 +19,7 @@ public:
 
     // The main button: its press, then LoadScene.
     void OnClickBtn();
-    // Leaves the view; by default raises dlgUIScreen with uiScreen.
+    // Leaves the view; by default shows uiScreen through the screen switch.
     virtual void LoadScene();
 
 protected:

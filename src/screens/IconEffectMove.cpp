@@ -1,13 +1,14 @@
-#include "duel/IconEffectMove.h"
+#include "screens/IconEffectMove.h"
 
 #include "audio/AudioManager.h"
 #include "audio/VibrationManager.h"
 #include "characters/Pet.h"
-#include "duel/EffectIconSkin.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 #include "platform/Tweens.h"
 #include "platform/ui/Image.h"
+#include "screens/EffectIconSkin.h"
 
 namespace stylora {
 
@@ -39,8 +40,7 @@ void IconEffectMove::Moving(int n) {
     if (n < 1 || n > 6) return;
     SceneObject* symbolObject = SymbolOf(n);
     if (!symbolObject) throw LookupError("IconEffectMove: the symbol of slot " + std::to_string(n) + " is not set");
-    auto* symbol = symbolObject->GetComponent<EffectIconSkin>();
-    if (!symbol) throw LookupError(symbolObject->Path() + " has no EffectIconSkin");
+    EffectIconSkin* symbol = &Require<EffectIconSkin>(symbolObject);
 
     Handle<IconEffectMove> self(this);
     Handle<EffectIconSkin> landing(symbol);

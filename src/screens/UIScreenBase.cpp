@@ -1,7 +1,8 @@
-#include "duel/UIScreenBase.h"
+#include "screens/UIScreenBase.h"
 
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
+#include "core/Managers.h"
 #include "core/PlayerPrefManager.h"
 #include "platform/Engine.h"
 
@@ -25,6 +26,6 @@ void UIScreenBase::OnClickBtn() {
     });
 }
 
-void UIScreenBase::LoadScene() { DelegateManager::dlgUIScreen.Invoke(uiScreen); }
+void UIScreenBase::LoadScene() { RequireGame().Show(uiScreen); }
 
 }  // namespace stylora

@@ -1,4 +1,4 @@
-#include "duel/EffectIconSkin.h"
+#include "screens/EffectIconSkin.h"
 
 #include "characters/DressUpStage.h"
 #include "content/SkinAsset.h"
