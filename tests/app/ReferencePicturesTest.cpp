@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/PngFile.h"
+#include "platform/Sprite.h"
 #include "support/PngRead.h"
 
 namespace stylora {
 namespace {
 
 namespace fs = std::filesystem;
-using test::PngPicture;
 
 // A channel may move this much (rounding in a blend); this many pixels in a
 // million may move more (one glyph's edge). A palette, layout or z-order slip moves far more.
@@ -25,28 +24,19 @@ constexpr double kMostDifferentShare = 200e-6;
 int Channel(uint32_t rgba, int c) { return static_cast<int>(rgba >> (24 - 8 * c) & 0xff); }
 
 // Pixels past the tolerance; `diff` gets the reference faded, with those pixels in magenta.
-long Differences(const PngPicture& reference, const PngPicture& made, std::vector<png_byte>& diff) {
+long Differences(const test::PngPicture& reference, const test::PngPicture& made, Sprite& diff) {
     long count = 0;
-    diff.resize(reference.pixels.size() * 4);
+    diff.width = reference.width, diff.height = reference.height;
+    diff.pixels.resize(reference.pixels.size());
     for (size_t i = 0; i < reference.pixels.size(); ++i) {
         const uint32_t a = reference.pixels[i], b = made.pixels[i];
         bool differs = false;
         for (int c = 0; c < 3; ++c) differs = differs || std::abs(Channel(a, c) - Channel(b, c)) > kChannelTolerance;
         count += differs;
-        const auto faded = static_cast<png_byte>((Channel(a, 0) + Channel(a, 1) + Channel(a, 2)) / 9);
-        diff[4 * i] = differs ? 255 : faded, diff[4 * i + 1] = differs ? 0 : faded;
-        diff[4 * i + 2] = differs ? 255 : faded, diff[4 * i + 3] = 255;
+        const uint32_t faded = static_cast<uint32_t>((Channel(a, 0) + Channel(a, 1) + Channel(a, 2)) / 9);
+        diff.pixels[i] = differs ? 0xff00ffffu : (faded << 24 | faded << 16 | faded << 8 | 0xffu);
     }
     return count;
-}
-
-bool WriteRgba(const fs::path& path, int width, int height, const std::vector<png_byte>& rgba) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    return png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) != 0;
 }
 
 std::vector<std::string> PictureNames(const fs::path& list) {
@@ -66,7 +56,7 @@ std::vector<std::string> PictureNames(const fs::path& list) {
 // meant, scripts/reference-pictures.sh remakes the references.
 TEST(ReferencePictures, KeyFramesMatchTheKeptPictures) {
     const fs::path source = STYLORA_SOURCE_DIR;
-    const fs::path out = fs::current_path() / "reference-pictures";
+    const fs::path out = fs::path(STYLORA_BINARY).parent_path() / "reference-pictures";  // beside the build's game
     fs::remove_all(out);
     fs::create_directories(out / "made");
     const std::string command = "bash '" + (source / "scripts/reference-pictures.sh").string() + "' '" +
@@ -85,13 +75,13 @@ TEST(ReferencePictures, KeyFramesMatchTheKeptPictures) {
                           << reference->width << "x" << reference->height;
             continue;
         }
-        std::vector<png_byte> diff;
+        Sprite diff;
         const long different = Differences(*reference, *made, diff);
         const long most = static_cast<long>(kMostDifferentShare * reference->width * reference->height);
         if (different <= most) continue;
-        std::error_code ec;
-        fs::copy_file(out / "made" / (name + ".png"), out / (name + ".new.png"), fs::copy_options::overwrite_existing, ec);
-        WriteRgba(out / (name + ".diff.png"), reference->width, reference->height, diff);
+        std::string error;
+        fs::copy_file(out / "made" / (name + ".png"), out / (name + ".new.png"), fs::copy_options::overwrite_existing);
+        WritePngFile(diff, out / (name + ".diff.png"), {}, error);
         ADD_FAILURE() << name << ": " << different << " pixels differ by more than " << kChannelTolerance
                       << " in a channel (at most " << most << "); see " << (out / (name + ".diff.png"));
     }
