@@ -4,10 +4,22 @@
 
 #include <tweeny/easing.h>
 
+#include "platform/Comfort.h"
+
 namespace stylora {
+
+namespace {
+
+// Curves that overshoot, bounce or wobble on the way.
+bool Springy(Ease ease) { return ease >= Ease::InBack && ease <= Ease::InOutElastic; }
+
+}  // namespace
 
 float Evaluate(Ease ease, float t) {
     t = std::clamp(t, 0.f, 1.f);
+    // With reduced motion they glide instead, in the same time to the same end.
+    if (Springy(ease))
+        if (const ComfortOptions* options = comfortOptions.find(); options && options->reducedMotion) ease = Ease::InOutSine;
     using E = tweeny::easing;
     switch (ease) {
         case Ease::Linear: return E::linear.run(t, 0.f, 1.f);

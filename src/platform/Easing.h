@@ -10,7 +10,8 @@ enum class Ease {
 };
 constexpr Ease kDefaultEase = Ease::OutQuad;
 
-// Progress 0..1 mapped through the curve (0 maps to 0 and 1 to 1).
+// Progress 0..1 mapped through the curve (0 maps to 0 and 1 to 1). With the
+// comfort option "reduced motion" the Back, Bounce and Elastic curves glide (InOutSine).
 float Evaluate(Ease ease, float t);
 std::string_view EaseName(Ease ease);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Comfort.h"
 #include "platform/Easing.h"
 #include "platform/Engine.h"
 #include "platform/Tweens.h"
@@ -18,6 +19,26 @@ TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOne) {
     }
     EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1.f) << "OutBack overshoots";
     EXPECT_LT(Evaluate(Ease::InBack, 0.2f), 0.f) << "InBack pulls back first";
+}
+
+// With reduced motion nothing overshoots, bounces or wobbles: every curve
+// rises steadily from 0 to 1, and the plain curves are left as they are.
+TEST(Easing, ReducedMotionGlidesTheSpringyCurves) {
+    test::Harness h;
+    const float plainBefore = Evaluate(Ease::OutQuad, 0.3f);
+    comfortOptions->reducedMotion = true;
+    for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutElastic); ++e) {
+        const Ease ease = static_cast<Ease>(e);
+        float last = 0;
+        for (int i = 1; i <= 100; ++i) {
+            const float v = Evaluate(ease, static_cast<float>(i) / 100);
+            EXPECT_GE(v, last - 1e-5f) << EaseName(ease) << " goes back at " << i;
+            EXPECT_LE(v, 1 + 1e-5f) << EaseName(ease) << " overshoots at " << i;
+            last = v;
+        }
+        EXPECT_NEAR(last, 1, 1e-4f) << EaseName(ease);
+    }
+    EXPECT_EQ(Evaluate(Ease::OutQuad, 0.3f), plainBefore);
 }
 
 TEST(Tweens, MoveWithDelayAndEaseThenCallBackOnce) {
