@@ -19,8 +19,8 @@ using namespace widgets;
 // The prompt above the girl's head (a winner's hat reaches about y 460), off her legs.
 constexpr Vec2 kPromptAt{0, 640}, kPromptSize{900, 90};
 constexpr float kPromptFont = 52;
-// Under the girl's feet, just above the banner ad.
-constexpr Vec2 kShutterAt{0, -710}, kShutterSize{190, 190}, kShutterIconSize{110, 110};
+// In the gap between the girl's feet (about y -590) and the banner ad's top (y -790).
+constexpr Vec2 kShutterAt{0, -690}, kShutterSize{176, 176}, kShutterIconSize{100, 100};
 constexpr Vec2 kFrameAt{0, 150}, kFrameSize{720, 1360};
 constexpr Vec2 kPhotoAt{0, 50};
 constexpr Vec2 kHeartAt{-210, -610}, kHeartSize{90, 90};
