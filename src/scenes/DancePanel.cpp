@@ -23,6 +23,7 @@ constexpr float kToggleFont = 38;
 constexpr Vec2 kPanelSize{1000, 540};
 constexpr Vec2 kTitleAt{0, 225}, kTitleSize{900, 70};
 constexpr float kTitleFont = 50;
+constexpr Color kTitleColor = Color::Rgba(0xb82a60ff);  // deep pink dark enough to read on the panel
 constexpr float kColumnSpacing = 190;
 constexpr float kDancerFeetY = -90;
 constexpr float kDancerScale = 23;
@@ -45,7 +46,7 @@ DanceVideoUnlock* BuildDancePanel(Engine& e, SceneObject* parent, Vec2 toggleAt,
                             .at = panelAt, .size = kPanelSize, .raycastTarget = true});
     panel->bg = bg->object();
     panel->bg->localScale = {1, 0};
-    Label(e, {.name = "Title", .parent = panel->bg, .text = "Pick your dance", .fontSize = kTitleFont, .color = kDeepPink,
+    Label(e, {.name = "Title", .parent = panel->bg, .text = "Pick your dance", .fontSize = kTitleFont, .color = kTitleColor,
               .at = kTitleAt, .size = kTitleSize, .bold = true});
 
     Handle<DanceVideoUnlock> self(panel);
