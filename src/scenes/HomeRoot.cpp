@@ -37,7 +37,7 @@ constexpr Vec2 kRoundButtonSize{150, 150}, kIconSize{90, 90};
 constexpr Vec2 kNewModeAt{-380, 600}, kNewModeSize{200, 200}, kNewModeIconSize{130, 130};
 constexpr Vec2 kHighlightSize{300, 300};
 constexpr Vec2 kBarAt{0, -175}, kBarSize{240, 44};
-constexpr Vec2 kAlbumAt{380, 600}, kShopAt{380, 330}, kDanceAt{-380, 250}, kDancePanelAt{0, -180};
+constexpr Vec2 kAlbumAt{380, 600}, kShopAt{380, 330}, kDanceAt{-380, 250}, kDancePanelAt{0, -100};
 constexpr Vec2 kSideButtonSize{170, 170}, kSideIconSize{100, 100};
 constexpr Vec2 kSideLabelAt{0, -118}, kSideLabelSize{260, 60};
 constexpr float kSideLabelFont = 40;
