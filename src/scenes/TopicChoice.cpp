@@ -48,7 +48,7 @@ constexpr Vec2 kArrowLeftAt{-462, 185}, kArrowRightAt{462, 185}, kArrowSize{150,
 constexpr Vec2 kBoxAt{0, -320}, kBoxSize{940, 560};  // the glass box as the canvas sees it
 constexpr Vec2 kStartAt{-110, -700}, kStartSize{500, 160};
 constexpr Vec2 kReselectAt{300, -700}, kReselectSize{170, 170};
-// The native slot: a low strip in the row between the cards and the glass box.
+// The native slot: a low strip in the row between the cards and the glass box; its tap area reaches past it.
 constexpr Vec2 kNativeAt{0, 16}, kNativeSize{1000, 110};
 // The bubble hint stands in the box's top, under the native strip.
 constexpr Vec2 kTutAt{-280, -120}, kTutHandSize{110, 140};
