@@ -51,6 +51,7 @@ void ItemShopChar::UnlockVideo() {
 void ItemShopChar::Grant(bool logged) {
     RequireData().SavePlayerData();
     btnBuy->SetActive(false);
+    if (txtChosen) txtChosen->SetActive(true);
     GameManager& game = RequireGame();
     game.idTopic = idTopic;
     game.idTopicChosen = idTopic;

@@ -63,7 +63,7 @@ constexpr Vec2 kDetailTitleAt{0, 580}, kDetailTitleSize{700, 100};
 constexpr Vec2 kDetailCloseAt{380, 610};
 constexpr Vec2 kDetailGirlAt{0, -400};
 constexpr float kDetailGirlScale = 62;
-constexpr Vec2 kTrashAt{-200, -540}, kSetAt{200, -540}, kActionSize{340, 130};
+constexpr Vec2 kTrashAt{-200, -540}, kSetAt{200, -540}, kActionSize{340, 144};
 constexpr float kActionFont = 46;
 constexpr Color kRed = Color::Rgba(0xef5350ff);
 
@@ -135,9 +135,10 @@ SceneObject* BuildShopCard(Engine& e, SceneObject* parent) {
         card->iconChar.push_back(Picture(e, {.name = "Icon" + std::to_string(i), .parent = icons, .color = kPink, .at = at,
                                              .size = Vec2{kIconRowGap, kIconRowGap} * (1 / kIconsScale)}));
     }
-    // Under the video button: what a granted card says once the button is gone.
-    Label(e, {.name = "TxtChosen", .parent = root, .text = "Next duel!", .fontSize = kChosenFont, .color = kDeepPink,
-              .at = kBuyAt, .size = kBuySize, .bold = true});
+    // In the video button's place: what a granted card says once the button is gone.
+    card->txtChosen = Label(e, {.name = "TxtChosen", .parent = root, .text = "Next duel!", .fontSize = kChosenFont,
+                                .color = kDeepPink, .at = kBuyAt, .size = kBuySize, .bold = true, .active = false})
+                          ->object();
     ButtonClick* buy = PressButton(e, {.name = "BtnBuy", .parent = root, .sprite = "ui/button_green", .color = kGreen,
                                        .at = kBuyAt, .size = kBuySize, .caption = "Unlock", .captionSize = kBuyFont,
                                        .icon = "ui/video", .iconName = "Video", .iconSize = kBuyVideoSize});

@@ -20,13 +20,15 @@ using namespace widgets;
 constexpr Vec2 kToggleSize{150, 150}, kToggleIconSize{96, 96};
 constexpr Vec2 kToggleCaptionAt{0, -95}, kToggleCaptionSize{220, 50};
 constexpr float kToggleFont = 38;
-constexpr Vec2 kPanelSize{1000, 540};
-constexpr Vec2 kTitleAt{0, 225}, kTitleSize{900, 70};
+// Low enough to sit between the home girl's face and her feet.
+constexpr Vec2 kPanelSize{1000, 440};
+constexpr Vec2 kTitleAt{0, 180}, kTitleSize{900, 70};
 constexpr float kTitleFont = 50;
+constexpr Color kTitleColor = Color::Rgba(0xb82a60ff);  // deep pink dark enough to read on the panel
 constexpr float kColumnSpacing = 190;
-constexpr float kDancerFeetY = -90;
-constexpr float kDancerScale = 23;
-constexpr float kButtonY = -180;
+constexpr float kDancerFeetY = -55;
+constexpr float kDancerScale = 18;
+constexpr float kButtonY = -140;
 constexpr Vec2 kButtonSize{160, 150};
 constexpr float kCaptionFont = 52;
 constexpr Vec2 kBadgeAt{58, 40}, kBadgeSize{64, 64};
@@ -45,7 +47,7 @@ DanceVideoUnlock* BuildDancePanel(Engine& e, SceneObject* parent, Vec2 toggleAt,
                             .at = panelAt, .size = kPanelSize, .raycastTarget = true});
     panel->bg = bg->object();
     panel->bg->localScale = {1, 0};
-    Label(e, {.name = "Title", .parent = panel->bg, .text = "Pick your dance", .fontSize = kTitleFont, .color = kDeepPink,
+    Label(e, {.name = "Title", .parent = panel->bg, .text = "Pick your dance", .fontSize = kTitleFont, .color = kTitleColor,
               .at = kTitleAt, .size = kTitleSize, .bold = true});
 
     Handle<DanceVideoUnlock> self(panel);

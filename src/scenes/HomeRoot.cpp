@@ -37,7 +37,7 @@ constexpr Vec2 kRoundButtonSize{150, 150}, kIconSize{90, 90};
 constexpr Vec2 kNewModeAt{-380, 600}, kNewModeSize{200, 200}, kNewModeIconSize{130, 130};
 constexpr Vec2 kHighlightSize{300, 300};
 constexpr Vec2 kBarAt{0, -175}, kBarSize{240, 44};
-constexpr Vec2 kAlbumAt{380, 600}, kShopAt{380, 330}, kDanceAt{-380, 250}, kDancePanelAt{0, -180};
+constexpr Vec2 kAlbumAt{380, 600}, kShopAt{380, 330}, kDanceAt{-380, 250}, kDancePanelAt{0, -100};
 constexpr Vec2 kSideButtonSize{170, 170}, kSideIconSize{100, 100};
 constexpr Vec2 kSideLabelAt{0, -118}, kSideLabelSize{260, 60};
 constexpr float kSideLabelFont = 40;
@@ -104,6 +104,12 @@ void BuildNewMode(Engine& e, SceneObject* root, UIHome& home) {
     });
 }
 
+// The live buttons' captions: outlined in ink, so the grey the locked button
+// wears still reads against its dimmed green.
+void InkOutlinedCaption(ButtonClick* button) {
+    if (SceneObject* caption = button->object()->Find("Caption")) caption->GetComponent<Text>()->outline = kInk;
+}
+
 // While the live mode is locked its button wears a lock and the level that
 // opens it, over the whole button: the disabled button takes no tap, the lock
 // takes it and says why.
@@ -138,6 +144,7 @@ void BuildModeButtons(Engine& e, SceneObject* root, UIHome& home) {
     home.btnLive = PressButton(e, {.name = "BtnLive", .parent = root, .sprite = "ui/button_green", .color = kGreen,
                                    .at = kLiveAt, .size = kModeButtonSize, .caption = "Live",
                                    .captionSize = kModeFont});
+    InkOutlinedCaption(home.btnLive);
     OwnSorting(home.btnLive->object());
     home.handLive = Hand(e, home.btnLive->object(), kHandLeftAt);
     home.btnLive->object()->GetComponent<Button>()->AddListener([h = Handle<UIHome>(&home)] {
@@ -161,6 +168,7 @@ void BuildNativeAds(Engine& e, SceneObject* root, UIHome& home) {
                                         .color = kGreen, .at = kLiveAt, .size = kModeButtonSize, .caption = "Live",
                                         .captionSize = kModeFont});
     AdBadge(e, live->object(), kNativeBadgeAt);
+    InkOutlinedCaption(live);
     live->object()->GetComponent<Button>()->AddListener([h = Handle<UIHome>(&home)] {
         if (UIHome* target = h.Get()) target->LiveModeClick();
     });

@@ -67,8 +67,9 @@ constexpr float kRowLeft = -kRowWidth / 2, kRowRight = kRowWidth / 2;
 constexpr float kRowAlpha = 0.8f;
 constexpr Vec2 kRowAvatarAt{kRowLeft + 40, 0}, kRowAvatarSize{62, 62};
 // The comment keeps clear of the emoji and likes at the right end (two lines at most).
-constexpr Vec2 kCommentAt{kRowLeft + 215, 0}, kCommentSize{270, 72};
-constexpr float kCommentFont = 27;
+// It runs up to the emoji, so "Colour coordination on point" keeps to two lines.
+constexpr Vec2 kCommentAt{kRowLeft + 227, 0}, kCommentSize{294, 72};
+constexpr float kCommentFont = 25;
 constexpr size_t kCommentRoom = 64;  // the longest comment: a new one never allocates
 constexpr float kEmojiX = kRowRight - 100, kEmojiSpacing = 30, kEmojiY = 16;
 constexpr Vec2 kEmojiSize{32, 32};
@@ -114,8 +115,9 @@ constexpr Vec2 kHandAt = kTapAt + Vec2{-150, 120}, kHandSize{110, 140};
 constexpr float kHandTurn = 35;
 constexpr Vec2 kHeartsAt = kTapAt + Vec2{40, 250};
 constexpr float kHeartSway = 30, kHeartRise = 90, kHeartSize = 70, kHeartShrink = 12;
-constexpr Vec2 kHomeAt{290, -690}, kPassAt{290, -520}, kWideButtonSize{460, 150};
-constexpr float kHomeFont = 60, kPassFont = 46;
+// Right of the girl's feet in the special mode, far enough apart for a thumb.
+constexpr Vec2 kHomeAt{315, -690}, kPassAt{315, -514}, kWideButtonSize{430, 150};
+constexpr float kHomeFont = 60, kPassFont = 40;
 constexpr Vec2 kPassVideoSize{76, 76};
 
 // World objects (world units): the glow behind the winner and the rival's arrival sparkle.
@@ -127,10 +129,13 @@ constexpr Color kWhiteInk = Color::White();
 constexpr Color kPlayerPink = Color::Rgba(0xff5c9aff);
 constexpr Color kRivalBlue = Color::Rgba(0x4c8dffff);
 constexpr Color kLiveRed = Color::Rgba(0xff2d55ff);
+// Deep outlines keep the white badge and name texts readable on the bright pill, sky and sand.
+constexpr Color kLiveOutline = Color::Rgba(0xa8102eff);
+constexpr Color kPlayerPinkDeep = Color::Rgba(0xc2185bff), kRivalBlueDeep = Color::Rgba(0x1f4fbfff);
 constexpr Color kTrack = Color::Rgba(0xffffffaa);
 constexpr Color kRowShade{kShade.r, kShade.g, kShade.b, kRowAlpha}, kRowTint{1, 1, 1, kRowAlpha};
 constexpr Color kGold = Color::Rgba(0xffd43bff);
-constexpr Color kLikesInk = Color::Rgba(0xffc9deff);
+constexpr Color kLikesInk = Color::Rgba(0xffe3eeff);
 constexpr Color kWaitPanel = Color::Rgba(0xffffffee);
 constexpr Color kConfettiTint{1, 1, 1, 0.8f};
 constexpr Color kSparkles = Color::Rgba(0xfff59dcc);
@@ -212,11 +217,11 @@ void BuildBars(Engine& e, SceneObject* root, UIPKLive& show) {
     show.barName = Group(e, {.name = "BarName", .parent = root, .at = kTrackAt});
     PortraitBadge(e, show.barName, "AvatarA", {-kSideX, 0}, kSideAvatarSize, kPlayerPink, show.playerA);
     Label(e, {.name = "NameA", .parent = show.barName, .text = "You", .fontSize = kSideNameFont, .color = kWhiteInk,
-              .at = {-kSideX, kSideNameY}, .size = kNameASize, .outline = kPlayerPink});
+              .at = {-kSideX, kSideNameY}, .size = kNameASize, .outline = kPlayerPinkDeep});
     PortraitBadge(e, show.barName, "AvatarB", {kSideX, 0}, kSideAvatarSize, kRivalBlue, show.playerB);
     show.txtNamePlayerB = Label(e, {.name = "NameB", .parent = show.barName, .fontSize = kSideNameFont,
                                     .color = kWhiteInk, .at = {kSideX, kSideNameY}, .size = kNameBSize,
-                                    .outline = kRivalBlue});
+                                    .outline = kRivalBlueDeep});
 }
 
 void BuildTopBar(Engine& e, SceneObject* root, UIPKLive& show) {
@@ -224,7 +229,7 @@ void BuildTopBar(Engine& e, SceneObject* root, UIPKLive& show) {
                                     .at = kLivePillAt, .size = kLivePillSize})
                             ->object();
     Label(e, {.name = "Text", .parent = pill, .text = "LIVE", .fontSize = kLiveFont, .color = kWhiteInk,
-              .size = kLiveTextSize, .bold = true});
+              .size = kLiveTextSize, .bold = true, .outline = kLiveOutline});
     show.txtViewer = CountBadge(e, "View", root, kViewAt, "ui/eye", show.View, show.NumberCounterView);
     show.txtHear = CountBadge(e, "Heart", root, kHeartAt, "ui/heart", show.Heart, show.NumberCounterLike);
 }
@@ -298,6 +303,8 @@ void BuildResult(Engine& e, SceneObject* root, UIPKLive& show) {
                                   .size = kConfettiSize, .active = false})
                           ->object();
     AddAnimator(show.effectDrop, "float")->SetEnabled(true);
+    // It falls from the top of the screen: behind the badges and bars too, so their counts stay readable.
+    show.effectDrop->SetSiblingIndex(0);
     show.effectWin1 = Picture(e, {.name = "EffectWin1", .parent = root, .sprite = "fx/sparkle", .color = kSparkles,
                                   .at = kBannerAt, .size = kSparklesSize, .active = false})
                           ->object();

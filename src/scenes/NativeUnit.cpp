@@ -7,6 +7,8 @@
 #include "nativeads/NativeAdsUnitStandar.h"
 #include "nativeads/VelmoraNativeAdsStatus.h"
 #include "platform/Engine.h"
+#include "platform/Handle.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneWidgets.h"
@@ -81,6 +83,18 @@ Layout Card(Vec2 size) {
             .headlineFont = std::min(34.f, icon * 0.4f), .advertiserFont = 26, .ctaFont = std::min(36.f, ctaH * 0.45f)};
 }
 
+// As on a phone, the ad is one tap target: a clear area over the whole unit
+// takes every tap on it as a tap on the call to action, whose view the ad
+// registers. Its parts stay registered but are not small targets of their own.
+void AddTapArea(Engine& e, SceneObject* o, Text* callToAction) {
+    Image* area = Picture(e, {.name = "TapArea", .parent = o, .color = Color::Clear(), .stretch = true,
+                              .raycastTarget = true});
+    area->object()->AddComponent<Button>()->AddListener([cta = Handle<Text>(callToAction)] {
+        if (Text* t = cta.Get())
+            if (auto* view = t->object()->GetComponent<Button>()) view->Click();
+    });
+}
+
 void AddStatus(Engine& e, SceneObject* o, NativeAdsUnitBase& unit, Vec2 size) {
     SceneObject* overlay = Group(e, {.name = "Status", .parent = o, .at = {0, size.y / 2 - kPad - kBadgeSize.y / 2},
                                      .size = {2 * kNoticeSize.x + kPad, kNoticeSize.y}, .active = false});
@@ -126,6 +140,7 @@ NativeAdsUnitBase* NativeUnit(Engine& e, const NativeUnitSpec& spec) {
                              .tint = kCallToAction, .at = l.ctaAt, .size = l.ctaSize});
     unit->txtCallToAction = Label(e, {.name = "Text", .parent = cta->object(), .fontSize = l.ctaFont, .size = l.ctaSize,
                                       .bold = true});
+    AddTapArea(e, o, unit->txtCallToAction);
     AddStatus(e, o, *unit, size);
     o->SetActive(spec.active);
     return unit;

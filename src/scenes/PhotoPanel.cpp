@@ -19,7 +19,8 @@ using namespace widgets;
 // The prompt above the girl's head (a winner's hat reaches about y 460), off her legs.
 constexpr Vec2 kPromptAt{0, 640}, kPromptSize{900, 90};
 constexpr float kPromptFont = 52;
-constexpr Vec2 kShutterAt{0, -700}, kShutterSize{210, 210}, kShutterIconSize{120, 120};
+// In the gap between the girl's feet (about y -590) and the banner ad's top (y -790).
+constexpr Vec2 kShutterAt{0, -690}, kShutterSize{176, 176}, kShutterIconSize{100, 100};
 constexpr Vec2 kFrameAt{0, 150}, kFrameSize{720, 1360};
 constexpr Vec2 kPhotoAt{0, 50};
 constexpr Vec2 kHeartAt{-210, -610}, kHeartSize{90, 90};
@@ -28,6 +29,7 @@ constexpr float kLikesFont = 58;
 // The live show's Continue button comes in at the bottom right, so Share sits left.
 constexpr Vec2 kShareAt{-290, -690}, kShareSize{340, 130}, kShareIconSize{80, 80};
 constexpr float kShareFont = 54;
+constexpr Color kPromptOutline = Color::Rgba(0xa61e4dff);  // deep enough for the cream prompt on any stage
 constexpr Color kFlash = Color::Rgba(0xffffffff), kFrame = Color::Rgba(0xffffffff);
 
 }  // namespace
@@ -42,7 +44,7 @@ SceneObject* BuildPhotoPanel(Engine& e, SceneObject* parent, std::function<void(
 
     capturer->iconCapture = Label(e, {.name = "IconCapture", .parent = root, .text = "Strike a pose! Take a photo",
                                       .fontSize = kPromptFont, .color = kCream, .at = kPromptAt, .size = kPromptSize,
-                                      .bold = true, .outline = kDeepPink})
+                                      .bold = true, .outline = kPromptOutline})
                                 ->object();
     capturer->btnTake = PressButton(e, {.name = "BtnTake", .parent = root, .sprite = "ui/button_round", .color = kPink,
                                         .at = kShutterAt, .size = kShutterSize});

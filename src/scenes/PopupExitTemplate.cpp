@@ -18,7 +18,7 @@ constexpr Vec2 kPanelSize{860, 640};
 constexpr Vec2 kTitleAt{0, 190}, kTitleSize{780, 110};
 constexpr Vec2 kTextAt{0, 70}, kTextSize{780, 80};
 constexpr float kTitleFont = 70, kTextFont = 46, kCaptionFont = 56;
-constexpr Vec2 kYesAt{-190, -170}, kNoAt{190, -170}, kButtonSize{320, 140};
+constexpr Vec2 kYesAt{-190, -170}, kNoAt{190, -170}, kButtonSize{320, 144};
 
 SceneObject* Build(Engine& e, SceneObject* parent) {
     PopupInit* init = PopupFrame(e, parent, "PopupExit", kPanelSize);

@@ -27,13 +27,15 @@ constexpr Vec2 kTitleAt{0, 370}, kTitleSize{700, 120};
 constexpr float kTitleFont = 80;
 // A row's parts, left to right, at the row's height.
 constexpr float kIconX = -300, kNameX = -40, kSwitchX = 260;
-constexpr Vec2 kIconSize{110, 110}, kNameSize{360, 90}, kSwitchSize{240, 150};
+constexpr Vec2 kIconSize{110, 110}, kNameSize{360, 90}, kSwitchSize{240, 144};
 constexpr Vec2 kSwitchArtSize{220, 124};  // the switch art, inside its tap box
 constexpr float kNameFont = 54;
-constexpr float kMusicY = 180, kSoundY = 20, kVibrationY = -140;
+// Rows 170 apart: the switches' tap boxes keep 26 between them, and a row more
+// takes 170 more of the panel.
+constexpr float kMusicY = 190, kSoundY = 20, kVibrationY = -150;
 constexpr Color kSwitchOff = Color::Rgba(0xb9a9b2ff);
 constexpr Vec2 kCloseAt{360, 420}, kCloseSize = kCloseButtonSize;
-constexpr Vec2 kOkAt{0, -360}, kOkSize{420, 140};
+constexpr Vec2 kOkAt{0, -360}, kOkSize{420, 144};
 constexpr float kOkFont = 60;
 
 // A row: icon, name and an on/off switch whose two pictures the owner shows.

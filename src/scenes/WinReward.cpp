@@ -42,7 +42,7 @@ constexpr Vec2 kButtonAt{0, -540}, kButtonSize{520, 150};
 constexpr float kButtonFont = 60;
 constexpr Vec2 kVideoSize{84, 84};
 constexpr float kUnlockFont = 52;  // "Unlock now" beside its video mark
-constexpr Vec2 kNoThanksAt{0, -700}, kNoThanksSize{400, 150};
+constexpr Vec2 kNoThanksAt{0, -712}, kNoThanksSize{400, 144};  // 25 below the button's tap box
 constexpr float kNoThanksFont = 48;
 // The native slot: a card beside the figure, clear of her and of the piece row.
 constexpr Vec2 kNativeAt{-380, 300}, kNativeSize{260, 440};

@@ -92,6 +92,7 @@ TEST_F(Collection, TheShopHasACardPerLookSetFromTheThirdOnOfTheLastThreeTopics) 
         EXPECT_EQ(card->playerSkins->skinsToCombine.at(CombinedSkinCustom::kFirstSlotEntry), lookSet.nameTopic + "/Hair");
         EXPECT_TRUE(poses.count(card->playerSkins->object()->GetComponent<SkeletonGraphic>()->state().currentName()));
         EXPECT_TRUE(card->btnBuy->activeSelf());
+        EXPECT_FALSE(card->txtChosen->activeSelf()) << "said under its own video button";
     }
     std::set<std::pair<int, int>> expected;
     for (int topic = 4; topic <= 6; ++topic)
@@ -122,6 +123,7 @@ TEST_F(Collection, AShopCardsVideoPicksItsTopicForTheNextDuelOrShowsTheToast) {
     auto* shop = h.popups().FindPopup(PopupType::PopupShopChar)->GetComponent<PopupShopChar>();
     ItemShopChar* first = Cards<ItemShopChar>(shop->Parent).front();
     EXPECT_FALSE(first->btnBuy->activeSelf());
+    EXPECT_TRUE(first->txtChosen->activeSelf());
     EXPECT_EQ(h.game().idTopic, 4);
     EXPECT_EQ(VideoEvents("ads_reward_topic"),
               (std::vector<std::string>{"ads_reward_topic_4char_2_click", "1 video_shop_char",

@@ -12,6 +12,7 @@
 #include "app/Script.h"
 #include "app/Services.h"
 #include "app/Taps.h"
+#include "app/audit/AdRules.h"
 #include "app/audit/AuditScene.h"
 #include "app/audit/PopupRules.h"
 #include "app/audit/TapRules.h"
@@ -53,7 +54,8 @@ struct ScratchFolder {
 Findings CheckFrame(const AuditScene& scene, const std::string& name) {
     Findings all;
     std::set<std::string> seen;  // the same line for each card of a list is one finding
-    for (auto rule : {CheckTextFits, CheckContrast, CheckTapTargets, CheckOverlaps, CheckPopupsOnTop, CheckWinLabels})
+    for (auto rule : {CheckTextFits, CheckContrast, CheckTapTargets, CheckOverlaps, CheckPopupsOnTop, CheckWinLabels,
+                      CheckAdsCoverNoControl})
         for (Finding& f : rule(scene, name))
             if (seen.insert(Line(f)).second) all.push_back(std::move(f));
     return all;

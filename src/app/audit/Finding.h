@@ -9,7 +9,7 @@ namespace stylora::app::audit {
 struct Finding {
     std::string screen;
     std::string path;
-    std::string rule;  // "text", "contrast", "tap-size", "tap-gap", "overlap", "popup", "win-label"
+    std::string rule;  // "text", "contrast", "tap-size", "tap-gap", "overlap", "popup", "win-label", "ad-cover"
     std::string detail;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/audit/AdRules.h"
 #include "app/audit/AuditScene.h"
 #include "app/audit/Bodies.h"
 #include "app/audit/PopupRules.h"
@@ -135,6 +136,14 @@ TEST_F(AuditFixture, ControlsAreLargeEnoughApartAndDoNotOverlap) {
     EXPECT_EQ(Rules(CheckTapTargets(scene, "fixture")),
               (std::vector<std::string>{"tap-size Canvas/Small", "tap-size Canvas/Wide", "tap-gap Canvas/Left"}));
     EXPECT_EQ(Rules(CheckOverlaps(scene, "fixture")), (std::vector<std::string>{"overlap Canvas/Under"}));
+}
+
+TEST_F(AuditFixture, TheAdNetworksBannerCoversNoControl) {
+    Control("Clear", canvas, {0, -500}, {300, 200});
+    Control("Low", canvas, {0, -820}, {300, 200});  // reaches down to 40 from the bottom
+    SceneObject* ads = Root(kAdViewRoot, 100);
+    Box("Banner", ads, {0, -885}, {1080, 150}, 0xffffffff);
+    EXPECT_EQ(Rules(CheckAdsCoverNoControl(Scene(), "fixture")), (std::vector<std::string>{"ad-cover Canvas/Low"}));
 }
 
 TEST_F(AuditFixture, NothingOfTheScreenBelowDrawsAboveAPopupOrTakesItsTaps) {
