@@ -60,7 +60,7 @@ Recipe Pill(Paint fill, Color outline, int w, int h) {
 // its shape against the half it stands out on.
 Recipe PlateButton() {
     Recipe r = RoundButton(Pink(), 128);
-    r.figure.Circle({64, 62}, 47, Paint::Vertical(Hex(0xfff4f8), Hex(0x4a2150), 56, 68)).Outline(Hex(0xe7a3c4), 3);
+    r.figure.Circle({64, 62}, 47, Paint::Vertical(Hex(0xfff4f8), Hex(0x4a2150), 46, 78)).Outline(Hex(0xe7a3c4), 3);
     return r;
 }
 
