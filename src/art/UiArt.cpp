@@ -55,11 +55,12 @@ Recipe Pill(Paint fill, Color outline, int w, int h) {
     return r;
 }
 
-// A round pink button with a pale plate inside its rim: a piece of any colour,
-// pink ones too, stands out on it.
+// A round pink button with a two-tone plate inside its rim, pale above and deep
+// plum below: a piece of any shade, pink, white, pale or dark, has a good part of
+// its shape against the half it stands out on.
 Recipe PlateButton() {
     Recipe r = RoundButton(Pink(), 128);
-    r.figure.Circle({64, 62}, 47, Paint::Vertical(Hex(0xffffff), Hex(0xf3ecf6), 15, 109)).Outline(Hex(0xe7a3c4), 3);
+    r.figure.Circle({64, 62}, 47, Paint::Vertical(Hex(0xfff4f8), Hex(0x4a2150), 46, 78)).Outline(Hex(0xe7a3c4), 3);
     return r;
 }
 

@@ -18,8 +18,9 @@ constexpr Vec2 kCatAt{-4.0f, -3.4f}, kHostGirlAt{4.3f, -3.4f};
 constexpr float kCatScale = 0.6f, kHostGirlScale = 0.42f;
 constexpr Vec2 kPresentedLeftAt{-2.5f, -5.2f}, kPresentedRightAt{2.5f, -5.2f};
 constexpr int kHostsOrder = 5, kPresentedOrder = 10;  // in front of the actors
-// The pet picker, in canvas units; the chosen pet waits beside the girl, clear of her skirt.
-constexpr Vec2 kPetPickerAt{-420, 430}, kPetChosenAt{-445, 170};
+// The pet picker, in canvas units, clear of the girl's face; the chosen pet waits beside the girl, clear of
+// her skirt.
+constexpr Vec2 kPetPickerAt{-440, 430}, kPetChosenAt{-445, 170};
 
 SceneObject* HostRoot(Engine& e, const char* name, SceneObject* world, Vec2 at, float scale) {
     SceneObject* host = e.CreateObject(name, world, false);

@@ -32,19 +32,21 @@ constexpr Vec2 kItemSize{350, 350}, kItemIconSize{230, 230}, kBurstSize{440, 440
 constexpr Vec2 kVideoBadgeAt{115, 115}, kVideoBadgeSize{150, 150};
 constexpr Vec2 kTopicAt{0, 830}, kTopicSize{620, 120}, kTopicTextSize{600, 100};
 // The special mode's label takes the topic's place (the mode hides the topic), above the slot symbols.
-constexpr Vec2 kTemplateAt = kTopicAt, kTemplateSize{480, 110}, kTemplateTextSize{440, 90};
+constexpr Vec2 kTemplateAt = kTopicAt, kTemplateSize{480, 120}, kTemplateTextSize{440, 90};
 constexpr float kTopicFont = 64, kTemplateFont = 56;
 constexpr Vec2 kFinishSize{520, 170};
 constexpr float kFinishFont = 72;
-constexpr Vec2 kBundleAt{420, 430}, kBundleSize{170, 170};
-constexpr Vec2 kStarAt{0, 10}, kStarSize{90, 90}, kBundleTextAt{0, -70}, kBundleTextSize{200, 50};
+// Far enough right to keep clear of the rival girl's face.
+constexpr Vec2 kBundleAt{428, 430}, kBundleSize{170, 170};
+// The caption sits inside the round button, under the star.
+constexpr Vec2 kStarAt{0, 28}, kStarSize{80, 80}, kBundleTextAt{0, -42}, kBundleTextSize{140, 44};
 constexpr float kBundleFont = 34;
-constexpr Vec2 kCommentAt{250, 250}, kCommentSize{460, 200}, kCommentTextAt{0, 10}, kCommentTextSize{420, 80};
+constexpr Vec2 kCommentAt{250, 250}, kCommentSize{460, 150}, kCommentTextAt{0, 0}, kCommentTextSize{420, 110};
 constexpr float kCommentFont = 40;
 constexpr Vec2 kHeartAt{400, -120}, kHeartSize{140, 140};
 constexpr Color kBurst = Color::Rgba(0xfff59dc0), kVideoBadge = Color::Rgba(0xff5252ff);
-constexpr Color kTopic = Color::Rgba(0xffffffe0), kTemplate = Color::Rgba(0xffc94dff);
-constexpr Color kFinish = Color::Rgba(0x66bb6aff), kBundle = Color::Rgba(0xffd54fff), kStar = Color::Rgba(0xff9800ff);
+constexpr Color kTopic = Color::Rgba(0xffffffe0), kTemplate = Color::Rgba(0xffe08aff);
+constexpr Color kFinish = Color::Rgba(0x66bb6aff), kBundle = Color::Rgba(0xffd54fff), kBundleInk = Color::Rgba(0x3d1030ff), kStar = Color::Rgba(0xff9800ff);
 constexpr Color kHeart = Color::Rgba(0xff4f8bff);
 
 // An item button with its picture and video badge, and the burst shown after a pick.
@@ -106,7 +108,7 @@ void BuildCommon(Engine& e, SceneObject* root, UIPKCloseStage& stage) {
                       ->object();
     stage.txtNameTopic = Label(e, {.name = "TxtNameTopic", .parent = stage.topic, .fontSize = kTopicFont,
                                    .color = kInk, .size = kTopicTextSize});
-    stage.imgTemplate = Picture(e, {.name = "Template", .parent = root, .sprite = "ui/badge", .color = kTemplate,
+    stage.imgTemplate = Picture(e, {.name = "Template", .parent = root, .sprite = "ui/panel", .color = kTemplate,
                                     .at = kTemplateAt, .size = kTemplateSize, .active = false})
                             ->object();
     Label(e, {.name = "Text", .parent = stage.imgTemplate, .text = "Special look", .fontSize = kTemplateFont,
@@ -142,9 +144,9 @@ void BuildCommon(Engine& e, SceneObject* root, UIPKCloseStage& stage) {
     Picture(e, {.name = "Star", .parent = stage.viewBundle, .sprite = "ui/star", .color = kStar, .at = kStarAt,
                 .size = kStarSize});
     Label(e, {.name = "Text", .parent = stage.viewBundle, .text = "Bundle", .fontSize = kBundleFont,
-              .color = kCream, .at = kBundleTextAt, .size = kBundleTextSize, .bold = true, .outline = kDeepPink});
+              .color = Color::White(), .at = kBundleTextAt, .size = kBundleTextSize, .bold = true, .outline = kBundleInk});
 
-    stage.comment = Picture(e, {.name = "Comment", .parent = root, .sprite = "bubble", .at = kCommentAt,
+    stage.comment = Picture(e, {.name = "Comment", .parent = root, .sprite = "ui/panel", .at = kCommentAt,
                                 .size = kCommentSize, .active = false})
                         ->object();
     Label(e, {.name = "Text", .parent = stage.comment, .text = "Cute look! Keep going!", .fontSize = kCommentFont,
