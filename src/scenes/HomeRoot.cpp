@@ -54,7 +54,7 @@ constexpr Vec2 kNativeBadgeAt{-kModeButtonSize.x / 2 + 50, kModeButtonSize.y / 2
 // girl's raised arm and of the mode buttons.
 constexpr Vec2 kNativeAt{372, -150}, kNativeSize{290, 440};
 // The tutorial hand points at its button from below, on the side towards the middle.
-constexpr Vec2 kHandAt{110, -100}, kHandLeftAt{-110, -100}, kHandSize{128, 160};
+constexpr Vec2 kHandAt{130, -110}, kHandLeftAt{-130, -110}, kHandSize{128, 160};
 constexpr Color kBarBack = Color::Rgba(0x5a2a4499), kBarFill = Color::Rgba(0xffc24bff);
 constexpr Color kHighlight = Color::Rgba(0xfff2a8ff);
 
