@@ -52,7 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(again == record);
 
     Prefs& prefs = world->engine.prefs();
-    prefs.DeleteKey(PlayerPrefManager::PlayerDataBackup);
+    // The store holds this record alone: no backup, and no album kept in its own keys by an earlier input.
+    for (const TextKey key : {PlayerPrefManager::PlayerDataBackup, PlayerPrefManager::PlayerAlbum,
+                              PlayerPrefManager::PlayerAlbumLog})
+        prefs.DeleteKey(key.name);
     prefs.SetString(PlayerPrefManager::PlayerData, text);
     SceneObject* holder = world->engine.CreateObject("DataManager", nullptr, false);
     auto* manager = holder->AddComponent<DataManager>();
