@@ -19,6 +19,30 @@ constexpr const char* kPickEveryTurn = "\npick-until-show\n";
 
 std::string Duel(const std::string& before, const std::string& after) { return before + kPickEveryTurn + after; }
 
+// From home through a duel to the reward screen, checked once `control` shows there.
+std::string ToTheReward(const std::string& control, const std::string& name) {
+    return Duel(R"(
+until screen UIHome 30
+until active UIHome.btnStarts 10
+tap UIHome.btnStarts
+until screen UIPK 30
+until active UIPK.btnStart 10
+tap UIPK.btnStart
+until screen UIWearClothesMain 30
+until active PopupSkinSuggest.btnPlay 10
+tap PopupSkinSuggest.btnPlay
+wait 1.5
+)",
+                R"(
+until screen UIPKLiveMain 30
+until active UIPKLive.btnHome 40
+tap UIPKLive.btnHome
+until screen UIWinReward 10
+until active UIWinReward.)" + control + R"( 20
+wait 0.5
+audit )" + name + "\n");
+}
+
 }  // namespace
 
 const std::vector<Visit>& Visits() {
@@ -271,49 +295,9 @@ audit stage-native
 )"},
         // The reward track further on: a piece with its video unlock, and the last one with its claim.
         {.name = "reward-unlock", .seed = 7, .ints = kPastTutorials,
-         .strings = {{"PlayerData", PlayerAt(3, R"(,"countSkinReward":2)")}}, .script = Duel(R"(
-until screen UIHome 30
-until active UIHome.btnStarts 10
-tap UIHome.btnStarts
-until screen UIPK 30
-until active UIPK.btnStart 10
-tap UIPK.btnStart
-until screen UIWearClothesMain 30
-until active PopupSkinSuggest.btnPlay 10
-tap PopupSkinSuggest.btnPlay
-wait 1.5
-)",
-                                                                                     R"(
-until screen UIPKLiveMain 30
-until active UIPKLive.btnHome 40
-tap UIPKLive.btnHome
-until screen UIWinReward 10
-until active UIWinReward.txtNoThanks 20
-wait 0.5
-audit reward-unlock-offer
-)")},
+         .strings = {{"PlayerData", PlayerAt(3, R"(,"countSkinReward":2)")}}, .script = ToTheReward("txtNoThanks", "reward-unlock-offer")},
         {.name = "reward-track", .seed = 7, .ints = kPastTutorials,
-         .strings = {{"PlayerData", PlayerAt(2, R"(,"countSkinReward":5)")}}, .script = Duel(R"(
-until screen UIHome 30
-until active UIHome.btnStarts 10
-tap UIHome.btnStarts
-until screen UIPK 30
-until active UIPK.btnStart 10
-tap UIPK.btnStart
-until screen UIWearClothesMain 30
-until active PopupSkinSuggest.btnPlay 10
-tap PopupSkinSuggest.btnPlay
-wait 1.5
-)",
-                                                                                     R"(
-until screen UIPKLiveMain 30
-until active UIPKLive.btnHome 40
-tap UIPKLive.btnHome
-until screen UIWinReward 10
-until active UIWinReward.btnClaim 20
-wait 0.5
-audit reward-claim
-)")},
+         .strings = {{"PlayerData", PlayerAt(2, R"(,"countSkinReward":5)")}}, .script = ToTheReward("btnClaim", "reward-claim")},
     };
     return visits;
 }
