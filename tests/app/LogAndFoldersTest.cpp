@@ -7,28 +7,12 @@
 #include "app/Options.h"
 #include "platform/DiskCache.h"
 #include "support/BinaryFixture.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets an environment variable for the scope, then puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using stylora::test::ScopedEnv;
 
 TEST(XdgFolders, OnlyAnAbsoluteXdgVariableNamesTheFolder) {
     ScopedEnv home("HOME", "/home/player");

@@ -10,29 +10,12 @@
 
 #include "platform/DiskCache.h"
 #include "support/BinaryFixture.h"
+#include "support/ScopedEnv.h"
 
 namespace stylora::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets an environment variable (or removes it) for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value->c_str(), 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(CacheFolder, IsTheGamesOwnFolderInTheUsersCacheRoot) {
     struct Case {
