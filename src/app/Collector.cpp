@@ -3,7 +3,10 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <pthread.h>
+
 #include <csignal>
+#include <thread>
 #include <iostream>
 #include <mutex>
 
@@ -33,8 +36,6 @@ int64_t NowMicros() {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
-
-httplib::Server* running = nullptr;
 
 class Store {
 public:
@@ -157,13 +158,25 @@ int RunCollector(const CollectorOptions& o) {
         std::cerr << "stylora collector: cannot listen on " << o.host << ":" << o.port << "\n";
         return kExitUsage;
     }
-    running = &server;
-    std::signal(SIGTERM, [](int) { running->stop(); });
-    std::signal(SIGINT, [](int) { running->stop(); });
+    // SIGTERM and SIGINT are taken by a thread of their own (the server's threads
+    // inherit the mask), so stopping runs outside a signal handler.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::thread stopper([&server, stopSignals] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        server.stop();
+    });
     std::cout << "collector: listening on http://" << o.host << ":" << o.port << "/mp/collect, storing in "
               << o.db.string() << std::endl;
     server.listen_after_bind();
-    running = nullptr;
+    // When the server ended by itself the thread still waits: release it (a thread that
+    // already took its signal is not yet joined, so this is harmless).
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
     return kExitOk;
 }
 
