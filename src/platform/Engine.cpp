@@ -78,6 +78,7 @@ Engine::~Engine() {
         roots->clear();
     }
     logListener_.Reset();
+    audio_.reset();  // the sound card's callback reads the clips' samples: it stops before they go
     current = nullptr;
 }
 
