@@ -10,6 +10,7 @@
 #include "core/PopupManager.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/HeapReturn.h"
 #include "platform/Trace.h"
 
 namespace stylora {
@@ -91,6 +92,7 @@ void GameManager::SetStateUIScreen(UIScreen _uiScreen) {
     SceneObject* root = ScreenRoot(_uiScreen);
     if (!root) return;
     TraceScreen(_uiScreen);
+    ReturnFreedHeap();  // the last screen's pictures are freed by the time the next one changes
     root->SetActive(true);
 }
 

@@ -14,7 +14,9 @@ void UIScreenBase::OnCreate() {
     if (nativeAds) nativeAds->SetActive(engine().prefs().GetInt(PlayerPrefManager::NativeOnOff) != 0);
 }
 
-void UIScreenBase::OnStart() {
+void UIScreenBase::OnStart() { ShowTopicBackground(); }
+
+void UIScreenBase::ShowTopicBackground() {
     for (SceneObject* background : Backgrounds) background->SetActive(false);
     GameManager* game = GameManager::Instance();
     Backgrounds.at(static_cast<size_t>(game ? game->idTopic : 0))->SetActive(true);

@@ -25,6 +25,8 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    // Only the current topic's background on.
+    void ShowTopicBackground();
 };
 
 }  // namespace stylora

@@ -28,6 +28,18 @@ protected:
     }
 };
 
+// Shown in the middle of a frame, the screen is drawn before its start: only the
+// topic's backdrop may be on then (each one on is a full-screen copy kept for seconds).
+TEST_F(WinReward, FromTheFrameItOpensOnlyTheTopicsBackgroundIsOn) {
+    StoreData(Progress(2));
+    StartMode(ModePlay::MainMode, 1);
+    h.game().idTopic = 3;
+    h.game().Show(UIScreen::UIWinReward);
+    const std::vector<SceneObject*>& backgrounds = reward()->Backgrounds;
+    ASSERT_EQ(backgrounds.size(), 7u);
+    for (size_t t = 0; t < backgrounds.size(); ++t) EXPECT_EQ(backgrounds[t]->activeInHierarchy(), t == 3) << t;
+}
+
 TEST_F(WinReward, TheFirstVisitCollectsTheHairAndOffersOnlyContinueBelowLevelFour) {
     OpenReward(Progress(2));
     EXPECT_EQ(Count("ui_reward_open"), 1);
