@@ -9,7 +9,8 @@
 #   - the real binary: headless start to the first PNG, the scripted first game's
 #     game seconds (from its trace) per wall second, --autoplay 100's peak memory;
 #   - in a window under Xvfb (when xvfb-run is there): the first game's peak memory and
-#     its longest frame, with the game time it fell at (the trace's "frames" record).
+#     its longest frame, with the game time it fell at (the trace's "frames" record),
+#     and its peak memory in a 1080 x 1920 window.
 # Usage: scripts/bench.sh [RUNS]   (build the default preset first)
 set -euo pipefail
 runs=${1:-3}
@@ -101,6 +102,12 @@ for i in $(seq "$runs"); do
       "$(echo "$frames" | python3 -c 'import json,sys; print(json.load(sys.stdin)["longest_ms"])')"
     record "first game in a 540x960 window: game time of the longest frame (s)" "" \
       "$(echo "$frames" | python3 -c 'import json,sys; print(json.load(sys.stdin)["longest_at"])')"
+    # A window opens at 90 % of the screen's height: on a 2134-pixel screen that is 1080 x 1920.
+    rm -rf "$tmp/wd"
+    xvfb-run -a -s '-screen 0 1200x2134x24' /usr/bin/time -f %M -o "$tmp/wm" "$bin" --cache-dir "$tmp/cache" \
+      --data-dir "$tmp/wd" --script "$script" --trace "$tmp/wt.jsonl" --max-seconds 90 $quiet >/dev/null 2>&1 || true
+    size=$(grep '"kind":"window"' "$tmp/wt.jsonl" | python3 -c 'import json,sys; c=json.load(sys.stdin)["canvas_pixels"]; print("%dx%d" % (c["w"], c["h"]))')
+    record "first game in a $size window: peak resident memory (MB)" "<= 120" "$(awk '{print $1/1024}' "$tmp/wm")"
   fi
 done
 
