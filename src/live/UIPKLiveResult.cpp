@@ -11,6 +11,7 @@
 #include "core/PlayerPrefManager.h"
 #include "live/UIPKLive.h"
 #include "live/VerdictMarks.h"
+#include "platform/Comfort.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
 #include "platform/Require.h"
@@ -139,7 +140,10 @@ void UIPKLive::StoreAlbumEntry() {
 void UIPKLive::Pulse(SceneObject* button) {
     Require<Animator>(button).SetEnabled(true);
     Handle<SceneObject> target(button);
-    engine().tweens().Scale(button, kPulseScale, kPulseSeconds).SetEase(Ease::InBack).OnComplete([target] {
+    // With reduced motion it does not grow: its animator's pulse is a fade then, and it ends at its size.
+    const ComfortOptions* comfort = comfortOptions.find();
+    const float grown = comfort && comfort->reducedMotion ? 1 : kPulseScale;
+    engine().tweens().Scale(button, grown, kPulseSeconds).SetEase(Ease::InBack).OnComplete([target] {
         SceneObject* o = target.Get();
         if (!o) return;
         o->localScale = {1, 1};
