@@ -90,6 +90,18 @@ TweenRef Tweens::Value(SceneObject* owner, float from, float to, float d, std::f
     return ref;
 }
 
+TweenRef Tweens::FadeIn(SceneObject* o, float d) {
+    TweenRef ref = Add(Kind::Value, o, nullptr, {1, 0}, d);
+    Tween& t = *At(ref.index_, ref.generation_);
+    t.started = true;
+    t.fade = Tween::Fade::In;
+    auto* fader = o->GetComponent<MotionFade>();
+    if (!fader) fader = o->AddComponent<MotionFade>();
+    fader->alpha = 0;  // unseen from this frame on
+    t.fader = fader;
+    return ref;
+}
+
 bool Tweens::Read(const Tween& t, Vec2& out) const {
     SceneObject* o = t.object.Get();
     if (!o) return false;
@@ -114,20 +126,16 @@ namespace {
 
 bool Moves(int kind) { return kind <= 4; }  // MoveWorld, MoveLocal, MoveAnchored, Scale, Rotate
 
-// Where the object's rectangle and its children's have their corners on the canvas.
-void CanvasCorners(const SceneObject& o, std::vector<Vec2>& out) {
-    const Affine2 toCanvas = DrawList::ToCanvas(o);
+// Where the rectangles of the object and everything shown below it have their corners on the canvas.
+void CanvasCorners(const SceneObject& o, const Affine2& toCanvas, std::vector<Vec2>& out) {
     const Vec2 size = o.RectSize();
     const Vec2 lo = (Vec2{0, 0} - o.pivot) * size, hi = lo + size;
     for (Vec2 p : {lo, Vec2{hi.x, lo.y}, hi, Vec2{lo.x, hi.y}}) out.push_back(toCanvas.Apply(p));
     for (const auto& child : o.children())
-        if (child->activeSelf()) {
-            const Vec2 cs = child->RectSize();
-            const Vec2 clo = (Vec2{0, 0} - child->pivot) * cs, chi = clo + cs;
-            const Affine2 m = toCanvas * child->LocalMatrix();
-            for (Vec2 p : {clo, Vec2{chi.x, clo.y}, chi, Vec2{clo.x, chi.y}}) out.push_back(m.Apply(p));
-        }
+        if (child->activeSelf()) CanvasCorners(*child, toCanvas * child->LocalMatrix(), out);
 }
+
+void CanvasCorners(const SceneObject& o, std::vector<Vec2>& out) { CanvasCorners(o, DrawList::ToCanvas(o), out); }
 
 // The steepest the curve climbs, as a multiple of a straight line's.
 float SteepestOf(Ease ease) {

@@ -55,6 +55,9 @@ public:
     TweenRef Fade(Text* target, float to, float duration);
     TweenRef Fill(Image* target, float to, float duration);
     TweenRef SliderValue(Slider* target, float to, float duration);
+    // Shows an object from unseen to seen where it stands (through its MotionFade): with reduced
+    // motion, what would have come in moving comes in this way.
+    TweenRef FadeIn(SceneObject* target, float duration);
     // A value from..to handed to set every frame; ends with owner.
     TweenRef Value(SceneObject* owner, float from, float to, float duration, std::function<void(float)> set);
 

@@ -12,7 +12,9 @@
 #include "core/Managers.h"
 #include "core/ModeRules.h"
 #include "core/PopupManager.h"
+#include "platform/Comfort.h"
 #include "platform/Engine.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/Errors.h"
 #include "platform/FieldList.h"
 #include "platform/Log.h"
@@ -82,6 +84,20 @@ void TopicManager::RandomBubbles(float time, bool state) { StartRoutine(RandomBu
 
 Routine TopicManager::RandomBubblesRoutine(float time, bool state) {
     MergeList(state);
+    if (const ComfortOptions* comfort = comfortOptions.find(); comfort && comfort->reducedMotion) {
+        // With reduced motion the bubbles land unseen and fade in where they come to rest; the
+        // roulette starts when it would have.
+        for (BubbleTopic* b : listBubbleMerge) {
+            engine().tweens().Kill(b->object());  // a shrink of the draw before, as the grow below would override
+            b->object()->localScale = {1, 1};
+            if (auto* body = b->object()->GetComponent<Rigidbody2D>()) body->gravityScale = 1;
+            engine().tweens().FadeIn(b->object(), kCalmArrivalSeconds);
+        }
+        for (int step = 0; step * Physics2D::kStep < kSettleSeconds; ++step) engine().physics().Advance(Physics2D::kStep);
+        co_await Wait(1 + time);
+        if (RulesOf(RequireGame().modeCur).topicChoice == TopicChoice::Roulette) RandomTopic(state);
+        co_return;
+    }
     for (BubbleTopic* b : listBubbleMerge) engine().tweens().Scale(b->object(), 1, 0.3f).SetEase(Ease::OutBack);
     co_await Wait(1);
     for (BubbleTopic* b : listBubbleMerge)
@@ -150,7 +166,11 @@ void TopicManager::MoveToTopicSpot(BubbleTopic* bubble, std::function<void()> ar
     SceneObject* o = bubble->object();
     engine().tweens().Scale(o, kChosenScale, 0.3f);
     engine().tweens().MoveLocal(o, kTopicSpot, 0.3f).OnComplete(std::move(arrived));
-    o->localRotation = 0;
+    // It stands upright at once; with reduced motion it turns with the move, so the fade hides it.
+    if (const ComfortOptions* comfort = comfortOptions.find(); comfort && comfort->reducedMotion)
+        engine().tweens().Rotate(o, 0, 0.3f);
+    else
+        o->localRotation = 0;
 }
 
 void TopicManager::ScaleBtn() {

@@ -7,7 +7,9 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "app/Options.h"
 #include "app/Script.h"
+#include "app/Services.h"
 #include "art/Art.h"
 #include "platform/Comfort.h"
 #include "platform/DrawList.h"
@@ -76,6 +78,12 @@ enum class Player { Fresh, Returning };
 Fastest PlayWatching(bool reducedMotion, Player player, std::initializer_list<const char*> scripts) {
     GameHarness h;
     art::InstallArt(h.engine());
+    // The game's simulated outside services, with a video ready for every rewarded offer.
+    app::RunOptions options;
+    options.serviceOptions = {{"ad", "rewarded=ready"}};
+    app::SimulatedServices services;
+    std::string why;
+    EXPECT_TRUE(services.Install(h.engine(), options, false, why)) << why;
     auto& prefs = h.engine().prefs();
     prefs.SetInt("ShowInterOpen", 1000);  // the start-up ad has tests of its own
     if (player == Player::Returning) {
@@ -88,7 +96,7 @@ Fastest PlayWatching(bool reducedMotion, Player player, std::initializer_list<co
     std::string text;
     for (const char* name : scripts) text += ReadFile(std::string(STYLORA_SOURCE_DIR "/tests/flows/") + name);
     app::ScriptError error;
-    auto script = app::Script::Parse(text, {}, error);
+    auto script = app::Script::Parse(text, services.ScriptCommands(), error);
     EXPECT_TRUE(script) << error.line << ": " << error.message;
     if (!script) return {};
     bool screenChanged = false;
@@ -155,6 +163,7 @@ struct Walk {
 const Walk kWalks[] = {
     {"TheFirstGameToTheNextStage", Player::Fresh, {"first_game.script", "first_topic.script"}},
     {"HomeAlbumShopSettingsAndTopic", Player::Returning, {"menus.script"}},
+    {"TheTopicRouletteAfterARedraw", Player::Returning, {"topic_redraw_calm.script"}},
 };
 
 void PrintTo(const Walk& walk, std::ostream* os) { *os << walk.name; }
