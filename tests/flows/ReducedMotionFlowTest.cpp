@@ -69,12 +69,12 @@ struct Fastest {
 };
 
 // A player starting the game: a fresh install, or one past the tutorials with a look in her album.
-enum class Player { Fresh, Returning };
+enum class Player { Fresh, PastTheStartUp, Returning };
 
 // Plays the scripts through the real scenes, reading every frame where each
-// shown object's corners are on the canvas. Only objects shown in two frames
-// running are compared, and not across a screen change: what appears, goes or
-// changes with the screen is not motion.
+// shown object's corners are on the canvas. Only objects shown in the frames
+// between are compared, and not across a screen change or the tenth of a second
+// after it: what appears, goes or is laid out with the screen is not motion.
 Fastest PlayWatching(bool reducedMotion, Player player, std::initializer_list<const char*> scripts) {
     GameHarness h;
     art::InstallArt(h.engine());
@@ -86,6 +86,7 @@ Fastest PlayWatching(bool reducedMotion, Player player, std::initializer_list<co
     EXPECT_TRUE(services.Install(h.engine(), options, false, why)) << why;
     auto& prefs = h.engine().prefs();
     prefs.SetInt("ShowInterOpen", 1000);  // the start-up ad has tests of its own
+    if (player == Player::PastTheStartUp) prefs.SetInt("First_Open", 1);
     if (player == Player::Returning) {
         for (const char* key : {"First_Open", "TutPK", "TutBubble", "TutDance"}) prefs.SetInt(key, 1);
         prefs.SetString("PlayerData", R"({"level":5,"level_live":2,"skins":["","","","","",""],"danceId":[2],)"
@@ -118,6 +119,7 @@ Fastest PlayWatching(bool reducedMotion, Player player, std::initializer_list<co
     std::unordered_map<uint64_t, Track> before, now;
     Fastest fastest;
     DrawList list;
+    int settling = 0;  // frames left of a screen change: a new screen lays itself out in its first frames
     for (int frame = 0; !script->finished(); ++frame) {
         screenChanged = false;
         if (!script->Tick(h.engine(), error)) {
@@ -125,18 +127,19 @@ Fastest PlayWatching(bool reducedMotion, Player player, std::initializer_list<co
                           << script->currentScreen();
             break;
         }
-        if (frame > 60 * 240) {
-            ADD_FAILURE() << "the script is still running after 4 minutes";
+        if (frame > 60 * 900) {
+            ADD_FAILURE() << "the script is still running after 15 minutes";
             break;
         }
         h.Frames(1);
         list.Build(h.engine());
         now.clear();
+        settling = screenChanged ? kWindow : std::max(0, settling - 1);
         for (const DrawList::Item& item : list.items()) {
             if (!Shown(item)) continue;
             const Rect r = DrawList::CanvasBounds(item);
             Track& track = now[Key(*item.object)];
-            if (const auto was = before.find(Key(*item.object)); was != before.end() && !screenChanged) track = was->second;
+            if (const auto was = before.find(Key(*item.object)); was != before.end() && settling == 0) track = was->second;
             if (track.count == kWindow + 1) std::rotate(track.seen.begin(), track.seen.begin() + 1, track.seen.end());
             else ++track.count;
             const Corners c{{r.x, r.y}, {r.x + r.w, r.y + r.h}};
@@ -164,6 +167,8 @@ const Walk kWalks[] = {
     {"TheFirstGameToTheNextStage", Player::Fresh, {"first_game.script", "first_topic.script"}},
     {"HomeAlbumShopSettingsAndTopic", Player::Returning, {"menus.script"}},
     {"TheTopicRouletteAfterARedraw", Player::Returning, {"topic_redraw_calm.script"}},
+    // Three duels, the dance tutorial, the live mode and its photo, the special mode, shop and album.
+    {"TheWholeLoop", Player::PastTheStartUp, {"whole_loop.script"}},
 };
 
 void PrintTo(const Walk& walk, std::ostream* os) { *os << walk.name; }
