@@ -124,8 +124,6 @@ bool Tweens::Read(const Tween& t, Vec2& out) const {
 
 namespace {
 
-bool Moves(int kind) { return kind <= 4; }  // MoveWorld, MoveLocal, MoveAnchored, Scale, Rotate
-
 // Where the rectangles of the object and everything shown below it have their corners on the canvas.
 void CanvasCorners(const SceneObject& o, const Affine2& toCanvas, std::vector<Vec2>& out) {
     const Vec2 size = o.RectSize();
@@ -154,7 +152,9 @@ float SteepestOf(Ease ease) {
 void Tweens::ChooseFade(Tween& t) {
     const ComfortOptions* options = comfortOptions.find();
     SceneObject* o = t.object.Get();
-    if (!options || !options->reducedMotion || !o || !Moves(static_cast<int>(t.kind))) return;
+    const bool moves = t.kind == Kind::MoveWorld || t.kind == Kind::MoveLocal || t.kind == Kind::MoveAnchored ||
+                       t.kind == Kind::Scale || t.kind == Kind::Rotate;
+    if (!options || !options->reducedMotion || !o || !moves) return;
     // How far the corners of the object and its children travel on the canvas, from start to end.
     const Vec2 position = o->localPosition, scale = o->localScale;
     const float rotation = o->localRotation;

@@ -68,7 +68,8 @@ struct Fastest {
     double at = 0;
 };
 
-// A player starting the game: a fresh install, or one past the tutorials with a look in her album.
+// Who starts the game: a fresh install, one past the start-up (the duel tutorial ahead), or one
+// past every tutorial at level 5 with a look in her album.
 enum class Player { Fresh, PastTheStartUp, Returning };
 
 // Plays the scripts through the real scenes, reading every frame where each
