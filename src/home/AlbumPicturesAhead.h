@@ -22,8 +22,8 @@ public:
 
     // The sprites the first `looks` entries of the album dress the girl in.
     static std::vector<std::string> PictureNames(const SkeletonData& girl, const std::vector<PlayerSkins>& album, int looks);
-    // How many pictures are held now.
-    size_t held() const { return hold_.size(); }
+    // The pictures held now.
+    const SpriteHold& held() const { return hold_; }
 
 protected:
     void OnCreate() override;

@@ -230,6 +230,12 @@ SpriteHold& SpriteHold::operator=(SpriteHold&& other) noexcept {
     return *this;
 }
 
+size_t SpriteHold::bytes() const {
+    size_t bytes = 0;
+    for (const Sprite* sprite : sprites_) bytes += sprite->pixels.size() * sizeof(uint32_t);
+    return bytes;
+}
+
 void SpriteHold::Release() {
     for (const Sprite* sprite : sprites_) --sprite->holds;
     sprites_.clear();

@@ -60,6 +60,8 @@ public:
     SpriteHold& operator=(const SpriteHold&) = delete;
 
     size_t size() const { return sprites_.size(); }
+    // The bytes of the held pixels painted so far.
+    size_t bytes() const;
 
 private:
     void Release();
