@@ -27,7 +27,12 @@ std::vector<std::string> AlbumPicturesAhead::PictureNames(const SkeletonData& gi
 
 void AlbumPicturesAhead::OnCreate() { RegisterMethod("Prepare", [this] { Prepare(); }); }
 
-void AlbumPicturesAhead::OnStart() { Invoke("Prepare", kDelaySeconds); }
+void AlbumPicturesAhead::OnEnable() { Invoke("Prepare", kDelaySeconds); }
+
+void AlbumPicturesAhead::OnDisable() {
+    CancelInvoke("Prepare");
+    hold_ = SpriteHold();
+}
 
 void AlbumPicturesAhead::Prepare() {
     const auto& album = RequireData().playerData.ListPlayerSkins;

@@ -82,6 +82,17 @@ TEST_F(AlbumAhead, EveryPictureTheAlbumsFirstCardsWearIsPaintedAheadAndKeptWhile
     EXPECT_GT(cards, 6);
     EXPECT_GT(pictures, cards * 6);
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+
+    // Leaving home for a game lets them go; coming back holds them again.
+    SceneObject* home = UIHome::Instance()->object();
+    const auto& ahead = *home->GetComponent<AlbumPicturesAhead>();
+    const size_t held = ahead.held().size();
+    EXPECT_GE(held, static_cast<size_t>(pictures / cards));
+    home->SetActive(false);
+    EXPECT_EQ(ahead.held().size(), 0u);
+    home->SetActive(true);
+    h.Seconds(AlbumPicturesAhead::kDelaySeconds + 0.1f);
+    EXPECT_EQ(ahead.held().size(), held);
 }
 
 }  // namespace
