@@ -46,7 +46,7 @@ SkinOrders* UIPKCloseStage::ProgressOf(int _topic) {
 
 STYLORA_FIELD_TABLE(UIPKCloseStage)
 
-const ModeRules& UIPKCloseStage::Rules() const { return rules_ ? *rules_ : RulesOf(Game().modeCur); }
+const ModeRules& UIPKCloseStage::Rules() const { return rules_ ? *rules_ : RulesOf(Game().session.modeCur); }
 
 void UIPKCloseStage::OnCreate() {
     UIScreenBase::OnCreate();
@@ -73,13 +73,13 @@ void UIPKCloseStage::OnStart() {
     if (firstOpen) {
         playerA->SetActive(true);
         playerB->SetActive(true);
-        gm.idTopic = 1;
-        gm.nameTopic = "Beach";
-        gm.modeCur = ModePlay::MainMode;
+        gm.session.idTopic = 1;
+        gm.session.nameTopic = "Beach";
+        gm.session.modeCur = ModePlay::MainMode;
         gm.LoadCurtain();
     }
     // The stage plays the game it opened for, whatever another flow sets later.
-    rules_ = &RulesOf(gm.modeCur);
+    rules_ = &RulesOf(gm.session.modeCur);
     ranVideo = engine().random().Int(0, 4);
     // After the very first game the wrong topics come from the whole catalogue,
     // or in the "ABTestTopic" variant 1 from the topic choice's carousel (the
@@ -88,9 +88,9 @@ void UIPKCloseStage::OnStart() {
         if (prefs.GetInt(PlayerPrefManager::ABTestTopic) != 1) topicFail = gm.allTopics;
         else if (Rules().carouselWrongTopics) topicFail = gm.session.carouselIds;
     }
-    if (auto it = std::find(topicFail.begin(), topicFail.end(), gm.idTopic); it != topicFail.end()) topicFail.erase(it);
+    if (auto it = std::find(topicFail.begin(), topicFail.end(), gm.session.idTopic); it != topicFail.end()) topicFail.erase(it);
 
-    txtNameTopic->text = gm.nameTopic;
+    txtNameTopic->text = gm.session.nameTopic;
     HandeModePlay();
     // The bundle is offered only while there is a look set queued to show in it.
     if (viewBundle) viewBundle->SetActive(!Data().playerData.skinsViewBundle.empty());
@@ -121,9 +121,9 @@ void UIPKCloseStage::OnStart() {
 
 void UIPKCloseStage::LogFlowStart(std::string_view name) {
     GameManager& gm = Game();
-    const int skinId = GetIdTopicUnlock(gm.idTopic, false);
-    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventFlowGame(std::string(name), 0, gm.nameTopic, skinId, gm.danceId);
-    gm.idChar1 = skinId;
+    const int skinId = GetIdTopicUnlock(gm.session.idTopic, false);
+    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventFlowGame(std::string(name), 0, gm.session.nameTopic, skinId, gm.danceId);
+    gm.session.idChar1 = skinId;
 }
 
 void UIPKCloseStage::HandeModePlay() {
@@ -139,7 +139,7 @@ void UIPKCloseStage::UpdateSkinImgRight(float time) {
     ranFail = RandomTopicFail();
     StartRoutine(SetAudioLeftRight(time));
 
-    const int own = Game().idTopic;
+    const int own = Game().session.idTopic;
     int leftTopic = own, rightTopic = ranFail;
     SetIconVideo(static_cast<Side>(ran));
     if (ran == 1) {
@@ -175,7 +175,7 @@ int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
     GameManager& gm = Game();
     DataManager& dm = Data();
     const int unlocked = UnlockedLookSets(_topic);
-    const bool own = _topic == gm.idTopic;
+    const bool own = _topic == gm.session.idTopic;
     // A mode with a template look always deals that look set for its own topic.
     const int templateSet = Rules().templateLookSet;
     const bool fixedOwn = templateSet >= 0 && own;
@@ -189,14 +189,14 @@ int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
         return fixedOwn ? templateSet : idSkinMax;
     }
     if (state && count == 5 && !saveOneTime) {
-        SkinOrders* current = ProgressOf(gm.idTopic);
+        SkinOrders* current = ProgressOf(gm.session.idTopic);
         if (entry) {
             if (current && current->idSkin < unlocked) {
                 current->idSkin = GetSkinUnlock(entry->idSkin);
                 dm.SavePlayerData();
             }
         } else if (!current) {
-            dm.playerData.ListSkinOrders.emplace_back(gm.idTopic, 1);
+            dm.playerData.ListSkinOrders.emplace_back(gm.session.idTopic, 1);
             dm.SavePlayerData();
         }
         saveOneTime = true;
@@ -209,7 +209,7 @@ int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
 }
 
 int UIPKCloseStage::GetSkinUnlock(int id) const {
-    const auto& sets = Data().skinAssets.topics.at(static_cast<size_t>(Game().idTopic)).Skins;
+    const auto& sets = Data().skinAssets.topics.at(static_cast<size_t>(Game().session.idTopic)).Skins;
     for (int i = id + 1; i < static_cast<int>(sets.size()); ++i)
         if (!sets[static_cast<size_t>(i)].isLock) return i;
     return id;
@@ -221,7 +221,7 @@ void UIPKCloseStage::OnClickChooseSkin(int id) {
     const bool correct = id == ran;
     // The piece the pick puts on is looked up before anything changes: a
     // content mistake abandons this tap and leaves the next one free.
-    ShownLookSet(correct ? Game().idTopic : ranFail);
+    ShownLookSet(correct ? Game().session.idTopic : ranFail);
     isChoose = true;
     const bool petReacts = Rules().petReacts;
     engine().trace().Write("stage", {{"op", "pick"}, {"turn", count + 1}, {"side", side == Side::Left ? "left" : "right"},
@@ -279,7 +279,7 @@ void UIPKCloseStage::RestoreButtonsAfterFailedVideo() {
 
 void UIPKCloseStage::ChooseCorrect(Side side) {
     amountRight += 1;
-    Game().amountRight = amountRight;
+    Game().session.amountRight = amountRight;
     PlayClip(engine().random().Int(0, 1) == 0 ? &AudioManager::happ1 : &AudioManager::happy);
     DelegateManager::DlgAnimRightWrong(true, engine().random().Int(1, 3));
     PutOn(side, true);
@@ -302,7 +302,7 @@ void UIPKCloseStage::Vibrate() {
 void UIPKCloseStage::PutOn(Side side, bool correct) {
     const bool hostPair = Rules().hostPair;
     if (hostPair) StartRoutine(AnimLeftRight(side));
-    SetClothesRight(correct ? Game().idTopic : ranFail);
+    SetClothesRight(correct ? Game().session.idTopic : ranFail);
     if (!hostPair) {
         EffectBtnLeftRight(side);
         StartRoutine(ResetLeft());
@@ -311,15 +311,15 @@ void UIPKCloseStage::PutOn(Side side, bool correct) {
 }
 
 const std::string& UIPKCloseStage::ShownLookSet(int _topic) {
-    const int shown = _topic == Game().idTopic ? shownOwnSet : shownFailSet;
+    const int shown = _topic == Game().session.idTopic ? shownOwnSet : shownFailSet;
     const int lookSet = shown >= 0 ? shown : GetIdTopicUnlock(_topic, false);
     return Data().skinAssets.At(_topic, lookSet).nameTopic;
 }
 
 void UIPKCloseStage::SetClothesRight(int _topic) {
     const std::string name = ShownLookSet(_topic);
-    const bool isRight = _topic == Game().idTopic;
-    Game().session.picks.Record(count, isRight, isRight ? name : ShownLookSet(Game().idTopic));
+    const bool isRight = _topic == Game().session.idTopic;
+    Game().session.picks.Record(count, isRight, isRight ? name : ShownLookSet(Game().session.idTopic));
     idSkinMax = -1;
     SetClothes(name, 0);
 }

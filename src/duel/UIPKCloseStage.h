@@ -52,7 +52,7 @@ public:
 
     // Turn state.
     STYLORA_FIELD(int, count) = 0;        // picks made; the turn being played is count + 1
-    STYLORA_FIELD(int, amountRight) = 0;  // right picks, copied to GameManager.amountRight
+    STYLORA_FIELD(int, amountRight) = 0;  // right picks, copied to the session
     STYLORA_FIELD(bool, isChoose) = false;  // a pick is being handled: taps are ignored
     int ran = 0;          // side of the right item: 0 left, 1 right
     int ranFail = 0;      // topic of the wrong item this turn

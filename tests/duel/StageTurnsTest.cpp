@@ -27,10 +27,10 @@ TEST_F(StageTurns, FirstGamePlaysSixTurnsOnBeachAndCountsOnlyRightPicks) {
     for (bool right : picks) Pick(right);
     wearerToken.Reset();
 
-    EXPECT_EQ(h.game().idTopic, 1);
-    EXPECT_EQ(h.game().nameTopic, "Beach");
+    EXPECT_EQ(h.game().session.idTopic, 1);
+    EXPECT_EQ(h.game().session.nameTopic, "Beach");
     EXPECT_EQ(stage().amountRight, 4);
-    EXPECT_EQ(h.game().amountRight, 4);
+    EXPECT_EQ(h.game().session.amountRight, 4);
     ASSERT_EQ(worn.size(), 6u);
     const char* slots[] = {"/Hair", "/Shirt", "/Skirts", "/Shoes", "/Hat", "/Face"};
     for (size_t i = 0; i < 6; ++i) {
@@ -65,7 +65,7 @@ TEST_F(StageTurns, APickWithAMissingPieceIsAbandonedAndTheNextTapStillPlays) {
 TEST_F(StageTurns, AStageKeepsTheModeItOpenedForWhenAnotherFlowChangesIt) {
     StartMode(ModePlay::NewMode, 4);
     Pick(true);
-    h.game().modeCur = ModePlay::MainMode;
+    h.game().session.modeCur = ModePlay::MainMode;
     WaitForButtons();
     EXPECT_EQ(stage().count, 1);
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
@@ -115,7 +115,7 @@ TEST_F(StageTurns, WrongPicksCountNothingButLookAndSoundTheSame) {
     EXPECT_EQ(buzzes, (std::vector<int>{1, 1}));
     EXPECT_EQ(stage().count, 2);
     EXPECT_EQ(stage().amountRight, 1);
-    EXPECT_EQ(h.game().amountRight, 1);
+    EXPECT_EQ(h.game().session.amountRight, 1);
 }
 
 TEST_F(StageTurns, ASecondTapWhileAPickIsHandledIsIgnored) {
@@ -359,7 +359,7 @@ TEST_F(Progress, PastTheUnlockedLookSetsTheStartEventsCarrySkinIdMinusOne) {
     Start();
     for (const char* event : {"game_special_details", "game_pk_details"})
         EXPECT_EQ(std::get<int64_t>(Param(Events(event).at(0), "skin_id")), -1) << event;
-    EXPECT_EQ(h.game().idChar1, -1);
+    EXPECT_EQ(h.game().session.idChar1, -1);
     // The turns still offer a look set: one drawn among the unlocked ones.
     WaitForButtons();
     EXPECT_GE(stage().idSkinMax, 0);
