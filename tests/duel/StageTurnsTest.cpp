@@ -303,16 +303,63 @@ TEST_F(Progress, TheFirstDuelOnATopicCreatesItsEntryAtTurnSix) {
     Start();
     UIPKCloseStage& s = stage();
     s.count = 4;
-    EXPECT_EQ(s.GetIdTopicUnlock(1, true), 0);
+    EXPECT_EQ(s.StepLookSetProgress(1), 0);
     EXPECT_TRUE(Orders().empty()) << "only turn 6 steps the progress";
     s.count = 5;
-    EXPECT_EQ(s.GetIdTopicUnlock(1, true), 0);
+    EXPECT_EQ(s.StepLookSetProgress(1), 0);
     ASSERT_EQ(Orders().size(), 1u);
     EXPECT_EQ(Orders()[0], SkinOrders(1, 1));
     EXPECT_NE(h.engine().prefs().GetString(PlayerPrefManager::PlayerData).find("\"ListSkinOrders\":[{\"idTopic\":1,\"idSkin\":1}]"),
               std::string::npos);
-    s.GetIdTopicUnlock(1, true);
+    s.StepLookSetProgress(1);
     EXPECT_EQ(Orders().size(), 1u) << "once per duel";
+}
+
+// Reading the look set a side shows never saves, even on turn 6; the step
+// saves the stepped progress once a duel and returns the look set shown.
+TEST_F(Progress, TheLookupNeverSavesAndTheStepSavesOnceADuel) {
+    struct Case {
+        const char* name;
+        std::set<int> unlocked;  // the duel topic's
+        std::vector<SkinOrders> orders;
+        int topic, shows;
+        std::vector<SkinOrders> after;  // as the step leaves them; equal to orders: nothing saved
+    };
+    const Case cases[] = {
+        {"first duel on the topic", {0, 1, 2, 3, 4, 5}, {}, 1, 0, {SkinOrders(1, 1)}},
+        {"past a locked look set", {0, 1, 2, 4, 5}, {SkinOrders(1, 2)}, 1, 4, {SkinOrders(1, 4)}},
+        {"onto a look set past the unlocked ones, still shown", {0, 1, 2, 4}, {SkinOrders(1, 2)}, 1, 4, {SkinOrders(1, 4)}},
+        {"a wrong topic's entry steps the duel topic", {0, 1, 2, 3, 4, 5}, {SkinOrders(1, 1), SkinOrders(2, 3)}, 2, 2,
+         {SkinOrders(1, 4), SkinOrders(2, 3)}},
+        {"a wrong topic without an entry steps nothing", {0, 1, 2, 3, 4, 5}, {SkinOrders(1, 2)}, 2, 0, {SkinOrders(1, 2)}},
+        {"past every unlocked look set: the one drawn, no step", {0}, {SkinOrders(1, 6)}, 1, 0, {SkinOrders(1, 6)}},
+    };
+    Start();
+    for (auto& set : DataManager::Instance()->skinAssets.topics.at(2).Skins) set.isLock = false;
+    UIPKCloseStage& s = stage();
+    auto saves = [&] {
+        const auto writes = h.RecordsOf("prefs");
+        return std::count_if(writes.begin(), writes.end(), [](const auto& r) { return r["key"] == "PlayerData"; });
+    };
+    for (const Case& c : cases) {
+        UnlockOnly(c.unlocked);
+        Orders() = c.orders;
+        s.count = 5;
+        s.saveOneTime = false;
+        s.idSkinMax = -1;
+        const auto before = saves();
+        for (int topic : {1, 2, c.topic}) s.GetIdTopicUnlock(topic);
+        EXPECT_EQ(Orders(), c.orders) << c.name;
+        EXPECT_EQ(saves(), before) << c.name << ": the lookup saved";
+        EXPECT_FALSE(s.saveOneTime) << c.name;
+
+        EXPECT_EQ(s.StepLookSetProgress(c.topic), c.shows) << c.name;
+        EXPECT_EQ(Orders(), c.after) << c.name;
+        const bool stepped = c.after != c.orders;
+        EXPECT_EQ(saves(), before + (stepped ? 1 : 0)) << c.name;
+        for (int topic : {1, 2}) s.StepLookSetProgress(topic);
+        EXPECT_EQ(saves(), before + (stepped ? 1 : 0)) << c.name << ": once a duel";
+    }
 }
 
 TEST_F(Progress, AnEntryAdvancesToTheNextUnlockedLookSet) {
@@ -321,12 +368,12 @@ TEST_F(Progress, AnEntryAdvancesToTheNextUnlockedLookSet) {
     Orders() = {SkinOrders(1, 2)};
     UIPKCloseStage& s = stage();
     s.count = 5;
-    EXPECT_EQ(s.GetIdTopicUnlock(1, true), 4);  // look set 3 is locked
+    EXPECT_EQ(s.StepLookSetProgress(1), 4);  // look set 3 is locked
     EXPECT_EQ(Orders()[0].idSkin, 4);
     // Other topics offer the look set before their own progress.
     for (auto& set : DataManager::Instance()->skinAssets.topics.at(2).Skins) set.isLock = false;
     Orders().emplace_back(2, 3);
-    EXPECT_EQ(s.GetIdTopicUnlock(2, false), 2);
+    EXPECT_EQ(s.GetIdTopicUnlock(2), 2);
 }
 
 TEST_F(Progress, TheSixthPieceIsTheOneShownWhenItsStepPassesTheLastUnlockedLookSet) {
