@@ -4,7 +4,6 @@
 #include "duel/UIPKCloseStage.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "ads/AdsManagerAdmob.h"
 #include "ads/AdsManagerMax.h"
