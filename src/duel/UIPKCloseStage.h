@@ -55,8 +55,8 @@ public:
     int ran = 0;          // side of the correct item: 0 left, 1 right (Side)
     int ranFail = 0;      // topic of the wrong item this turn
     std::vector<int> topicFail;  // pool of wrong topics (scene content on the very first game)
-    STYLORA_FIELD(bool, hasVideo) = false;  // this turn's right item waits for a rewarded video
-    STYLORA_FIELD(int, ranVideo) = 0;       // the turn (count 0..4) whose right item is video-locked
+    STYLORA_FIELD(bool, hasVideo) = false;  // this turn's correct item waits for a rewarded video
+    STYLORA_FIELD(int, ranVideo) = 0;       // the turn (count 0..4) whose correct item is video-locked
     int idSkinMax = -1;     // look set drawn for a topic past its unlocked ones; -1 not drawn
     // The look sets this turn shows of the duel's topic and of the wrong one:
     // the pick puts on what was shown, even when turn 6's progress step has
