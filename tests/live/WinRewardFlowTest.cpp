@@ -33,7 +33,7 @@ protected:
 TEST_F(WinReward, FromTheFrameItOpensOnlyTheTopicsBackgroundIsOn) {
     StoreData(Progress(2));
     StartMode(ModePlay::MainMode, 1);
-    h.game().idTopic = 3;
+    h.game().session.idTopic = 3;
     h.game().Show(UIScreen::UIWinReward);
     const std::vector<SceneObject*>& backgrounds = reward()->Backgrounds;
     ASSERT_EQ(backgrounds.size(), 7u);
