@@ -13,7 +13,6 @@
 #include "duel/UIPKCloseStage.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
-#include "platform/Require.h"
 #include "platform/Tweens.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/AlphaGroup.h"
@@ -55,10 +54,10 @@ void UIPKCloseStage::SetIcon(int _topic, int _topicFail, int _ran, int ranF) {
         sprSkinL->sprite = left;
         sprSkinR->sprite = right;
     }
-    ShowPicture(iconEffectLeft->GetComponent<Image>(), left);
-    ShowPicture(iconEffectRight->GetComponent<Image>(), right);
-    for (SceneObject* o : {imgIconLeft->object(), imgIconRight->object(), iconEffectLeft, iconEffectRight})
-        o->localScale = sizeIconChoose;
+    ShowPicture(iconEffectLeft->picture, left);
+    ShowPicture(iconEffectRight->picture, right);
+    for (Component* c : std::initializer_list<Component*>{imgIconLeft, imgIconRight, iconEffectLeft, iconEffectRight})
+        c->object()->localScale = sizeIconChoose;
 }
 
 Routine UIPKCloseStage::SetAudioLeftRight(float time) {
@@ -125,15 +124,15 @@ void UIPKCloseStage::PlayBurst(SceneObject* burst) {
 }
 
 void UIPKCloseStage::EffectBtnLeftRight(Side side) {
-    iconEffectLeft->SetActive(false);
-    iconEffectRight->SetActive(false);
+    iconEffectLeft->object()->SetActive(false);
+    iconEffectRight->object()->SetActive(false);
     Handle<UIPKCloseStage> self = this;
     ButtonEffect(ButtonOn(side), [self, side] {
         UIPKCloseStage* s = self.Get();
         if (!s) return;
-        SceneObject* copy = side == Side::Left ? s->iconEffectLeft : s->iconEffectRight;
-        copy->SetActive(true);
-        Require<IconEffectMove>(copy).Moving(s->count);
+        IconEffectMove* copy = side == Side::Left ? s->iconEffectLeft : s->iconEffectRight;
+        copy->object()->SetActive(true);
+        copy->Moving(s->count);
         s->PlayBurst(s->BurstOn(side));
         s->PlayClip(&AudioManager::breakBubble);
     });
