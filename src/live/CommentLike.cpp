@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/Require.h"
 #include "live/CommentItem.h"
 #include "platform/Engine.h"
 #include "platform/Tweens.h"
@@ -17,17 +16,17 @@ Routine CommentLike::LiveComment() {
         for (size_t i = 0; i < kRows; ++i) {
             // A missing row skips its move; its content step below needs it.
             if (i < listItemComment.size()) {
-                SceneObject* row = listItemComment[i];
+                SceneObject* row = listItemComment[i]->object();
                 engine().tweens().MoveLocal(row, {row->localPosition.x, row->localPosition.y + kRowStep}, kMoveSeconds);
             }
             ranComment = engine().random().Index(static_cast<int>(listItemLikes.size()));
-            Require<CommentItem>(listItemComment.at(i)).SetContent(listItemLikes[static_cast<size_t>(ranComment)].txtComment, listIconEmoij, listIconFan);
+            listItemComment.at(i)->SetContent(listItemLikes[static_cast<size_t>(ranComment)].txtComment, listIconEmoij, listIconFan);
             co_await Wait(0);
         }
         co_await Wait(kCycleSeconds);
-        SceneObject* top = listItemComment.at(0);
-        if (ReachedTop(top->localPosition.y)) {
-            top->SetAnchoredPosition(kBottom);
+        CommentItem* top = listItemComment.at(0);
+        if (ReachedTop(top->object()->localPosition.y)) {
+            top->object()->SetAnchoredPosition(kBottom);
             listItemComment.insert(listItemComment.begin() + kRows, top);
             listItemComment.erase(listItemComment.begin());
         }

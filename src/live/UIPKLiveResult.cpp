@@ -136,10 +136,10 @@ void UIPKLive::StoreAlbumEntry() {
     Data().playerData.ListPlayerSkins.push_back(playerSkin);
 }
 
-void UIPKLive::Pulse(SceneObject* button) {
-    Require<Animator>(button).SetEnabled(true);
-    Handle<SceneObject> target(button);
-    engine().tweens().Scale(button, kPulseScale, kPulseSeconds).SetEase(Ease::InBack).OnComplete([target] {
+void UIPKLive::Pulse(ButtonClick* button) {
+    Require<Animator>(button->object()).SetEnabled(true);
+    Handle<SceneObject> target(button->object());
+    engine().tweens().Scale(button->object(), kPulseScale, kPulseSeconds).SetEase(Ease::InBack).OnComplete([target] {
         SceneObject* o = target.Get();
         if (!o) return;
         o->localScale = {1, 1};
@@ -175,7 +175,7 @@ void UIPKLive::LoadData() {
     DataManager& data = Data();
     PlayerData& player = data.playerData;
     RemoteConfigManager* analytics = Analytics();
-    Require<Button>(btnHome).interactable = false;
+    btnHome->button()->interactable = false;
     gm.isMixSkinDone = false;
     switch (Rules().ending) {
         case ShowEnding::Photo:
@@ -231,7 +231,7 @@ Routine UIPKLive::LoadUIPKLive() {
 void UIPKLive::PassedOnClick() {
     const bool special = Rules().ending == ShowEnding::PassOffer;
     if (special) LogEvent("ads_reward_pass_special_mode_click");
-    Require<ButtonClick>(btnPassed).OnClick([self = Handle<UIPKLive>(this), special] {
+    btnPassed->OnClick([self = Handle<UIPKLive>(this), special] {
         UIPKLive* show = self.Get();
         if (!show) return;
         if (show->Game().testMode) {
