@@ -138,7 +138,7 @@ void BuildTopicChoice(Engine& e, SceneObject* root, GameManager& game) {
                                      .bold = true, .outline = kDeepPink, .active = false})->object();
 
     SceneObject* carousel = Group(e, {.name = "Carousel", .parent = root, .at = kCarouselAt, .size = {0, 0}});
-    for (int i = 0; i < kCardTopics; ++i) screen->listTopics.push_back(Card(e, carousel, i, i)->object());
+    for (int i = 0; i < kCardTopics; ++i) screen->listTopics.push_back(Card(e, carousel, i, i));
     screen->arrowLeft = Arrow(e, root, "ArrowLeft", kArrowLeftAt, "<", [self] {
         if (UIPK* s = self.Get()) s->ChooseTopicL();
     });
