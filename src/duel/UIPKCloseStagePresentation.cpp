@@ -13,6 +13,7 @@
 #include "duel/UIPKCloseStage.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/Require.h"
 #include "platform/Tweens.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/AlphaGroup.h"
@@ -109,7 +110,7 @@ Routine UIPKCloseStage::AnimLeftRight(Side side) {
 void UIPKCloseStage::ButtonEffect(SceneObject* button, std::function<void()> faded) {
     Tweens& tweens = engine().tweens();
     tweens.Scale(button, 0.7f, 0.2f);
-    tweens.Fade(button->GetComponent<AlphaGroup>(), 0, 0.2f).OnComplete(std::move(faded));
+    tweens.Fade(&Require<AlphaGroup>(button), 0, 0.2f).OnComplete(std::move(faded));
 }
 
 void UIPKCloseStage::PlayBurst(SceneObject* burst) {
@@ -155,10 +156,10 @@ Routine UIPKCloseStage::ResetRight() { return ResetButton(btnRight, false); }
 Routine UIPKCloseStage::ResetButton(SceneObject* button, bool setsUpNextTurn) {
     const bool hostPair = Rules().hostPair;
     co_await Wait(hostPair ? 0.f : 2.f);
+    AlphaGroup* group = &Require<AlphaGroup>(button);
     if (count == 6 && !finishRan_) FinishAction();
     parBtnLeft->SetActive(false);
     parBtnRight->SetActive(false);
-    auto* group = button->GetComponent<AlphaGroup>();
     if (hostPair) {
         button->localScale = {1.2f, 1.2f};
         group->alpha = 1;
