@@ -15,7 +15,7 @@ STYLORA_FIELD_TABLE(UIWearFinish)
 
 void UIWearFinish::OnStart() {
     UIScreenBase::OnStart();
-    txtNameTopic->text = RequireGame().nameTopic;
+    txtNameTopic->text = RequireGame().session.nameTopic;
 }
 
 void UIWearFinish::LoadScene() {
@@ -30,7 +30,7 @@ Routine UIWearFinish::LoadUIPKLive() {
     RequireGame().Show(UIScreen::UIPKLive);
     playerA->localScale = UIPKCloseStage::kShowScale;
     playerB->object()->localScale = UIPKCloseStage::kShowScale;
-    if (RulesOf(RequireGame().modeCur).rivalOnStage) playerB->SetSkinFail();
+    if (RulesOf(RequireGame().session.modeCur).rivalOnStage) playerB->SetSkinFail();
 }
 
 }  // namespace stylora

@@ -51,7 +51,7 @@ Routine UIPKLive::HandlePointPK() {
     co_await Wait(kStepSeconds);
     RandomRange range(engine().random());
     while (count < kRounds) {
-        ScoreRound(Game().amountRight, range);
+        ScoreRound(Game().session.amountRight, range);
         StartRoutine(AddEffect(ranA, txtPointPlayerA));
         StartRoutine(AddEffect(ranB, txtPointPlayerB));
         MoveBars();

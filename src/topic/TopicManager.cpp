@@ -59,22 +59,22 @@ void TopicManager::MergeList(bool isLockAfter) {
             listBubbles.push_back(b);
         }
     }
-    if (gm.idTopic == 0) Shuffle(listBubbles);
+    if (gm.session.idTopic == 0) Shuffle(listBubbles);
     Shuffle(listBubbleLock);
     const auto& first = isLockAfter ? listBubbles : listBubbleLock;
     const auto& second = isLockAfter ? listBubbleLock : listBubbles;
     listBubbleMerge.assign(first.begin(), first.end());
     listBubbleMerge.insert(listBubbleMerge.end(), second.begin(), second.end());
-    if (gm.idTopic == 0) return;
+    if (gm.session.idTopic == 0) return;
     if (listBubbleMerge.empty()) {
-        Log::Warn("TopicManager: no bubbles to put topic {} last", gm.idTopic);
+        Log::Warn("TopicManager: no bubbles to put topic {} last", gm.session.idTopic);
         return;
     }
-    if (listBubbleMerge.back()->id == gm.idTopic) return;
-    gm.idTopic = std::min(gm.idTopic, 6);
+    if (listBubbleMerge.back()->id == gm.session.idTopic) return;
+    gm.session.idTopic = std::min(gm.session.idTopic, 6);
     auto it = std::find_if(listBubbleMerge.begin(), listBubbleMerge.end(),
-                           [&gm](const BubbleTopic* b) { return b->id == gm.idTopic; });
-    if (it == listBubbleMerge.end()) throw LookupError("no bubble for topic " + std::to_string(gm.idTopic));
+                           [&gm](const BubbleTopic* b) { return b->id == gm.session.idTopic; });
+    if (it == listBubbleMerge.end()) throw LookupError("no bubble for topic " + std::to_string(gm.session.idTopic));
     std::iter_swap(it, listBubbleMerge.end() - 1);
 }
 
@@ -87,7 +87,7 @@ Routine TopicManager::RandomBubblesRoutine(float time, bool state) {
     for (BubbleTopic* b : listBubbleMerge)
         if (auto* body = b->object()->GetComponent<Rigidbody2D>()) body->gravityScale = 1;
     co_await Wait(time);
-    if (RulesOf(RequireGame().modeCur).topicChoice == TopicChoice::Roulette) RandomTopic(state);
+    if (RulesOf(RequireGame().session.modeCur).topicChoice == TopicChoice::Roulette) RandomTopic(state);
 }
 
 void TopicManager::RandomTopic(bool state) { StartRoutine(RandomTopicRoutine(state)); }
@@ -183,18 +183,18 @@ void TopicManager::UnlockTopicLive(int id, std::function<void()> callback) {
 
 void TopicManager::ReSelect() {
     GameManager& gm = RequireGame();
-    const ModePlay mode = gm.modeCur;
+    const ModePlay mode = gm.session.modeCur;
     // What a granted re-draw does: the event of the mode, then the bubbles restart.
     auto redraw = [self = Handle<TopicManager>(this), mode] {
         TopicManager* t = self.Get();
         GameManager* game = GameManager::Instance();
         if (!t || !game) return;
         RemoteConfigManager* analytics = RemoteConfigManager::Instance();
-        std::string name = UIPK::LowerName(game->nameTopic);
+        std::string name = UIPK::LowerName(game->session.nameTopic);
         const ModeRules& rules = RulesOf(mode);
         if (rules.topicChoice == TopicChoice::Roulette) {
             DataManager::isCharUnlock = false;
-            game->idTopic = 0;
+            game->session.idTopic = 0;
         }
         if (!rules.reselectEvent.empty() && analytics) analytics->LogEvent(std::string(rules.reselectEvent) + name);
     };
@@ -228,7 +228,7 @@ void TopicManager::Reload() {
         // A bubble keeps one body: only a chosen one lost it.
         if (!b->object()->GetComponent<Rigidbody2D>()) b->object()->AddComponent<Rigidbody2D>();
     };
-    const TopicChoice choice = RulesOf(gm.modeCur).topicChoice;
+    const TopicChoice choice = RulesOf(gm.session.modeCur).topicChoice;
     if (choice == TopicChoice::PlayerPicks) {
         auto it = std::find_if(listBubbleMerge.begin(), listBubbleMerge.end(),
                                [this](const BubbleTopic* b) { return b->id == idClick; });
