@@ -80,8 +80,8 @@ void SettledScreen(benchmark::State& state, Screen screen, bool draw) {
         }
         if (screen == Screen::LiveShow) {
             // From home into a main duel's show, with the stage the show takes its look from.
-            GameManager::Instance()->modeCur = ModePlay::MainMode;
-            GameManager::Instance()->amountRight = 4;
+            GameManager::Instance()->session.modeCur = ModePlay::MainMode;
+            GameManager::Instance()->session.amountRight = 4;
             DelegateManager::DlgUIScreen(UIScreen::UIWearClothesMain);
             engine.Step(kFrame);
             DelegateManager::DlgUIScreen(UIScreen::UIPKLiveMain);
