@@ -20,14 +20,15 @@ public:
 
     // The main button: its press, then LoadScene.
     void OnClickBtn();
+    // Only the current topic's background on: also before a screen is made ahead,
+    // which makes every picture switched on under it.
+    void ShowTopicBackground();
     // Leaves the view; by default shows uiScreen through the screen switch.
     virtual void LoadScene();
 
 protected:
     void OnCreate() override;
     void OnStart() override;
-    // Only the current topic's background on.
-    void ShowTopicBackground();
 };
 
 }  // namespace stylora
