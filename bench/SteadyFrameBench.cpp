@@ -25,6 +25,8 @@
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefManager.h"
+#include "core/PopupInit.h"
+#include "core/PopupManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -79,12 +81,16 @@ void SettledScreen(benchmark::State& state, Screen screen, bool draw) {
             engine.Step(kFrame);
         }
         if (screen == Screen::LiveShow) {
-            // From home into a main duel's show, with the stage the show takes its look from.
+            // From home into a main duel's stage, the look-set suggestion it opens closed
+            // as a player closes it, then into its show: only the show is left on screen.
             GameManager::Instance()->modeCur = ModePlay::MainMode;
             GameManager::Instance()->amountRight = 4;
-            DelegateManager::DlgUIScreen(UIScreen::UIWearClothesMain);
-            engine.Step(kFrame);
-            DelegateManager::DlgUIScreen(UIScreen::UIPKLiveMain);
+            GameManager::Instance()->Show(UIScreen::UIWearClothesMain);
+            for (float t = 0; t < 1.6f; t += kFrame) engine.Step(kFrame);
+            if (SceneObject* popup = PopupManager::Instance()->FindPopup(PopupType::PopupSkinSuggest))
+                popup->GetComponent<PopupInit>()->ExitDialog();
+            for (float t = 0; t < 0.4f; t += kFrame) engine.Step(kFrame);
+            GameManager::Instance()->Show(UIScreen::UIPKLiveMain);
             for (float t = 0; t < kShowBusySeconds; t += kFrame) engine.Step(kFrame);
         }
 
