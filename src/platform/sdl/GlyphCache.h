@@ -26,6 +26,10 @@ public:
 
     // Loads every glyph of the font now, so that composing later loads nothing.
     void Warm(TTF_Font* font);
+    // Measures up to `budget` of the pairs the warmed fonts have not met yet, so
+    // that a new text (a comment, a count) finds its pairs known and nothing is
+    // allocated to measure them then. False once every pair is known.
+    bool WarmPairs(int budget);
     // True when every glyph and neighbouring pair of `text` composes exactly.
     bool Composable(TTF_Font* font, std::string_view text);
     // The box of a composable text.
@@ -48,10 +52,14 @@ private:
         int outline = 0, ascent = 0, height = 0;
         std::array<Glyph, kCount> glyphs;
         std::array<State, kCount * kCount> pairs{};
+        bool warmed = false;   // its glyphs are all loaded: its pairs are measured ahead
+        size_t nextPair = 0;   // where measuring ahead goes on
     };
     Face& FaceOf(TTF_Font* font);
     const Glyph& GlyphOf(Face& face, TTF_Font* font, char c);
-    Box MeasureIn(const Face& face, std::string_view text) const;
+    // Whether the pair of glyphs `first`, `second` (both exact) sits at their advances.
+    static State PairOf(Face& face, TTF_Font* font, size_t first, size_t second);
+    static Box MeasureIn(const Face& face, std::string_view text);
 
     std::unordered_map<TTF_Font*, std::unique_ptr<Face>> faces_;
 };
