@@ -3,10 +3,11 @@
 // show's busiest second (a scoring round with both count-ups and bars, the
 // comment rows moving, the counters, two dancers and the hearts). Each
 // iteration steps the engine one frame (updates, routines, tweens, delayed
-// calls), with argument 1 also drawing it at the window's size. The counter
-// "allocs_per_frame" is the number to read: every malloc, calloc and realloc
-// of the process (SDL's and the other libraries' too), which must stay at 0,
-// drawn or not; "copies_MB" is what the renderer keeps of sized pictures.
+// calls), with a first argument of 1 also drawing it, at the window's size or
+// at 1080 x 1920. The counter "allocs_per_frame" is the number to read: every
+// malloc, calloc and realloc of the process (SDL's and the other libraries'
+// too), which must stay at 0, drawn or not; "copies_MB" is what the renderer
+// keeps of sized pictures.
 //
 //   build/default/SteadyFrameBench
 #include <chrono>
@@ -49,7 +50,7 @@ enum class Screen { Stage, Home, LiveShow };
 // rows' moves, the counters and the dancers at once.
 constexpr float kShowBusySeconds = 9.05f;
 
-void SettledScreen(benchmark::State& state, Screen screen, bool draw) {
+void SettledScreen(benchmark::State& state, Screen screen, bool draw, int height) {
     if (counter::MallocCalls() < 0) {
         state.SkipWithError("the malloc counter is not in front of the allocator");
         return;
@@ -70,7 +71,7 @@ void SettledScreen(benchmark::State& state, Screen screen, bool draw) {
         if (returningPlayer) engine.prefs().SetInt(PlayerPrefManager::First_Open, 1);
         art::InstallArt(engine);
         RegisterScenes(engine);
-        sdl::SdlRenderer renderer(540, 960);
+        sdl::SdlRenderer renderer(height * 9 / 16, height);
         if (draw) engine.SetRenderer(&renderer);
         engine.LoadSceneNow(std::string(kFirstScene));
         for (float t = 0; t < kSettleSeconds; t += kFrame) engine.Step(kFrame);
@@ -107,13 +108,18 @@ void SettledScreen(benchmark::State& state, Screen screen, bool draw) {
     std::filesystem::remove_all(dataDir);
 }
 
-// range(0): 1 draws every frame at the window's size, 0 only steps the game.
-void StageWaitingForAPick(benchmark::State& state) { SettledScreen(state, Screen::Stage, state.range(0) != 0); }
-void HomeScreen(benchmark::State& state) { SettledScreen(state, Screen::Home, state.range(0) != 0); }
-void LiveShowBusiestSecond(benchmark::State& state) { SettledScreen(state, Screen::LiveShow, state.range(0) != 0); }
-BENCHMARK(StageWaitingForAPick)->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(HomeScreen)->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(LiveShowBusiestSecond)->Arg(0)->Arg(1)->Iterations(60)->Unit(benchmark::kMillisecond);
+// range(0): 1 draws every frame, 0 only steps the game; range(1): the window's
+// height (960: the default window, 1920: the canvas's own size).
+void StageWaitingForAPick(benchmark::State& state) {
+    SettledScreen(state, Screen::Stage, state.range(0) != 0, static_cast<int>(state.range(1)));
+}
+void HomeScreen(benchmark::State& state) { SettledScreen(state, Screen::Home, state.range(0) != 0, static_cast<int>(state.range(1))); }
+void LiveShowBusiestSecond(benchmark::State& state) {
+    SettledScreen(state, Screen::LiveShow, state.range(0) != 0, static_cast<int>(state.range(1)));
+}
+BENCHMARK(StageWaitingForAPick)->Args({0, 960})->Args({1, 960})->Args({1, 1920})->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(HomeScreen)->Args({0, 960})->Args({1, 960})->Args({1, 1920})->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(LiveShowBusiestSecond)->Args({0, 960})->Args({1, 960})->Args({1, 1920})->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace stylora

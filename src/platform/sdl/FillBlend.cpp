@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL_surface.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 
@@ -30,7 +34,22 @@ void FillBlend(SDL_Surface* target, const SDL_FRect& rect, SDL_Color color, cons
             std::fill_n(row, shown.w, fill);
             continue;
         }
-        for (int x = 0; x < shown.w; ++x) {
+        int x = 0;
+#ifdef __SSE2__
+        // Four pixels at once, a channel a 16-bit lane, the same sums.
+        const __m128i zero = _mm_setzero_si128(), keeps = _mm_set1_epi16(static_cast<short>(keep)), one = _mm_set1_epi16(1);
+        const __m128i fills = _mm_set1_epi32(static_cast<int>(fill));
+        for (; x + 4 <= shown.w; x += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            auto scaled = [&](__m128i half) {
+                const __m128i v = _mm_mullo_epi16(half, keeps);
+                return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+            };
+            const __m128i low = scaled(_mm_unpacklo_epi8(d, zero)), high = scaled(_mm_unpackhi_epi8(d, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_add_epi32(_mm_packus_epi16(low, high), fills));
+        }
+#endif
+        for (; x < shown.w; ++x) {
             const uint32_t d = row[x];
             row[x] = (divided((d >> 8 & kLanes) * keep) << 8 | divided((d & kLanes) * keep)) + fill;
         }
