@@ -1,6 +1,6 @@
 // Heap allocations per frame of the real game once a screen has settled:
-// the first duel's stage waiting for a pick, the home screen, and the live
-// show's busiest second (a scoring round with both count-ups and bars, the
+// the first duel's stage waiting for a pick, the home screen, the topic
+// choice, the reward screen, and the live show's busiest second (a scoring round with both count-ups and bars, the
 // comment rows moving, the counters, two dancers and the hearts). Each
 // iteration steps the engine one frame (updates, routines, tweens, delayed
 // calls), with a first argument of 1 also drawing it, at the window's size or
@@ -44,11 +44,13 @@ constexpr float kSettleSeconds = 45;
 // The game as the headless runner starts it, settings in memory, played for
 // kSettleSeconds so that the screen is waiting for the player and the home
 // girl has been through her idles (each new pose needs its sized copies once).
-enum class Screen { Stage, Home, LiveShow };
+enum class Screen { Stage, Home, LiveShow, TopicChoice, Reward };
 // The show's second round begins 9 s in, a frame before the comment rows take
 // their third step: the second that follows has both count-ups, both bars, the
 // rows' moves, the counters and the dancers at once.
 constexpr float kShowBusySeconds = 9.05f;
+// The topic choice and the reward screen have run their entrances by then.
+constexpr float kSettleScreenSeconds = 6;
 
 void SettledScreen(benchmark::State& state, Screen screen, bool draw, int height) {
     if (counter::MallocCalls() < 0) {
@@ -81,7 +83,12 @@ void SettledScreen(benchmark::State& state, Screen screen, bool draw, int height
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             engine.Step(kFrame);
         }
-        if (screen == Screen::LiveShow) {
+        if (screen == Screen::TopicChoice) {
+            // Home's duel button: the topic roulette, spun and settled on its pick.
+            GameManager::Instance()->Show(UIScreen::UIPK);
+            for (float t = 0; t < kSettleScreenSeconds; t += kFrame) engine.Step(kFrame);
+        }
+        if (screen == Screen::LiveShow || screen == Screen::Reward) {
             // From home into a main duel's stage, the look-set suggestion it opens closed
             // as a player closes it, then into its show: only the show is left on screen.
             GameManager::Instance()->modeCur = ModePlay::MainMode;
@@ -91,8 +98,14 @@ void SettledScreen(benchmark::State& state, Screen screen, bool draw, int height
             if (SceneObject* popup = PopupManager::Instance()->FindPopup(PopupType::PopupSkinSuggest))
                 popup->GetComponent<PopupInit>()->ExitDialog();
             for (float t = 0; t < 0.4f; t += kFrame) engine.Step(kFrame);
-            GameManager::Instance()->Show(UIScreen::UIPKLiveMain);
-            for (float t = 0; t < kShowBusySeconds; t += kFrame) engine.Step(kFrame);
+            if (screen == Screen::Reward) {
+                // The reward screen a main duel's show leads to, its piece shown and its buttons in.
+                GameManager::Instance()->Show(UIScreen::UIWinReward);
+                for (float t = 0; t < kSettleScreenSeconds; t += kFrame) engine.Step(kFrame);
+            } else {
+                GameManager::Instance()->Show(UIScreen::UIPKLiveMain);
+                for (float t = 0; t < kShowBusySeconds; t += kFrame) engine.Step(kFrame);
+            }
         }
 
         long long frames = 0;
@@ -117,9 +130,13 @@ void HomeScreen(benchmark::State& state) { SettledScreen(state, Screen::Home, st
 void LiveShowBusiestSecond(benchmark::State& state) {
     SettledScreen(state, Screen::LiveShow, state.range(0) != 0, static_cast<int>(state.range(1)));
 }
+void TopicChoice(benchmark::State& state) { SettledScreen(state, Screen::TopicChoice, true, static_cast<int>(state.range(1))); }
+void RewardScreen(benchmark::State& state) { SettledScreen(state, Screen::Reward, true, static_cast<int>(state.range(1))); }
 BENCHMARK(StageWaitingForAPick)->Args({0, 960})->Args({1, 960})->Args({1, 1920})->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(HomeScreen)->Args({0, 960})->Args({1, 960})->Args({1, 1920})->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(LiveShowBusiestSecond)->Args({0, 960})->Args({1, 960})->Args({1, 1920})->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(TopicChoice)->Args({1, 960})->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(RewardScreen)->Args({1, 960})->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace stylora

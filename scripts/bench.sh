@@ -49,7 +49,7 @@ pick() { awk -v n="$2" -v c="$3" '$1 == n && $2 == c {print $3}' "$1"; }
 
 for i in $(seq "$runs"); do
   bench SteadyFrameBench '/1/' >"$tmp/steady"
-  for s in StageWaitingForAPick HomeScreen LiveShowBusiestSecond; do
+  for s in StageWaitingForAPick HomeScreen TopicChoice RewardScreen LiveShowBusiestSecond; do
     n=$(grep -o "^$s/1[^ ]*" "$tmp/steady" | head -1)
     record "$s: mallocs per drawn frame" "0" "$(pick "$tmp/steady" "$n" allocs_per_frame)"
   done

@@ -54,5 +54,23 @@ TEST_F(SteadyFrames, TheHomeScreenWithItsGirlGoingThroughHerIdles) {
     EXPECT_EQ(MallocsIn(300), 0);
 }
 
+// Home's duel button: the topic roulette settled on its pick, the confetti falling.
+TEST_F(SteadyFrames, TheTopicChoiceSettledOnItsPick) {
+    StartMode(ModePlay::MainMode, 1);
+    h.game().Show(UIScreen::UIPK);
+    Settle(6);
+    EXPECT_EQ(MallocsIn(300), 0);
+    EXPECT_TRUE(h.game().UIPK->activeSelf()) << "counted on another screen";
+}
+
+// After a main duel's show: the reward screen with its piece and its button.
+TEST_F(SteadyFrames, TheRewardScreenWaitingForContinue) {
+    StartMode(ModePlay::MainMode, 1);
+    h.game().Show(UIScreen::UIWinReward);
+    Settle(6);
+    EXPECT_EQ(MallocsIn(300), 0);
+    EXPECT_TRUE(h.game().UIWinReward->activeSelf()) << "counted on another screen";
+}
+
 }  // namespace
 }  // namespace stylora
