@@ -3,7 +3,8 @@
 // and its first drawn frame; "open_ms" the first time, when its pictures are
 // painted, "reopen_ms" the second), then a frame of scrolling (40 canvas units
 // a frame, drawn), and the heap the open popup holds ("heap_MB", which should
-// not grow with the album).
+// not grow with the album; with the pictures of its first cards that home
+// paints ahead and keeps for it).
 //
 //   build/default/AlbumBench
 #include <malloc.h>
@@ -23,6 +24,7 @@
 #include "core/PlayerPrefManager.h"
 #include "core/PopupInit.h"
 #include "core/PopupManager.h"
+#include "home/AlbumPicturesAhead.h"
 #include "home/PopupAlbum.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -85,8 +87,10 @@ void Album(benchmark::State& state) {
             for (float t = 0; t < 1; t += kFrame) engine.Step(kFrame);  // the popup's entrance
             return ms;
         };
+        const auto* ahead = engine.FindPath("Canvas/UIHome")->GetComponent<AlbumPicturesAhead>();
+        const double heldMB = static_cast<double>(ahead->held().bytes()) / (1 << 20);
         state.counters["open_ms"] = open();
-        state.counters["heap_MB"] = HeapMB() - heapBefore;
+        state.counters["heap_MB"] = HeapMB() - heapBefore + heldMB;
         PopupManager::Instance()->FindPopup(PopupType::PopupAlbum)->GetComponent<PopupInit>()->ExitDialog();
         for (float t = 0; t < 1; t += kFrame) engine.Step(kFrame);
         state.counters["reopen_ms"] = open();

@@ -23,7 +23,6 @@
 #include "app/Options.h"
 #include "app/Services.h"
 #include "art/Art.h"
-#include "core/DelegateManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefManager.h"
 #include "core/PopupInit.h"
@@ -91,8 +90,8 @@ void SettledScreen(benchmark::State& state, Screen screen, bool draw, int height
         if (screen == Screen::LiveShow || screen == Screen::Reward) {
             // From home into a main duel's stage, the look-set suggestion it opens closed
             // as a player closes it, then into its show: only the show is left on screen.
-            GameManager::Instance()->modeCur = ModePlay::MainMode;
-            GameManager::Instance()->amountRight = 4;
+            GameManager::Instance()->session.modeCur = ModePlay::MainMode;
+            GameManager::Instance()->session.amountRight = 4;
             GameManager::Instance()->Show(UIScreen::UIWearClothesMain);
             for (float t = 0; t < 1.6f; t += kFrame) engine.Step(kFrame);
             if (SceneObject* popup = PopupManager::Instance()->FindPopup(PopupType::PopupSkinSuggest))

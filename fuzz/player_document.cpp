@@ -1,6 +1,7 @@
 // The stored player document as the game reads it back from the settings store:
-// the record's own reading, then the data manager's load, which mends progress
-// to fit the catalogue and keeps the text aside when it dropped or replaced anything.
+// our JSON reader against nlohmann's parser, the record's own reading, then the
+// data manager's load, which mends progress to fit the catalogue and keeps the
+// text aside when it dropped or replaced anything.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "core/PlayerPrefManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "support/JsonEventLog.h"
 
 namespace {
 
@@ -43,6 +45,10 @@ void CheckProgressFits(const PlayerData& record, const SkinAsset& catalogue) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static World* world = new World;  // one engine for the whole run, as the game has
     const std::string text(reinterpret_cast<const char*>(data), size);
+
+    // Our reader takes and refuses what nlohmann's does, with the same events up to where it stops.
+    const testing::JsonReads reads = testing::ReadBothWays(text);
+    Check(reads.oursTook == reads.theirsTook && reads.ours == reads.theirs);
 
     // Whatever the record read must write out again and read back as the same record.
     PlayerData record;

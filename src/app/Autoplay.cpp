@@ -55,7 +55,7 @@ void Autoplay::OnRecord(const Trace::Record& r) {
     if (!current_) return;
     if (kind == "live" && r.value("op", "") == "verdict") {
         GameManager* game = GameManager::Instance();
-        const ModePlay mode = game ? game->modeCur : ModePlay::MainMode;
+        const ModePlay mode = game ? game->session.modeCur : ModePlay::MainMode;
         if (mode == ModePlay::MainMode) ++current_->mainShows;
         if (mode == ModePlay::LiveMode) ++current_->liveShows;
         if (!DataManager::isClaimSkin && !DataManager::isUnlockCharFirst) ++current_->albumShows;
@@ -161,7 +161,7 @@ bool Autoplay::Decide() {
     if (shown(UIScreen::UIPKLiveMain) || shown(UIScreen::UIPKLive)) return HandleShow();
     if (shown(UIScreen::UIWearClothesMain) || shown(UIScreen::UIWearClothes)) {
         if (current_ && current_->mode.empty())
-            current_->mode = RulesOf(game->modeCur).botName;
+            current_->mode = RulesOf(game->session.modeCur).botName;
         return HandleStage();
     }
     if (shown(UIScreen::UIPK)) return HandleTopicChoice();

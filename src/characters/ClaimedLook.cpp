@@ -62,7 +62,7 @@ Routine ClaimedLook::PKUnlockCharFirst(GameManager& game, std::string _nameTopic
     if (!rival) throw LookupError("GameManager.playerB has no PlayerB");
     // Away from a dress-up stage (none ran in this scene) she loses in any topic but the game's.
     std::vector<int> losing = game.allTopics;
-    std::erase(losing, game.idTopic);
+    std::erase(losing, game.session.idTopic);
     rival->SetSkinFailOr(losing);
 }
 
@@ -86,8 +86,8 @@ void ClaimedLook::ClaimBranch(GameManager& game) {
 }
 
 void ClaimedLook::StartWonShow(GameManager& game) {
-    game.modeCur = ModePlay::MainMode;
-    game.amountRight = 6;
+    game.session.modeCur = ModePlay::MainMode;
+    game.session.amountRight = 6;
     game.UIHome->SetActive(false);
     game.UIPKLiveMain->SetActive(true);
     game.playerA->SetActive(true);

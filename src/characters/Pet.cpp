@@ -40,7 +40,7 @@ void Pet::SetImagePet() {
 }
 
 void Pet::ChangePet(bool state) {
-    if (!RulesOf(RequireGame().modeCur).petReacts || petIdUnlock != -1) return;
+    if (!RulesOf(RequireGame().session.modeCur).petReacts || petIdUnlock != -1) return;
     if (auto* animator = iconPet->GetComponent<Animator>()) animator->SetEnabled(false);
     if (!state) {
         engine().tweens().Scale(iconPet, 1, kPickerSeconds);

@@ -33,7 +33,7 @@ void GameManager::OnStart() {
         // The very first game goes straight into the main dress-up stage.
         UIHome->SetActive(false);
         UIWearClothesMain->SetActive(true);
-        modeCur = ModePlay::MainMode;
+        session.modeCur = ModePlay::MainMode;
         TraceScreen(UIScreen::UIWearClothesMain);
     }
     ClaimedLooks().ClaimBranch(*this);

@@ -31,8 +31,8 @@ protected:
     ~ClaimedLookOperations() = default;
 };
 
-// The shared state of the game in progress on "GamePlay": mode, topic and
-// rival, the seven screen roots, the actors, the curtain and the overlays.
+// The shared state of "GamePlay": the game in progress (session), the seven
+// screen roots, the actors, the curtain and the overlays.
 // It picks the first screen when the scene loads and is the one place that
 // switches screens (Show).
 class GameManager : public Component {
@@ -45,7 +45,6 @@ public:
     static constexpr const char* kCurtainOpenIdle = "Open_Idle";
 
     STYLORA_FIELD(bool, testMode) = false;  // skips interstitials and grants video unlocks at once
-    ModePlay modeCur = ModePlay::MainMode;
     STYLORA_FIELD(SceneObject*, UIHome) = nullptr;
     STYLORA_FIELD(SceneObject*, UIPK) = nullptr;
     STYLORA_FIELD(SceneObject*, UIWearClothesMain) = nullptr;
@@ -53,16 +52,11 @@ public:
     STYLORA_FIELD(SceneObject*, UIPKLiveMain) = nullptr;
     STYLORA_FIELD(SceneObject*, UIPKLive) = nullptr;
     STYLORA_FIELD(SceneObject*, UIWinReward) = nullptr;
-    STYLORA_FIELD(int, idTopic) = 0;
     // The topic a shop card's video chose for the next duel (0: none); the
     // topic choice's draw gives way to it once.
     int idTopicChosen = 0;
     int idChar = 0;
-    int idChar1 = 0;
-    STYLORA_FIELD(std::string, nameTopic);
-    STYLORA_FIELD(std::string, namePlayer);
     bool isMixSkinDone = false;
-    STYLORA_FIELD(int, amountRight) = 0;
     STYLORA_FIELD(SkeletonAnimation*, curtain) = nullptr;  // animations "Close" and "Open_Idle"
     STYLORA_FIELD(AudioSource*, audioMusic) = nullptr;
     static inline RunState<bool> isWin{false};  // survives reloads of "GamePlay"
@@ -76,7 +70,7 @@ public:
     STYLORA_FIELD(SceneObject*, playerB) = nullptr;
     STYLORA_FIELD(SceneObject*, loadingAds) = nullptr;
     std::vector<int> allTopics{0, 1, 2, 3, 4, 5, 6};
-    DuelSession session;  // what the screens of this game pass on to each other
+    DuelSession session;  // the game in progress: mode, topic, rival, picks
     ClaimedLookOperations* claimedLooks = nullptr;  // handed over by the scene builder
 
     // The screen switch: hides the screen showing now (every other screen

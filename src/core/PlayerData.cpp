@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonEvents.h"
+
 namespace stylora {
 namespace {
 
@@ -68,53 +70,46 @@ void Append(std::string& out, const T& record) {
     out += '}';
 }
 
-// Reads the stored text straight from the parser's events into a record,
+// Reads the stored text straight from the reader's events into a record,
 // with no document tree in between: every object or array being read is a
 // frame that knows where its values go. A value of the wrong type, or a number
 // that does not fit, is noted under its dotted path ("ListPlayerSkins[3].skins",
 // spelled out only then) and leaves its target at the default; what it holds
 // is skipped.
-class SaxReader {
+class RecordReader {
 public:
-    explicit SaxReader(PlayerData& record, PlayerData::ReadResult& result) : root_(record), result_(result) { frames_.reserve(8); }
-
-    using number_integer_t = Json::number_integer_t;
-    using number_unsigned_t = Json::number_unsigned_t;
-    using number_float_t = Json::number_float_t;
-    using string_t = Json::string_t;
-    using binary_t = Json::binary_t;
+    explicit RecordReader(PlayerData& record, PlayerData::ReadResult& result) : root_(record), result_(result) { frames_.reserve(8); }
 
     // A value that is neither an object nor an array.
     struct Scalar {
         enum class Type { Int, Unsigned, String, Null, Other } type;
         std::int64_t integer = 0;
         std::uint64_t unsignedInteger = 0;
-        const std::string* text = nullptr;
+        std::string_view text;
     };
 
-    bool null() { return Value({Scalar::Type::Null}); }
-    bool boolean(bool) { return Value({Scalar::Type::Other}); }
-    bool number_integer(number_integer_t v) { return Value({Scalar::Type::Int, v}); }
-    bool number_unsigned(number_unsigned_t v) { return Value({Scalar::Type::Unsigned, 0, v}); }
-    bool number_float(number_float_t, const string_t&) { return Value({Scalar::Type::Other}); }
-    bool string(string_t& v) { return Value({Scalar::Type::String, 0, 0, &v}); }
-    bool binary(binary_t&) { return Value({Scalar::Type::Other}); }
-    bool start_object(std::size_t) { return Open(true); }
-    bool start_array(std::size_t) { return Open(false); }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
-    bool key(string_t& name) {
+    // The events of json::ReadEvents.
+    bool Null() { return Value({Scalar::Type::Null}); }
+    bool Bool(bool) { return Value({Scalar::Type::Other}); }
+    bool Integer(std::int64_t v) { return Value({Scalar::Type::Int, v}); }
+    bool Unsigned(std::uint64_t v) { return Value({Scalar::Type::Unsigned, 0, v}); }
+    bool Float() { return Value({Scalar::Type::Other}); }
+    bool String(std::string_view v) { return Value({Scalar::Type::String, 0, 0, v}); }
+    bool StartObject() { return Open(true); }
+    bool StartArray() { return Open(false); }
+    bool EndObject() { return Close(); }
+    bool EndArray() { return Close(); }
+    bool Key(std::string_view name) {
         if (skip_ == 0) frames_.back().kind->member(frames_.back(), name);
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
     // One object or array being read, and where its next value goes.
     struct Frame;
     struct Kind {
         void (*member)(Frame& frame, std::string_view key);  // records: the key of the value that comes next
-        void (*scalar)(SaxReader& reader, Frame& frame, const Scalar& value);
-        void (*open)(SaxReader& reader, Frame& frame, bool object);
+        void (*scalar)(RecordReader& reader, Frame& frame, const Scalar& value);
+        void (*open)(RecordReader& reader, Frame& frame, bool object);
     };
     struct Frame {
         void* target;
@@ -166,34 +161,34 @@ private:
 };
 
 template <>
-struct SaxReader::Of<int> {
-    static void Scalar(SaxReader& r, int& out, const SaxReader::Scalar& v) {
+struct RecordReader::Of<int> {
+    static void Scalar(RecordReader& r, int& out, const RecordReader::Scalar& v) {
         constexpr auto lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
         if (v.type == Scalar::Type::Int && v.integer >= lo && v.integer <= hi) out = static_cast<int>(v.integer);
         else if (v.type == Scalar::Type::Unsigned && v.unsignedInteger <= static_cast<std::uint64_t>(hi)) out = static_cast<int>(v.unsignedInteger);
         else r.Refuse();
     }
-    static void Open(SaxReader& r, int&, bool) {
+    static void Open(RecordReader& r, int&, bool) {
         r.Refuse();
         r.SkipOpened();
     }
 };
 
 template <>
-struct SaxReader::Of<std::string> {
-    static void Scalar(SaxReader& r, std::string& out, const SaxReader::Scalar& v) {
-        if (v.type == Scalar::Type::String) out = *v.text;
+struct RecordReader::Of<std::string> {
+    static void Scalar(RecordReader& r, std::string& out, const RecordReader::Scalar& v) {
+        if (v.type == Scalar::Type::String) out.assign(v.text);
         else if (v.type == Scalar::Type::Null) out.clear();  // an absent string
         else r.Refuse();
     }
-    static void Open(SaxReader& r, std::string&, bool) {
+    static void Open(RecordReader& r, std::string&, bool) {
         r.Refuse();
         r.SkipOpened();
     }
 };
 
 template <Record T>
-struct SaxReader::Of<T> {
+struct RecordReader::Of<T> {
     // Calls use(member) for the member at `index` of T.
     template <typename Use>
     static void AtMember(int index, Use&& use) {
@@ -211,13 +206,13 @@ struct SaxReader::Of<T> {
                 ++i;
             });
         },
-        [](SaxReader& r, Frame& frame, const SaxReader::Scalar& v) {
+        [](RecordReader& r, Frame& frame, const RecordReader::Scalar& v) {
             T& record = *static_cast<T*>(frame.target);
             AtMember(frame.member, [&]<auto Pointer, typename Option>(Member<Pointer, Option>) {
                 Of<std::remove_cvref_t<decltype(record.*Pointer)>>::Scalar(r, record.*Pointer, v);
             });
         },
-        [](SaxReader& r, Frame& frame, bool object) {
+        [](RecordReader& r, Frame& frame, bool object) {
             if (frame.member < 0) return r.SkipOpened();  // a key this version does not know
             T& record = *static_cast<T*>(frame.target);
             AtMember(frame.member, [&]<auto Pointer, typename Option>(Member<Pointer, Option>) {
@@ -225,8 +220,8 @@ struct SaxReader::Of<T> {
             });
         },
     };
-    static void Scalar(SaxReader& r, T&, const SaxReader::Scalar&) { r.Refuse(); }
-    static void Open(SaxReader& r, T& out, bool object) {
+    static void Scalar(RecordReader& r, T&, const RecordReader::Scalar&) { r.Refuse(); }
+    static void Open(RecordReader& r, T& out, bool object) {
         if (!object) {
             r.Refuse();
             return r.SkipOpened();
@@ -236,22 +231,22 @@ struct SaxReader::Of<T> {
 };
 
 template <typename U>
-struct SaxReader::Of<std::vector<U>> {
+struct RecordReader::Of<std::vector<U>> {
     static constexpr Kind kKind{
         [](Frame&, std::string_view) {},
-        [](SaxReader& r, Frame& frame, const SaxReader::Scalar& v) {
+        [](RecordReader& r, Frame& frame, const RecordReader::Scalar& v) {
             auto& list = *static_cast<std::vector<U>*>(frame.target);
             frame.index = list.size();
             Of<U>::Scalar(r, list.emplace_back(), v);
         },
-        [](SaxReader& r, Frame& frame, bool object) {
+        [](RecordReader& r, Frame& frame, bool object) {
             auto& list = *static_cast<std::vector<U>*>(frame.target);
             frame.index = list.size();
             Of<U>::Open(r, list.emplace_back(), object);
         },
     };
-    static void Scalar(SaxReader& r, std::vector<U>&, const SaxReader::Scalar&) { r.Refuse(); }
-    static void Open(SaxReader& r, std::vector<U>& out, bool object) {
+    static void Scalar(RecordReader& r, std::vector<U>&, const RecordReader::Scalar&) { r.Refuse(); }
+    static void Open(RecordReader& r, std::vector<U>& out, bool object) {
         if (object) {
             r.Refuse();
             return r.SkipOpened();
@@ -261,7 +256,7 @@ struct SaxReader::Of<std::vector<U>> {
     }
 };
 
-bool SaxReader::Open(bool object) {
+bool RecordReader::Open(bool object) {
     if (skip_ > 0) {
         ++skip_;
         return true;
@@ -300,8 +295,8 @@ std::string PlayerData::ToJson() const {
 PlayerData::ReadResult PlayerData::FromJson(std::string_view text) {
     ReadResult result;
     PlayerData read;
-    SaxReader reader(read, result);
-    if (!Json::sax_parse(text.begin(), text.end(), &reader)) return ReadResult{};
+    RecordReader reader(read, result);
+    if (!json::ReadEvents(text, reader)) return ReadResult{};
     result.parsed = true;
     *this = std::move(read);
     return result;

@@ -14,7 +14,7 @@ namespace stylora {
 STYLORA_FIELD_TABLE(PopupSkinSuggest)
 
 void PopupSkinSuggest::SetData(int skin) {
-    const int t = RequireGame().idTopic;
+    const int t = RequireGame().session.idTopic;
     const SkinAsset& assets = RequireData().skinAssets;
     const SkinAsset::Skin& s = assets.At(t, skin);
     Image* icons[] = {iconSkin1, iconSkin2, iconSkin3};

@@ -1,9 +1,9 @@
-// The stage's turns: what each turn offers, the video lock, the picks and the
-// pieces put on. Presentation and finish are in the files beside this one.
+// The stage's turns: dealing each (TurnDealer), the video lock, the look-set
+// progress step, the picks and the pieces put on. Presentation and finish are
+// in the files beside this one.
 #include "duel/UIPKCloseStage.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "ads/AdsManagerAdmob.h"
 #include "ads/AdsManagerMax.h"
@@ -33,20 +33,13 @@ GameManager& UIPKCloseStage::Game() { return RequireGame(); }
 
 DataManager& UIPKCloseStage::Data() { return RequireData(); }
 
-int UIPKCloseStage::UnlockedLookSets(int _topic) {
-    const auto& sets = Data().skinAssets.topics.at(static_cast<size_t>(_topic)).Skins;
-    return static_cast<int>(std::count_if(sets.begin(), sets.end(), [](const SkinAsset::Skin& s) { return !s.isLock; }));
-}
-
-SkinOrders* UIPKCloseStage::ProgressOf(int _topic) {
-    auto& orders = Data().playerData.ListSkinOrders;
-    auto it = std::find_if(orders.begin(), orders.end(), [_topic](const SkinOrders& o) { return o.idTopic == _topic; });
-    return it == orders.end() ? nullptr : &*it;
+TurnDealer UIPKCloseStage::Dealer() const {
+    return TurnDealer(engine().random(), Rules(), Data().skinAssets, Data().playerData, Game().session);
 }
 
 STYLORA_FIELD_TABLE(UIPKCloseStage)
 
-const ModeRules& UIPKCloseStage::Rules() const { return rules_ ? *rules_ : RulesOf(Game().modeCur); }
+const ModeRules& UIPKCloseStage::Rules() const { return rules_ ? *rules_ : RulesOf(Game().session.modeCur); }
 
 void UIPKCloseStage::OnCreate() {
     UIScreenBase::OnCreate();
@@ -73,14 +66,14 @@ void UIPKCloseStage::OnStart() {
     if (firstOpen) {
         playerA->SetActive(true);
         playerB->SetActive(true);
-        gm.idTopic = 1;
-        gm.nameTopic = "Beach";
-        gm.modeCur = ModePlay::MainMode;
+        gm.session.idTopic = 1;
+        gm.session.nameTopic = "Beach";
+        gm.session.modeCur = ModePlay::MainMode;
         gm.LoadCurtain();
     }
     // The stage plays the game it opened for, whatever another flow sets later.
-    rules_ = &RulesOf(gm.modeCur);
-    ranVideo = engine().random().Int(0, 4);
+    rules_ = &RulesOf(gm.session.modeCur);
+    ranVideo = Dealer().DrawVideoTurn();
     // After the very first game the wrong topics come from the whole catalogue,
     // or in the "ABTestTopic" variant 1 from the topic choice's carousel (the
     // special mode keeps the scene's pool).
@@ -88,9 +81,9 @@ void UIPKCloseStage::OnStart() {
         if (prefs.GetInt(PlayerPrefManager::ABTestTopic) != 1) topicFail = gm.allTopics;
         else if (Rules().carouselWrongTopics) topicFail = gm.session.carouselIds;
     }
-    if (auto it = std::find(topicFail.begin(), topicFail.end(), gm.idTopic); it != topicFail.end()) topicFail.erase(it);
+    if (auto it = std::find(topicFail.begin(), topicFail.end(), gm.session.idTopic); it != topicFail.end()) topicFail.erase(it);
 
-    txtNameTopic->text = gm.nameTopic;
+    txtNameTopic->text = gm.session.nameTopic;
     HandeModePlay();
     // The bundle is offered only while there is a look set queued to show in it.
     if (viewBundle) viewBundle->SetActive(!Data().playerData.skinsViewBundle.empty());
@@ -121,9 +114,9 @@ void UIPKCloseStage::OnStart() {
 
 void UIPKCloseStage::LogFlowStart(std::string_view name) {
     GameManager& gm = Game();
-    const int skinId = GetIdTopicUnlock(gm.idTopic, false);
-    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventFlowGame(std::string(name), 0, gm.nameTopic, skinId, gm.danceId);
-    gm.idChar1 = skinId;
+    const int skinId = GetIdTopicUnlock(gm.session.idTopic);
+    if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEventFlowGame(std::string(name), 0, gm.session.nameTopic, skinId, gm.danceId);
+    gm.session.idChar1 = skinId;
 }
 
 void UIPKCloseStage::HandeModePlay() {
@@ -134,34 +127,24 @@ void UIPKCloseStage::HandeModePlay() {
 
 void UIPKCloseStage::UpdateSkinImgRight(float time) {
     if (count >= 6) return;
-    Random& random = engine().random();
-    ran = random.Int(0, 1);
-    ranFail = RandomTopicFail();
+    const DealtTurn turn = Dealer().Deal(count, ranVideo, topicFail);
+    ran = static_cast<int>(turn.correct);
+    ranFail = turn.wrongTopic;
     StartRoutine(SetAudioLeftRight(time));
+    SetIconVideo(turn.lock, turn.correct);
 
-    const int own = Game().idTopic;
-    int leftTopic = own, rightTopic = ranFail;
-    SetIconVideo(static_cast<Side>(ran));
-    if (ran == 1) {
-        leftTopic = ranFail;
-        rightTopic = own;
-    }
-    const int leftSet = GetIdTopicUnlock(leftTopic, true);
-    const int rightSet = GetIdTopicUnlock(rightTopic, true);
-    shownOwnSet = ran == 1 ? rightSet : leftSet;
-    shownFailSet = ran == 1 ? leftSet : rightSet;
+    const int own = Game().session.idTopic;
+    const int leftTopic = turn.TopicOn(Side::Left, own), rightTopic = turn.TopicOn(Side::Right, own);
+    const int leftSet = StepLookSetProgress(leftTopic);
+    const int rightSet = StepLookSetProgress(rightTopic);
+    shownOwnSet = turn.correct == Side::Right ? rightSet : leftSet;
+    shownFailSet = turn.correct == Side::Right ? leftSet : rightSet;
     SetIcon(leftTopic, rightTopic, leftSet, rightSet);
 }
 
-void UIPKCloseStage::SetIconVideo(Side correct) {
-    bool locked = false;
-    if (const int fixed = Rules().lockedTurn; fixed >= 0) {
-        locked = count == fixed;
-    } else {
-        if (Data().playerData.level < 2) return;
-        locked = count == ranVideo;
-    }
-    if (!locked) {
+void UIPKCloseStage::SetIconVideo(VideoLock lock, Side correct) {
+    if (lock == VideoLock::Unchanged) return;
+    if (lock == VideoLock::Open) {
         videoLeft->SetActive(false);
         videoRight->SetActive(false);
         hasVideo = false;
@@ -171,48 +154,30 @@ void UIPKCloseStage::SetIconVideo(Side correct) {
     (correct == Side::Left ? videoLeft : videoRight)->SetActive(true);
 }
 
-int UIPKCloseStage::GetIdTopicUnlock(int _topic, bool state) {
-    GameManager& gm = Game();
-    DataManager& dm = Data();
-    const int unlocked = UnlockedLookSets(_topic);
-    const bool own = _topic == gm.idTopic;
-    // A mode with a template look always deals that look set for its own topic.
-    const int templateSet = Rules().templateLookSet;
-    const bool fixedOwn = templateSet >= 0 && own;
-    SkinOrders* entry = ProgressOf(_topic);
+int UIPKCloseStage::GetIdTopicUnlock(int _topic) const { return Dealer().LookSet(_topic, idSkinMax); }
 
-    if (entry && entry->idSkin >= unlocked) {
-        if (state && idSkinMax == -1) {
-            if (unlocked == 0) throw std::out_of_range("topic " + std::to_string(_topic) + " has no unlocked look set");
-            idSkinMax = engine().random().Int(0, unlocked - 1);
-        }
-        return fixedOwn ? templateSet : idSkinMax;
+int UIPKCloseStage::StepLookSetProgress(int _topic) {
+    TurnDealer dealer = Dealer();
+    // The progress is checked before it steps: a topic past its unlocked look
+    // sets shows a drawn one and takes no step.
+    if (dealer.PastUnlocked(_topic)) {
+        if (idSkinMax == -1) idSkinMax = dealer.DrawPastUnlocked(_topic);
+        return GetIdTopicUnlock(_topic);
     }
-    if (state && count == 5 && !saveOneTime) {
-        SkinOrders* current = ProgressOf(gm.idTopic);
-        if (entry) {
-            if (current && current->idSkin < unlocked) {
-                current->idSkin = GetSkinUnlock(entry->idSkin);
-                dm.SavePlayerData();
-            }
-        } else if (!current) {
-            dm.playerData.ListSkinOrders.emplace_back(gm.idTopic, 1);
-            dm.SavePlayerData();
+    const bool entered = dealer.ProgressOf(_topic) != nullptr;
+    if (count == 5 && !saveOneTime) {
+        if (const std::optional<SkinOrders> step = dealer.ProgressStep(_topic)) {
+            auto& orders = Data().playerData.ListSkinOrders;
+            auto it = std::find_if(orders.begin(), orders.end(), [&](const SkinOrders& o) { return o.idTopic == step->idTopic; });
+            if (it != orders.end()) *it = *step;
+            else orders.push_back(*step);
+            Data().SavePlayerData();
         }
         saveOneTime = true;
     }
-    if (entry) {
-        if (fixedOwn) return templateSet;
-        return own ? entry->idSkin : entry->idSkin - 1;
-    }
-    return fixedOwn ? templateSet : 0;
-}
-
-int UIPKCloseStage::GetSkinUnlock(int id) const {
-    const auto& sets = Data().skinAssets.topics.at(static_cast<size_t>(Game().idTopic)).Skins;
-    for (int i = id + 1; i < static_cast<int>(sets.size()); ++i)
-        if (!sets[static_cast<size_t>(i)].isLock) return i;
-    return id;
+    // The stepped entry is the one shown, even when the step took it past the
+    // unlocked look sets.
+    return dealer.LookSetWithin(_topic, entered);
 }
 
 void UIPKCloseStage::OnClickChooseSkin(int id) {
@@ -221,7 +186,7 @@ void UIPKCloseStage::OnClickChooseSkin(int id) {
     const bool correct = id == ran;
     // The piece the pick puts on is looked up before anything changes: a
     // content mistake abandons this tap and leaves the next one free.
-    ShownLookSet(correct ? Game().idTopic : ranFail);
+    ShownLookSet(correct ? Game().session.idTopic : ranFail);
     isChoose = true;
     const bool petReacts = Rules().petReacts;
     engine().trace().Write("stage", {{"op", "pick"}, {"turn", count + 1}, {"side", side == Side::Left ? "left" : "right"},
@@ -279,7 +244,7 @@ void UIPKCloseStage::RestoreButtonsAfterFailedVideo() {
 
 void UIPKCloseStage::ChooseCorrect(Side side) {
     amountRight += 1;
-    Game().amountRight = amountRight;
+    Game().session.amountRight = amountRight;
     PlayClip(engine().random().Int(0, 1) == 0 ? &AudioManager::happ1 : &AudioManager::happy);
     DelegateManager::DlgAnimRightWrong(true, engine().random().Int(1, 3));
     PutOn(side, true);
@@ -302,7 +267,7 @@ void UIPKCloseStage::Vibrate() {
 void UIPKCloseStage::PutOn(Side side, bool correct) {
     const bool hostPair = Rules().hostPair;
     if (hostPair) StartRoutine(AnimLeftRight(side));
-    SetClothesRight(correct ? Game().idTopic : ranFail);
+    SetClothesRight(correct ? Game().session.idTopic : ranFail);
     if (!hostPair) {
         EffectBtnLeftRight(side);
         StartRoutine(ResetLeft());
@@ -311,15 +276,15 @@ void UIPKCloseStage::PutOn(Side side, bool correct) {
 }
 
 const std::string& UIPKCloseStage::ShownLookSet(int _topic) {
-    const int shown = _topic == Game().idTopic ? shownOwnSet : shownFailSet;
-    const int lookSet = shown >= 0 ? shown : GetIdTopicUnlock(_topic, false);
+    const int shown = _topic == Game().session.idTopic ? shownOwnSet : shownFailSet;
+    const int lookSet = shown >= 0 ? shown : GetIdTopicUnlock(_topic);
     return Data().skinAssets.At(_topic, lookSet).nameTopic;
 }
 
 void UIPKCloseStage::SetClothesRight(int _topic) {
     const std::string name = ShownLookSet(_topic);
-    const bool isRight = _topic == Game().idTopic;
-    Game().session.picks.Record(count, isRight, isRight ? name : ShownLookSet(Game().idTopic));
+    const bool isRight = _topic == Game().session.idTopic;
+    Game().session.picks.Record(count, isRight, isRight ? name : ShownLookSet(Game().session.idTopic));
     idSkinMax = -1;
     SetClothes(name, 0);
 }
@@ -333,9 +298,6 @@ void UIPKCloseStage::SetClothes(const std::string& _topic, int /*_ran*/) {
     DelegateManager::DlgSkin(k + 1, name);
 }
 
-int UIPKCloseStage::RandomTopicFail() {
-    if (topicFail.empty()) throw std::out_of_range("the stage has no wrong topic to draw");
-    return topicFail.at(static_cast<size_t>(engine().random().Index(static_cast<int>(topicFail.size()))));
-}
+int UIPKCloseStage::RandomTopicFail() { return TurnDealer::DrawWrongTopic(engine().random(), topicFail); }
 
 }  // namespace stylora

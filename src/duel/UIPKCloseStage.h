@@ -6,6 +6,7 @@
 
 #include "characters/DressUpStage.h"
 #include "core/ModeRules.h"
+#include "duel/TurnDealer.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
@@ -14,11 +15,6 @@
 #include "screens/UIScreenBase.h"
 
 namespace stylora {
-
-// The two item buttons of a turn. Which of them holds the correct piece is the
-// turn's `ran` (0 left, 1 right).
-enum class Side { Left = 0, Right = 1 };
-constexpr Side Other(Side side) { return side == Side::Left ? Side::Right : Side::Left; }
 
 class AlphaGroup;
 class AudioManager;
@@ -29,13 +25,15 @@ class Image;
 class PopupManager;
 class SceneObject;
 class SkeletonAnimation;
-struct SkinOrders;
 class SpriteRenderer;
 class Text;
 
 // The dress-up stage: six turns, one per dress slot, each offering the piece
 // of the duel's topic and the same slot's piece of a wrong topic. What the
 // player taps is worn at once; the right picks decide the live show.
+//
+// The turns are dealt by a TurnDealer; the stage shows them, takes the
+// look-set progress step and puts on the picks.
 //
 // One stage object serves the main duel (host pair on stage, items presented
 // in the world first); the other serves the live and special modes (items
@@ -52,13 +50,13 @@ public:
 
     // Turn state.
     STYLORA_FIELD(int, count) = 0;        // picks made; the turn being played is count + 1
-    STYLORA_FIELD(int, amountRight) = 0;  // right picks, copied to GameManager.amountRight
+    STYLORA_FIELD(int, amountRight) = 0;  // right picks, copied to the session
     STYLORA_FIELD(bool, isChoose) = false;  // a pick is being handled: taps are ignored
-    int ran = 0;          // side of the right item: 0 left, 1 right
+    int ran = 0;          // side of the correct item: 0 left, 1 right (Side)
     int ranFail = 0;      // topic of the wrong item this turn
     std::vector<int> topicFail;  // pool of wrong topics (scene content on the very first game)
-    STYLORA_FIELD(bool, hasVideo) = false;  // this turn's right item waits for a rewarded video
-    STYLORA_FIELD(int, ranVideo) = 0;       // the turn (count 0..4) whose right item is video-locked
+    STYLORA_FIELD(bool, hasVideo) = false;  // this turn's correct item waits for a rewarded video
+    STYLORA_FIELD(int, ranVideo) = 0;       // the turn (count 0..4) whose correct item is video-locked
     int idSkinMax = -1;     // look set drawn for a topic past its unlocked ones; -1 not drawn
     // The look sets this turn shows of the duel's topic and of the wrong one:
     // the pick puts on what was shown, even when turn 6's progress step has
@@ -103,9 +101,14 @@ public:
     void HandeModePlay();
     void UpdateSkinImgRight(float time);
     // The video lock of this turn, on the side that holds the correct piece.
-    void SetIconVideo(Side correct);
-    int GetIdTopicUnlock(int _topic, bool state);
-    int GetSkinUnlock(int id) const;
+    void SetIconVideo(VideoLock lock, Side correct);
+    // The look set a side of `_topic` shows this turn; changes nothing.
+    int GetIdTopicUnlock(int _topic) const;
+    // The lookup a turn's set-up takes for each side: a topic past its unlocked
+    // look sets draws one (once a turn); otherwise on turn 6 the duel topic's
+    // progress steps, once a duel, and is saved. Returns the look set as the
+    // step left it.
+    int StepLookSetProgress(int _topic);
     void OnClickChooseSkin(int id);
     // A pick of the correct piece (counted) and of the wrong one, on the tapped side.
     void ChooseCorrect(Side side);
@@ -148,9 +151,9 @@ private:
     static GameManager& Game();
     static DataManager& Data();
     static PopupManager& Popups();
-    // Look sets of a topic not locked, and the topic's progress entry (null when none).
-    static int UnlockedLookSets(int _topic);
-    static SkinOrders* ProgressOf(int _topic);
+    // The dealer of the mode this stage plays, over the game's random source,
+    // catalogue, progress and session.
+    TurnDealer Dealer() const;
     // The rules of the mode this stage plays: taken on its first frame (before
     // that, the current mode's).
     const ModeRules& Rules() const;

@@ -193,15 +193,14 @@ void UIPKCloseStage::SetSkinSymbol() {
 
 Routine UIPKCloseStage::ShowPopupSugesst() {
     GameManager& gm = Game();
-    const SkinOrders* entry = ProgressOf(gm.idTopic);
-    if (entry && entry->idSkin >= UnlockedLookSets(gm.idTopic)) co_return;  // every unlocked look set was offered
+    if (Dealer().PastUnlocked(gm.session.idTopic)) co_return;  // every unlocked look set was offered
     gm.NoClick->SetActive(true);
     co_await Wait(1.5f);
     gm.NoClick->SetActive(false);
     Popups().SpawnPopup(PopupType::PopupSkinSuggest);
     PopupSkinSuggest* suggestion = PopupSkinSuggest::Instance();
     if (!suggestion) throw LookupError("the suggestion template has no PopupSkinSuggest");
-    suggestion->SetData(GetIdTopicUnlock(gm.idTopic, true));
+    suggestion->SetData(StepLookSetProgress(gm.session.idTopic));
 }
 
 void UIPKCloseStage::ViewBundleOnClick() {

@@ -16,7 +16,7 @@ STYLORA_FIELD_TABLE(UIWearFinish)
 
 void UIWearFinish::OnStart() {
     UIScreenBase::OnStart();
-    txtNameTopic->text = RequireGame().nameTopic;
+    txtNameTopic->text = RequireGame().session.nameTopic;
 }
 
 void UIWearFinish::LoadScene() {
@@ -31,7 +31,7 @@ Routine UIWearFinish::LoadUIPKLive() {
     RequireGame().Show(UIScreen::UIPKLive);
     playerA->localScale = UIPKCloseStage::kShowScale;
     playerB->localScale = UIPKCloseStage::kShowScale;
-    if (!RulesOf(RequireGame().modeCur).rivalOnStage) co_return;
+    if (!RulesOf(RequireGame().session.modeCur).rivalOnStage) co_return;
     auto* rival = playerB->GetComponentInChildren<PlayerB>();
     if (!rival) throw LookupError("the finish view's rival has no PlayerB to dress");
     rival->SetSkinFail();

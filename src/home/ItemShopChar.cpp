@@ -53,7 +53,7 @@ void ItemShopChar::Grant(bool logged) {
     btnBuy->SetActive(false);
     if (txtChosen) txtChosen->SetActive(true);
     GameManager& game = RequireGame();
-    game.idTopic = idTopic;
+    game.session.idTopic = idTopic;
     game.idTopicChosen = idTopic;
     if (logged)
         if (RemoteConfigManager* remote = RemoteConfigManager::Instance())

@@ -79,11 +79,11 @@ void PopupNewMode::LoadLevel() {
     engine().prefs().SetInt(Open_Popup_First, 1);
     if (auto* analytics = RemoteConfigManager::Instance()) analytics->LogEvent("start_special_mode");
     GameManager& game = RequireGame();
-    game.modeCur = ModePlay::NewMode;
+    game.session.modeCur = ModePlay::NewMode;
     // The stage reads its topic when it starts, on the next frame; its name
     // is set too, so the stage's label and its start event name the topic.
-    game.idTopic = kTopic;
-    game.nameTopic = DataManager::GetNameTopic(kTopic);
+    game.session.idTopic = kTopic;
+    game.session.nameTopic = DataManager::GetNameTopic(kTopic);
     game.Show(UIScreen::UIWearClothes);
     RequireData().skinAssets.At(kTopic, kRewardSkin).isLock = false;
     object()->SetActive(false);

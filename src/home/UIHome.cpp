@@ -161,7 +161,7 @@ void UIHome::LoadScene() {
 }
 
 void UIHome::StartDuel() {
-    RequireGame().modeCur = ModePlay::MainMode;
+    RequireGame().session.modeCur = ModePlay::MainMode;
     LeaveHome(UIScreen::UIPK);
     LogEvent("start_game_pk");
     engine().prefs().SetInt(PlayerPrefManager::TutPK, 1);
@@ -193,9 +193,9 @@ void UIHome::StartLiveAfterPress() {
 Routine UIHome::StartLive() {
     co_await NextFrame();
     GameManager& game = RequireGame();
-    game.idTopic = engine().random().Int(0, 6);
-    game.nameTopic = DataManager::GetNameTopic(game.idTopic);
-    game.modeCur = ModePlay::LiveMode;
+    game.session.idTopic = engine().random().Int(0, 6);
+    game.session.nameTopic = DataManager::GetNameTopic(game.session.idTopic);
+    game.session.modeCur = ModePlay::LiveMode;
     LeaveHome(UIScreen::UIWearClothes);
     LogEvent("start_game_live");
     engine().prefs().SetInt(PlayerPrefManager::TutBubble, 1);
@@ -203,9 +203,9 @@ Routine UIHome::StartLive() {
 
 void UIHome::LoadUIClothes() {
     GameManager& game = RequireGame();
-    game.modeCur = ModePlay::MainMode;
-    game.idTopic = engine().random().Int(0, 6);
-    game.nameTopic = DataManager::GetNameTopic(game.idTopic);
+    game.session.modeCur = ModePlay::MainMode;
+    game.session.idTopic = engine().random().Int(0, 6);
+    game.session.nameTopic = DataManager::GetNameTopic(game.session.idTopic);
     LeaveHome(UIScreen::UIWearClothesMain);
     LogEvent("start_game_pk");
     engine().prefs().SetInt(PlayerPrefManager::TutPK, 1);

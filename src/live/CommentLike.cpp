@@ -4,8 +4,10 @@
 
 #include "platform/Require.h"
 #include "live/CommentItem.h"
+#include "platform/Comfort.h"
 #include "platform/Engine.h"
 #include "platform/Tweens.h"
+#include "platform/ui/AlphaGroup.h"
 
 namespace stylora {
 
@@ -43,10 +45,21 @@ Routine CommentLike::LiveComment() {
             Require<CommentItem>(listItemComment.at(i)).SetContent(listItemLikes[static_cast<size_t>(ranComment)].txtComment, listIconEmoij, listIconFan);
             co_await Wait(0);
         }
-        co_await Wait(kCycleSeconds);
         SceneObject* top = listItemComment.at(0);
+        auto* group = top->GetComponent<AlphaGroup>();
+        const ComfortOptions* comfort = comfortOptions.find();
+        if (group && comfort && comfort->reducedMotion) {
+            // With reduced motion the top row fades out where it is before it wraps, unseen, to the bottom.
+            co_await Wait(kCycleSeconds - kMoveSeconds);
+            if (ReachedTop(top->localPosition.y)) engine().tweens().Fade(group, 0, kMoveSeconds);
+            co_await Wait(kMoveSeconds);
+        } else {
+            co_await Wait(kCycleSeconds);
+        }
+        top = listItemComment.at(0);
         if (ReachedTop(top->localPosition.y)) {
             top->SetAnchoredPosition(kBottom);
+            if (auto* shown = top->GetComponent<AlphaGroup>()) shown->alpha = 1;
             listItemComment.insert(listItemComment.begin() + kRows, top);
             listItemComment.erase(listItemComment.begin());
         }

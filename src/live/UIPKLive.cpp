@@ -31,7 +31,7 @@ STYLORA_FIELD_TABLE(UIPKLive)
 
 GameManager& UIPKLive::Game() { return RequireGame(); }
 DataManager& UIPKLive::Data() { return RequireData(); }
-const ModeRules& UIPKLive::Rules() const { return RulesOf(Game().modeCur); }
+const ModeRules& UIPKLive::Rules() const { return RulesOf(Game().session.modeCur); }
 
 void UIPKLive::OnCreate() {
     UIScreenBase::OnCreate();
@@ -115,7 +115,7 @@ Routine UIPKLive::WaitPlayerB() {
     ChooseDance();
     StartRoutine(HandlePointPK());
     LoadAmountLikeView();
-    txtNamePlayerB->text = Game().namePlayer;
+    txtNamePlayerB->text = Game().session.namePlayer;
     SetAnimators(true);
 }
 
@@ -159,7 +159,7 @@ void UIPKLive::SetAnimators(bool on) {
 void UIPKLive::TapClick() { StartRoutine(TapToDance()); }
 
 Routine UIPKLive::TapToDance() {
-    SceneObject* background = Backgrounds.at(static_cast<size_t>(Game().idTopic));
+    SceneObject* background = Backgrounds.at(static_cast<size_t>(Game().session.idTopic));
     Animator& bounce = Require<Animator>(background);
     bounce.SetEnabled(true);
     btnTap->interactable = false;

@@ -11,6 +11,7 @@
 #include "core/PlayerPrefManager.h"
 #include "live/UIPKLive.h"
 #include "live/VerdictMarks.h"
+#include "platform/Comfort.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
 #include "platform/Require.h"
@@ -49,9 +50,9 @@ Routine UIPKLive::Result() {
     SetAnimators(false);
     GameManager& gm = Game();
     const int threshold = Rules().winThreshold;
-    if (DataManager::isClaimSkin) gm.amountRight = 6;
+    if (DataManager::isClaimSkin) gm.session.amountRight = 6;
     engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);
-    ShowVerdict(gm.amountRight >= threshold);
+    ShowVerdict(gm.session.amountRight >= threshold);
     for (SceneObject* effect : {effectWin, effectWin1, effectDrop}) effect->SetActive(true);
     co_await Wait(kAfterResultSeconds);
     co_await AfterResult();
@@ -69,7 +70,7 @@ void UIPKLive::ShowVerdict(bool playerWon) {
     SetLayerPlayer(playerWon);
     const ModeRules& rules = Rules();
     // Alone on stage a loss names nobody: the rival it would name is not there.
-    txtPlayerWin->text = playerWon ? "You Win" : rules.rivalOnStage ? gm.namePlayer + " Win" : kSoloLoss;
+    txtPlayerWin->text = playerWon ? "You Win" : rules.rivalOnStage ? gm.session.namePlayer + " Win" : kSoloLoss;
     LogEvent(std::string(playerWon ? rules.winEvent : rules.loseEvent));
     PlayClip(playerWon ? &AudioManager::win : &AudioManager::sad);
     (playerWon ? uiWin : uiLose)->SetActive(true);
@@ -81,14 +82,14 @@ void UIPKLive::ShowVerdict(bool playerWon) {
 void UIPKLive::ExplainVerdict(bool playerWon) {
     const GameManager& gm = Game();
     // A claimed look reaches the show without a stage: there are no picks to explain.
-    if (gm.session.picks.Complete()) verdictMarks->Show(gm.session.picks, gm.nameTopic, !playerWon);
+    if (gm.session.picks.Complete()) verdictMarks->Show(gm.session.picks, gm.session.nameTopic, !playerWon);
     // The record reads back what the screen shows.
     Trace::Record marks = Trace::Record::array();
     if (verdictMarks->object()->activeSelf())
         for (const Image* mark : verdictMarks->marks)
             marks.push_back(mark->sprite && mark->sprite->name == VerdictMarks::kRightSprite ? "right" : "wrong");
     const Text* line = verdictMarks->resultLines.at(playerWon ? 0 : 1);
-    engine().trace().Write("verdict", {{"right", gm.amountRight}, {"topic", gm.nameTopic}, {"line", line->text},
+    engine().trace().Write("verdict", {{"right", gm.session.amountRight}, {"topic", gm.session.nameTopic}, {"line", line->text},
                                        {"wanted", verdictMarks->wanted->text}, {"marks", marks}});
 }
 
@@ -97,7 +98,7 @@ Routine UIPKLive::AfterResult() {
     const ModeRules& rules = Rules();
     switch (rules.ending) {
         case ShowEnding::PassOffer:
-            if (gm.amountRight < rules.winThreshold) {
+            if (gm.session.amountRight < rules.winThreshold) {
                 Pulse(btnPassed);
                 LockSpecialReward(true);
                 co_await Wait(1);
@@ -139,7 +140,10 @@ void UIPKLive::StoreAlbumEntry() {
 void UIPKLive::Pulse(SceneObject* button) {
     Require<Animator>(button).SetEnabled(true);
     Handle<SceneObject> target(button);
-    engine().tweens().Scale(button, kPulseScale, kPulseSeconds).SetEase(Ease::InBack).OnComplete([target] {
+    // With reduced motion it does not grow: its animator's pulse is a fade then, and it ends at its size.
+    const ComfortOptions* comfort = comfortOptions.find();
+    const float grown = comfort && comfort->reducedMotion ? 1 : kPulseScale;
+    engine().tweens().Scale(button, grown, kPulseSeconds).SetEase(Ease::InBack).OnComplete([target] {
         SceneObject* o = target.Get();
         if (!o) return;
         o->localScale = {1, 1};
@@ -151,7 +155,7 @@ void UIPKLive::ShowBtnHome() { Pulse(btnHome); }
 
 void UIPKLive::LogFlow(std::string_view name) {
     GameManager& gm = Game();
-    if (auto* analytics = Analytics()) analytics->LogEventFlowGame(std::string(name), winlose, gm.nameTopic, gm.idChar1, gm.danceId);
+    if (auto* analytics = Analytics()) analytics->LogEventFlowGame(std::string(name), winlose, gm.session.nameTopic, gm.session.idChar1, gm.danceId);
 }
 
 void UIPKLive::LockSpecialReward(bool locked) { Data().skinAssets.At(kSpecialTopic, kSpecialLookSet).isLock = locked; }

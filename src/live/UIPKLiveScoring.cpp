@@ -6,6 +6,7 @@
 #include "live/RangeSource.h"
 #include "live/UIPKLive.h"
 #include "live/WholeNumber.h"
+#include "platform/Comfort.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/Slider.h"
@@ -14,9 +15,18 @@
 namespace stylora {
 namespace {
 
-constexpr float kBarStepSeconds = 0.02f;
 constexpr float kCountStepSeconds = 0.1f;
-constexpr int kBarSteps = 5;
+
+// A bar fills in steps: five a fiftieth of a second apart, or with reduced
+// motion twenty a twenty-fifth apart (under a second, well before the next round).
+struct BarSteps {
+    int count;
+    float seconds;
+};
+BarSteps BarStepsNow() {
+    const ComfortOptions* comfort = comfortOptions.find();
+    return comfort && comfort->reducedMotion ? BarSteps{20, 0.04f} : BarSteps{5, 0.02f};
+}
 constexpr int kCountSteps = 5;
 
 // A points label read as a number; one that holds none counts from 0.
@@ -51,7 +61,7 @@ Routine UIPKLive::HandlePointPK() {
     co_await Wait(kStepSeconds);
     RandomRange range(engine().random());
     while (count < kRounds) {
-        ScoreRound(Game().amountRight, range);
+        ScoreRound(Game().session.amountRight, range);
         StartRoutine(AddEffect(ranA, txtPointPlayerA));
         StartRoutine(AddEffect(ranB, txtPointPlayerB));
         MoveBars();
@@ -82,12 +92,13 @@ void UIPKLive::MoveBars() {
 Routine UIPKLive::FillSliderAdd(Slider* slider, float amount) {
     const float start = slider->value();
     live::DebugLine("Slider Temp Add {}", start);
+    const BarSteps steps = BarStepsNow();
     while (slider->value() < start + amount) {
         const float before = slider->value();
-        slider->SetValue(before + amount / kBarSteps);
+        slider->SetValue(before + amount / static_cast<float>(steps.count));
         live::DebugLine("Slider  Add Step{}", slider->value());
         if (slider->value() == before) co_return;
-        co_await Wait(kBarStepSeconds);
+        co_await Wait(steps.seconds);
     }
     slider->SetValue(start + amount);
     live::DebugLine("Slider  Add {}", slider->value());
@@ -96,12 +107,13 @@ Routine UIPKLive::FillSliderAdd(Slider* slider, float amount) {
 Routine UIPKLive::FillSliderSub(Slider* slider, float amount) {
     const float start = slider->value();
     live::DebugLine("Slider Temp Sub {}", start);
+    const BarSteps steps = BarStepsNow();
     while (slider->value() > start - amount) {
         const float before = slider->value();
-        slider->SetValue(before - amount / kBarSteps);
+        slider->SetValue(before - amount / static_cast<float>(steps.count));
         live::DebugLine("Slider  Add Sun{}", slider->value());
         if (slider->value() == before) co_return;
-        co_await Wait(kBarStepSeconds);
+        co_await Wait(steps.seconds);
     }
     slider->SetValue(start - amount);
     live::DebugLine("Slider  Sub {}", slider->value());

@@ -21,6 +21,9 @@ struct ComfortOptions {
     static constexpr IntKey kLargerText{"LargerText"};        // 1 = on
     static constexpr IntKey kColourSafe{"ColourSafe"};        // 1 = on
     static constexpr float kLargerTextScale = 1.25f;
+    // With reduced motion nothing moves faster than this, in canvas units (1080 x 1920) a second:
+    // a tenth of the screen's height, so the eye never has to chase. Quicker moves become fades.
+    static constexpr float kMostSpeed = 200;
 
     float TextScale() const { return largerText ? kLargerTextScale : 1; }
     // The options as stored; absent keys are off.

@@ -7,21 +7,59 @@
 #include "platform/ui/AnimatorPose.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/MotionFade.h"
 #include "platform/ui/RectMask.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/SpriteRenderer.h"
 
 namespace stylora {
 
-void DrawList::Build(const Engine& engine) {
-    items_.clear();
-    sequence_ = 0;
+namespace {
+
+Affine2 WorldToCanvas() {
     Affine2 worldToCanvas;
     if (Camera* cam = Camera::main()) {
         float s = cam->CanvasUnitsPerWorldUnit();
         Vec2 c = cam->object()->WorldPosition();
         worldToCanvas = {s, 0, 0, s, kCanvasWidth / 2 - c.x * s, kCanvasHeight / 2 - c.y * s};
     }
+    return worldToCanvas;
+}
+
+// One object's transform to canvas units from its parent's; `world` turns false below the first canvas.
+Affine2 StepToCanvas(const SceneObject& object, const Affine2& parentToCanvas, bool& world) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    if (canvas && canvas->enabled() && (world || canvas->overrideSorting)) {
+        const bool root = world;
+        world = false;
+        if (root) {  // a canvas root covers the screen
+            Vec2 s = object.localScale;
+            return {s.x, 0, 0, s.y, kCanvasWidth / 2, kCanvasHeight / 2};
+        }
+    }
+    return parentToCanvas * object.LocalMatrix();
+}
+
+Affine2 ToCanvasOf(const SceneObject& object, bool& world) {
+    if (!object.parent()) {
+        world = true;
+        return StepToCanvas(object, WorldToCanvas(), world);
+    }
+    const Affine2 parent = ToCanvasOf(*object.parent(), world);
+    return StepToCanvas(object, parent, world);
+}
+
+}  // namespace
+
+Affine2 DrawList::ToCanvas(const SceneObject& object) {
+    bool world = true;
+    return ToCanvasOf(object, world);
+}
+
+void DrawList::Build(const Engine& engine) {
+    items_.clear();
+    sequence_ = 0;
+    const Affine2 worldToCanvas = WorldToCanvas();
     auto visitRoots = [&](const std::vector<std::unique_ptr<SceneObject>>& roots) {
         for (auto& root : roots)
             if (root->activeInHierarchy()) Visit(*root, worldToCanvas, 1, true, true, true, 0, {});
@@ -37,20 +75,9 @@ void DrawList::Build(const Engine& engine) {
 
 void DrawList::Visit(SceneObject& object, const Affine2& parentToCanvas, float alpha, bool world, bool raycastable,
                      bool interactable, int order, Clip clip) {
-    Affine2 toCanvas;
     const Canvas* canvas = object.GetComponent<Canvas>();
-    if (canvas && canvas->enabled() && (world || canvas->overrideSorting)) {
-        order = canvas->sortingOrder;
-        if (world) {  // a canvas root covers the screen
-            Vec2 s = object.localScale;
-            toCanvas = {s.x, 0, 0, s.y, kCanvasWidth / 2, kCanvasHeight / 2};
-        } else {
-            toCanvas = parentToCanvas * object.LocalMatrix();
-        }
-        world = false;
-    } else {
-        toCanvas = parentToCanvas * object.LocalMatrix();
-    }
+    if (canvas && canvas->enabled() && (world || canvas->overrideSorting)) order = canvas->sortingOrder;
+    Affine2 toCanvas = StepToCanvas(object, parentToCanvas, world);
     if (auto* animator = object.GetComponent<Animator>(); animator && animator->isActiveAndEnabled()) {
         AnimatorPose pose = PoseOf(*animator);
         toCanvas = toCanvas * pose.transform;
@@ -60,6 +87,7 @@ void DrawList::Visit(SceneObject& object, const Affine2& parentToCanvas, float a
         if (auto* sr = object.GetComponent<SpriteRenderer>()) order = sr->sortingOrder;
         else if (auto* skeleton = object.GetComponent<SkeletonAnimation>()) order = skeleton->sortingOrder;
     }
+    if (auto* fade = object.GetComponent<MotionFade>(); fade && fade->enabled()) alpha *= fade->alpha;
     if (auto* group = object.GetComponent<AlphaGroup>(); group && group->enabled()) {
         alpha *= group->alpha;
         raycastable = raycastable && group->blocksRaycasts;

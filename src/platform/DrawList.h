@@ -31,6 +31,8 @@ public:
     const std::vector<Item>& items() const { return items_; }
     // The object's rectangle (or, for world objects without one, a point) in canvas units.
     static Rect CanvasBounds(const Item& item);
+    // An object's transform to canvas units as drawn, leaving out animators' poses.
+    static Affine2 ToCanvas(const SceneObject& object);
 
 private:
     struct Clip {

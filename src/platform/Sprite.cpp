@@ -38,7 +38,8 @@ const Sprite* SpriteLibrary::Add(Sprite sprite) {
     Entry& entry = sprites_[sprite.name];
     entry.paint = nullptr;
     entry.key.clear();
-    if (entry.sprite) {  // redrawn: keep the address others hold
+    if (entry.sprite) {  // redrawn: keep the address others hold, and its holds
+        sprite.holds = entry.sprite->holds;
         *entry.sprite = std::move(sprite);
         entry.sprite->revision = Sprite::NextRevision();
     } else {
@@ -206,6 +207,40 @@ void SpriteLibrary::Work() {
     }
 }
 
+SpriteHold SpriteLibrary::PrepareHeld(const std::vector<std::string>& names) {
+    std::vector<const Sprite*> held;
+    for (const std::string& name : names)
+        if (const Sprite* sprite = Find(name)) held.push_back(sprite);
+    Prepare(names);
+    return SpriteHold(std::move(held));
+}
+
+SpriteHold::SpriteHold(std::vector<const Sprite*> sprites) : sprites_(std::move(sprites)) {
+    for (const Sprite* sprite : sprites_) ++sprite->holds;
+}
+
+SpriteHold::~SpriteHold() { Release(); }
+
+SpriteHold& SpriteHold::operator=(SpriteHold&& other) noexcept {
+    if (this != &other) {
+        Release();
+        sprites_ = std::move(other.sprites_);
+        other.sprites_.clear();
+    }
+    return *this;
+}
+
+size_t SpriteHold::bytes() const {
+    size_t bytes = 0;
+    for (const Sprite* sprite : sprites_) bytes += sprite->pixels.size() * sizeof(uint32_t);
+    return bytes;
+}
+
+void SpriteHold::Release() {
+    for (const Sprite* sprite : sprites_) --sprite->holds;
+    sprites_.clear();
+}
+
 bool SpriteLibrary::preparing() const {
     std::lock_guard lock(mutex_);
     return working_ || !finished_.empty();
@@ -234,7 +269,8 @@ void SpriteLibrary::Tick(double now) {
     lastTrim_ = now;
     for (auto& [name, entry] : sprites_) {
         Sprite& s = *entry.sprite;
-        if (entry.paint && s.painted() && now - s.lastRead > kKeepSeconds) std::vector<uint32_t>().swap(s.pixels);
+        if (entry.paint && s.painted() && s.holds == 0 && now - s.lastRead > kKeepSeconds)
+            std::vector<uint32_t>().swap(s.pixels);
     }
 }
 

@@ -32,6 +32,7 @@ struct Sprite {
     // The library that paints this sprite on demand; null for ready-made ones.
     const SpriteLibrary* library = nullptr;
     mutable double lastRead = 0;  // the library's clock when the pixels were last read or drawn
+    mutable int holds = 0;        // SpriteHolds keeping the pixels; held pixels are never let go
 
     // The pixels, painted (or read from the disk cache) first when need be. Main thread.
     const std::vector<uint32_t>& Pixels() const;
@@ -43,6 +44,28 @@ struct Sprite {
     // sprite's address and revision, and a new photo made where a freed one
     // lived must never find the old one's copies.
     static int NextRevision();
+};
+
+// Keeps the pixels of some sprites from being let go while it lives: what a
+// screen prepared for a popup it may open. Made by SpriteLibrary::PrepareHeld;
+// the library outlives it.
+class SpriteHold {
+public:
+    SpriteHold() = default;
+    explicit SpriteHold(std::vector<const Sprite*> sprites);
+    ~SpriteHold();
+    SpriteHold(SpriteHold&& other) noexcept : sprites_(std::move(other.sprites_)) { other.sprites_.clear(); }
+    SpriteHold& operator=(SpriteHold&& other) noexcept;
+    SpriteHold(const SpriteHold&) = delete;
+    SpriteHold& operator=(const SpriteHold&) = delete;
+
+    size_t size() const { return sprites_.size(); }
+    // The bytes of the held pixels painted so far.
+    size_t bytes() const;
+
+private:
+    void Release();
+    std::vector<const Sprite*> sprites_;
 };
 
 // Every sprite the game uses, by name. Pointers stay valid for the engine's life.
@@ -95,6 +118,9 @@ public:
     // finds them ready; what it finishes is taken in by Tick. Names already
     // painted, unknown, or painted only on the main thread are skipped.
     void Prepare(const std::vector<std::string>& names);
+    // Prepare, and keeps the named sprites' pixels, once painted, for as long
+    // as the hold lives (names it does not know are left out).
+    SpriteHold PrepareHeld(const std::vector<std::string>& names);
     // True while the worker still has prepared sprites to hand over.
     bool preparing() const;
     // Main thread, once a frame: takes in what the worker finished and lets

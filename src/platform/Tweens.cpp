@@ -1,11 +1,15 @@
 #include "platform/Tweens.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/Comfort.h"
+#include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MotionFade.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -53,6 +57,7 @@ TweenRef Tweens::Add(Kind kind, SceneObject* object, Tracked* component, Vec2 to
         tweens_.emplace_back();
     }
     Tween& t = tweens_[index];
+    if (auto* fader = static_cast<MotionFade*>(t.fader.Get())) fader->alpha = 1;  // a fade killed halfway
     uint32_t generation = t.generation;
     t = Tween{};
     t.generation = generation;
@@ -85,6 +90,18 @@ TweenRef Tweens::Value(SceneObject* owner, float from, float to, float d, std::f
     return ref;
 }
 
+TweenRef Tweens::FadeIn(SceneObject* o, float d) {
+    TweenRef ref = Add(Kind::Value, o, nullptr, {1, 0}, d);
+    Tween& t = *At(ref.index_, ref.generation_);
+    t.started = true;
+    t.fade = Tween::Fade::In;
+    auto* fader = o->GetComponent<MotionFade>();
+    if (!fader) fader = o->AddComponent<MotionFade>();
+    fader->alpha = 0;  // unseen from this frame on
+    t.fader = fader;
+    return ref;
+}
+
 bool Tweens::Read(const Tween& t, Vec2& out) const {
     SceneObject* o = t.object.Get();
     if (!o) return false;
@@ -105,11 +122,94 @@ bool Tweens::Read(const Tween& t, Vec2& out) const {
     return false;
 }
 
+namespace {
+
+// Where the rectangles of the object and everything shown below it have their corners on the canvas.
+void CanvasCorners(const SceneObject& o, const Affine2& toCanvas, std::vector<Vec2>& out) {
+    const Vec2 size = o.RectSize();
+    const Vec2 lo = (Vec2{0, 0} - o.pivot) * size, hi = lo + size;
+    for (Vec2 p : {lo, Vec2{hi.x, lo.y}, hi, Vec2{lo.x, hi.y}}) out.push_back(toCanvas.Apply(p));
+    for (const auto& child : o.children())
+        if (child->activeSelf()) CanvasCorners(*child, toCanvas * child->LocalMatrix(), out);
+}
+
+void CanvasCorners(const SceneObject& o, std::vector<Vec2>& out) { CanvasCorners(o, DrawList::ToCanvas(o), out); }
+
+// The steepest the curve climbs, as a multiple of a straight line's.
+float SteepestOf(Ease ease) {
+    constexpr int kSteps = 64;
+    float steepest = 0, before = Evaluate(ease, 0);
+    for (int i = 1; i <= kSteps; ++i) {
+        const float now = Evaluate(ease, static_cast<float>(i) / kSteps);
+        steepest = std::max(steepest, std::fabs(now - before) * kSteps);
+        before = now;
+    }
+    return steepest;
+}
+
+}  // namespace
+
+void Tweens::ChooseFade(Tween& t) {
+    const ComfortOptions* options = comfortOptions.find();
+    SceneObject* o = t.object.Get();
+    const bool moves = t.kind == Kind::MoveWorld || t.kind == Kind::MoveLocal || t.kind == Kind::MoveAnchored ||
+                       t.kind == Kind::Scale || t.kind == Kind::Rotate;
+    if (!options || !options->reducedMotion || !o || !moves) return;
+    // How far the corners of the object and its children travel on the canvas, from start to end.
+    const Vec2 position = o->localPosition, scale = o->localScale;
+    const float rotation = o->localRotation;
+    cornersFrom_.clear(), cornersTo_.clear();
+    Apply(t, 0);
+    CanvasCorners(*o, cornersFrom_);
+    Apply(t, 1);
+    CanvasCorners(*o, cornersTo_);
+    o->localPosition = position, o->localScale = scale, o->localRotation = rotation;
+    float farthest = 0;
+    for (size_t i = 0; i < cornersFrom_.size() && i < cornersTo_.size(); ++i)
+        farthest = std::max(farthest, (cornersTo_[i] - cornersFrom_[i]).Length());
+    const float fastest = t.duration <= 0 ? farthest * 1e6f : farthest * SteepestOf(t.ease) / t.duration;
+    if (fastest <= ComfortOptions::kMostSpeed) return;
+    t.fade = Tween::Fade::Across;
+    if (t.kind == Kind::Scale && std::fabs(t.from.x * t.from.y) < 1e-3f) t.fade = Tween::Fade::In;
+    if (t.kind == Kind::Scale && std::fabs(t.to.x * t.to.y) < 1e-3f) t.fade = Tween::Fade::Out;
+    auto* fader = o->GetComponent<MotionFade>();
+    if (!fader) fader = o->AddComponent<MotionFade>();
+    t.fader = fader;
+}
+
+void Tweens::FadeStep(Tween& t, float progress, float& value, float& alpha) {
+    switch (t.fade) {
+        case Tween::Fade::None: value = Evaluate(t.ease, progress), alpha = 1; return;
+        case Tween::Fade::In: value = 1, alpha = progress; return;
+        case Tween::Fade::Out: value = progress >= 1 ? 1 : 0, alpha = progress >= 1 ? 1 : 1 - progress; return;
+        case Tween::Fade::Across:
+            if (progress < 0.5f) {
+                value = 0, alpha = 1 - 2 * progress;
+            } else if (!t.crossed) {  // it changes place in the one frame it is not seen
+                t.crossed = true;
+                value = 1, alpha = 0;
+            } else {
+                value = 1, alpha = std::min(1.f, 2 * progress - 1);
+            }
+            return;
+    }
+}
+
+void Tweens::LiftFades() {
+    for (Tween& t : tweens_) {
+        if (!t.fader) continue;
+        if (auto* fader = static_cast<MotionFade*>(t.fader.Get())) fader->alpha = 1;
+        if (!t.live) t.fader = {};
+    }
+}
+
 bool Tweens::Apply(Tween& t, float progress) {
     SceneObject* o = t.object.Get();
     if (!o) return false;
     Tracked* c = t.component.Get();
-    float e = Evaluate(t.ease, progress);
+    float e, alpha;
+    FadeStep(t, progress, e, alpha);
+    if (auto* fader = static_cast<MotionFade*>(t.fader.Get())) fader->alpha = std::min(fader->alpha, alpha);
     Vec2 v = t.from + (t.to - t.from) * e;
     switch (t.kind) {
         case Kind::MoveWorld: o->SetWorldPosition(v); return true;
@@ -157,6 +257,7 @@ void Tweens::Kill(SceneObject* target, bool complete) {
 }
 
 void Tweens::Advance(float scaledDt, float realDt) {
+    LiftFades();
     const uint32_t n = static_cast<uint32_t>(tweens_.size());  // tweens added meanwhile start next frame
     for (uint32_t i = 0; i < n; ++i) {
         if (!tweens_[i].live) continue;
@@ -176,6 +277,7 @@ void Tweens::Advance(float scaledDt, float realDt) {
             }
             t.from = from;
             t.started = true;
+            ChooseFade(t);
         }
         float progress = t.duration <= 0 ? 1.f : (t.elapsed - t.delay) / t.duration;
         if (progress >= 1.f) {

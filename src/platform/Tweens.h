@@ -12,6 +12,7 @@ namespace stylora {
 
 class AlphaGroup;
 class Image;
+class MotionFade;
 class SceneObject;
 class Slider;
 class Text;
@@ -54,6 +55,9 @@ public:
     TweenRef Fade(Text* target, float to, float duration);
     TweenRef Fill(Image* target, float to, float duration);
     TweenRef SliderValue(Slider* target, float to, float duration);
+    // Shows an object from unseen to seen where it stands (through its MotionFade): with reduced
+    // motion, what would have come in moving comes in this way.
+    TweenRef FadeIn(SceneObject* target, float duration);
     // A value from..to handed to set every frame; ends with owner.
     TweenRef Value(SceneObject* owner, float from, float to, float duration, std::function<void(float)> set);
 
@@ -74,6 +78,12 @@ private:
         Vec2 from{}, to{};
         float delay = 0, duration = 0, elapsed = 0;
         bool started = false, realtime = false;
+        // With reduced motion a quick move, growth or turn fades out where it
+        // starts and in where it ends instead; growth from nothing only fades
+        // in, shrinking to nothing only fades out.
+        enum class Fade { None, Across, In, Out } fade = Fade::None;
+        bool crossed = false;   // an Across fade has put the object at its end, unseen
+        Handle<Tracked> fader;  // the object's MotionFade; kept past the end until the next step lifts it
         Ease ease = kDefaultEase;
         std::function<void()> onComplete;
         std::function<void(float)> set;
@@ -82,10 +92,17 @@ private:
     // Reads the target's current value; false when the target is gone.
     bool Read(const Tween& t, Vec2& out) const;
     bool Apply(Tween& t, float progress);
+    // At the start of a move, growth or turn: picks a fade in its place when it would be quick.
+    void ChooseFade(Tween& t);
+    // The fade's step at `progress`: the value shown (0 start, 1 end) and the object's alpha.
+    static void FadeStep(Tween& t, float progress, float& value, float& alpha);
+    // Before a step: every fade's object back at full alpha, so the fades running lower it together.
+    void LiftFades();
     void End(uint32_t index, bool complete);
     Tween* At(uint32_t index, uint32_t generation);
     std::deque<Tween> tweens_;  // a deque: callbacks may add tweens while one runs
     std::vector<uint32_t> free_;
+    std::vector<Vec2> cornersFrom_, cornersTo_;  // reused by ChooseFade
 };
 
 }  // namespace stylora

@@ -38,7 +38,7 @@ void BuildGamePlayScene(Engine& e, bool testMode) {
     SceneObject* managerObject = e.CreateObject("GameManager", nullptr, false);
     auto* game = managerObject->AddComponent<GameManager>();
     game->testMode = testMode;
-    game->namePlayer = "Mia";  // the rival of the very first game, before any topic choice names one
+    game->session.namePlayer = "Mia";  // the rival of the very first game, before any topic choice names one
     game->claimedLooks = &ClaimedLook::Shared();
     game->audioMusic = BuildMusic(e);
     gameplay::BuildActors(e, *game);

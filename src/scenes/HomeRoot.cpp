@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "home/DanceVideoUnlock.h"
 #include "home/ShareButton.h"
+#include "home/AlbumPicturesAhead.h"
 #include "home/UIHome.h"
 #include "nativeads/NativeAdsUnitBase.h"
 #include "platform/Engine.h"
@@ -228,6 +229,7 @@ SceneObject* BuildHomeRoot(Engine& e, SceneObject* canvas) {
     SceneObject* root = Group(e, {.name = "UIHome", .parent = canvas, .stretch = true, .active = false});
     auto* home = root->AddComponent<UIHome>();
     home->uiScreen = UIScreen::UIHome;
+    root->AddComponent<AlbumPicturesAhead>();
     Picture(e, {.name = "Background", .parent = root, .sprite = "bg/0", .color = kBackground, .stretch = true});
     Label(e, {.name = "Title", .parent = root, .text = "Stylora", .fontSize = kTitleFont, .color = kDeepPink,
               .at = kTitleAt, .size = kTitleSize, .bold = true, .outline = kCream});

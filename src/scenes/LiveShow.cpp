@@ -256,6 +256,7 @@ CommentItem* Row(Engine& e, SceneObject* feed, int i, float y) {
                                    .color = kRowShade, .tint = kRowTint, .at = {CommentLike::kBottom.x, y},
                                    .size = kRowSize})
                            ->object();
+    row->AddComponent<AlphaGroup>();  // a row leaving the top fades out with reduced motion
     auto* item = row->AddComponent<CommentItem>();
     item->bg = row;
     item->imgIcon = Picture(e, {.name = "Avatar", .parent = row, .sprite = "avatar/1", .color = kPink,

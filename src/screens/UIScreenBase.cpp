@@ -17,7 +17,7 @@ void UIScreenBase::OnCreate() {
 void UIScreenBase::OnStart() {
     for (SceneObject* background : Backgrounds) background->SetActive(false);
     GameManager* game = GameManager::Instance();
-    Backgrounds.at(static_cast<size_t>(game ? game->idTopic : 0))->SetActive(true);
+    Backgrounds.at(static_cast<size_t>(game ? game->session.idTopic : 0))->SetActive(true);
 }
 
 void UIScreenBase::OnClickBtn() {

@@ -25,7 +25,7 @@ namespace stylora {
 namespace {
 
 // Only where the player picks the topic do bubbles answer taps.
-bool PlayerPicks() { return RulesOf(RequireGame().modeCur).topicChoice == TopicChoice::PlayerPicks; }
+bool PlayerPicks() { return RulesOf(RequireGame().session.modeCur).topicChoice == TopicChoice::PlayerPicks; }
 
 }  // namespace
 

@@ -20,7 +20,7 @@
 namespace stylora {
 namespace {
 
-const ModeRules& Rules() { return RulesOf(RequireGame().modeCur); }
+const ModeRules& Rules() { return RulesOf(RequireGame().session.modeCur); }
 
 std::string Placement() { return std::string(Rules().unlockTopicPlacement); }
 

@@ -12,7 +12,9 @@
 #include "core/Managers.h"
 #include "core/ModeRules.h"
 #include "core/PopupManager.h"
+#include "platform/Comfort.h"
 #include "platform/Engine.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/Errors.h"
 #include "platform/FieldList.h"
 #include "platform/Log.h"
@@ -59,22 +61,22 @@ void TopicManager::MergeList(bool isLockAfter) {
             listBubbles.push_back(b);
         }
     }
-    if (gm.idTopic == 0) Shuffle(listBubbles);
+    if (gm.session.idTopic == 0) Shuffle(listBubbles);
     Shuffle(listBubbleLock);
     const auto& first = isLockAfter ? listBubbles : listBubbleLock;
     const auto& second = isLockAfter ? listBubbleLock : listBubbles;
     listBubbleMerge.assign(first.begin(), first.end());
     listBubbleMerge.insert(listBubbleMerge.end(), second.begin(), second.end());
-    if (gm.idTopic == 0) return;
+    if (gm.session.idTopic == 0) return;
     if (listBubbleMerge.empty()) {
-        Log::Warn("TopicManager: no bubbles to put topic {} last", gm.idTopic);
+        Log::Warn("TopicManager: no bubbles to put topic {} last", gm.session.idTopic);
         return;
     }
-    if (listBubbleMerge.back()->id == gm.idTopic) return;
-    gm.idTopic = std::min(gm.idTopic, 6);
+    if (listBubbleMerge.back()->id == gm.session.idTopic) return;
+    gm.session.idTopic = std::min(gm.session.idTopic, 6);
     auto it = std::find_if(listBubbleMerge.begin(), listBubbleMerge.end(),
-                           [&gm](const BubbleTopic* b) { return b->id == gm.idTopic; });
-    if (it == listBubbleMerge.end()) throw LookupError("no bubble for topic " + std::to_string(gm.idTopic));
+                           [&gm](const BubbleTopic* b) { return b->id == gm.session.idTopic; });
+    if (it == listBubbleMerge.end()) throw LookupError("no bubble for topic " + std::to_string(gm.session.idTopic));
     std::iter_swap(it, listBubbleMerge.end() - 1);
 }
 
@@ -82,12 +84,26 @@ void TopicManager::RandomBubbles(float time, bool state) { StartRoutine(RandomBu
 
 Routine TopicManager::RandomBubblesRoutine(float time, bool state) {
     MergeList(state);
+    if (const ComfortOptions* comfort = comfortOptions.find(); comfort && comfort->reducedMotion) {
+        // With reduced motion the bubbles land unseen and fade in where they come to rest; the
+        // roulette starts when it would have.
+        for (BubbleTopic* b : listBubbleMerge) {
+            engine().tweens().Kill(b->object());  // a shrink of the draw before, as the grow below would override
+            b->object()->localScale = {1, 1};
+            if (auto* body = b->object()->GetComponent<Rigidbody2D>()) body->gravityScale = 1;
+            engine().tweens().FadeIn(b->object(), kCalmArrivalSeconds);
+        }
+        for (int step = 0; step * Physics2D::kStep < kSettleSeconds; ++step) engine().physics().Advance(Physics2D::kStep);
+        co_await Wait(1 + time);
+        if (RulesOf(RequireGame().session.modeCur).topicChoice == TopicChoice::Roulette) RandomTopic(state);
+        co_return;
+    }
     for (BubbleTopic* b : listBubbleMerge) engine().tweens().Scale(b->object(), 1, 0.3f).SetEase(Ease::OutBack);
     co_await Wait(1);
     for (BubbleTopic* b : listBubbleMerge)
         if (auto* body = b->object()->GetComponent<Rigidbody2D>()) body->gravityScale = 1;
     co_await Wait(time);
-    if (RulesOf(RequireGame().modeCur).topicChoice == TopicChoice::Roulette) RandomTopic(state);
+    if (RulesOf(RequireGame().session.modeCur).topicChoice == TopicChoice::Roulette) RandomTopic(state);
 }
 
 void TopicManager::RandomTopic(bool state) { StartRoutine(RandomTopicRoutine(state)); }
@@ -150,7 +166,11 @@ void TopicManager::MoveToTopicSpot(BubbleTopic* bubble, std::function<void()> ar
     SceneObject* o = bubble->object();
     engine().tweens().Scale(o, kChosenScale, 0.3f);
     engine().tweens().MoveLocal(o, kTopicSpot, 0.3f).OnComplete(std::move(arrived));
-    o->localRotation = 0;
+    // It stands upright at once; with reduced motion it turns with the move, so the fade hides it.
+    if (const ComfortOptions* comfort = comfortOptions.find(); comfort && comfort->reducedMotion)
+        engine().tweens().Rotate(o, 0, 0.3f);
+    else
+        o->localRotation = 0;
 }
 
 void TopicManager::ScaleBtn() {
@@ -183,18 +203,18 @@ void TopicManager::UnlockTopicLive(int id, std::function<void()> callback) {
 
 void TopicManager::ReSelect() {
     GameManager& gm = RequireGame();
-    const ModePlay mode = gm.modeCur;
+    const ModePlay mode = gm.session.modeCur;
     // What a granted re-draw does: the event of the mode, then the bubbles restart.
     auto redraw = [self = Handle<TopicManager>(this), mode] {
         TopicManager* t = self.Get();
         GameManager* game = GameManager::Instance();
         if (!t || !game) return;
         RemoteConfigManager* analytics = RemoteConfigManager::Instance();
-        std::string name = UIPK::LowerName(game->nameTopic);
+        std::string name = UIPK::LowerName(game->session.nameTopic);
         const ModeRules& rules = RulesOf(mode);
         if (rules.topicChoice == TopicChoice::Roulette) {
             DataManager::isCharUnlock = false;
-            game->idTopic = 0;
+            game->session.idTopic = 0;
         }
         if (!rules.reselectEvent.empty() && analytics) analytics->LogEvent(std::string(rules.reselectEvent) + name);
     };
@@ -229,7 +249,7 @@ void TopicManager::Reload() {
         // A bubble keeps one body: only a chosen one lost it.
         if (!b->object()->GetComponent<Rigidbody2D>()) b->object()->AddComponent<Rigidbody2D>();
     };
-    const TopicChoice choice = RulesOf(gm.modeCur).topicChoice;
+    const TopicChoice choice = RulesOf(gm.session.modeCur).topicChoice;
     if (choice == TopicChoice::PlayerPicks) {
         auto it = std::find_if(listBubbleMerge.begin(), listBubbleMerge.end(),
                                [this](const BubbleTopic* b) { return b->id == idClick; });

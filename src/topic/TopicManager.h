@@ -31,6 +31,9 @@ public:
     static constexpr Vec2 kTopicSpot{-0.9f, -2.36f};
     static constexpr float kChosenScale = 2.5f;
     static constexpr float kHighlightStep = 0.2f;
+    // With reduced motion: how long the bubbles take to fade in, and the fall worked out at once before.
+    static constexpr float kCalmArrivalSeconds = 0.6f;
+    static constexpr float kSettleSeconds = 4;
 
     STYLORA_FIELD(std::vector<BubbleTopic*>, listBubbles);      // open topics
     STYLORA_FIELD(std::vector<BubbleTopic*>, listBubbleLock, OptionalField);   // locked topics

@@ -68,7 +68,7 @@ void UIPK::OnDisable() {
 void UIPK::OnStart() {
     GameManager& gm = RequireGame();
     StartRoutine(LoadIconEffect());
-    if (RulesOf(gm.modeCur).topicChoice == TopicChoice::PlayerPicks) {
+    if (RulesOf(gm.session.modeCur).topicChoice == TopicChoice::PlayerPicks) {
         for (Button* arrow : {arrowLeft, arrowRight}) {
             arrow->SetEnabled(true);
             arrow->object()->SetActive(true);
@@ -91,13 +91,13 @@ void UIPK::OnStart() {
 void UIPK::SetIdTopicDefault() {
     if (!DataManager::isCharUnlock) return;
     GameManager& gm = RequireGame();
-    gm.idTopic = std::max(RequireData().playerData.idCharReward + 1, 4);
+    gm.session.idTopic = std::max(RequireData().playerData.idCharReward + 1, 4);
 }
 
 Routine UIPK::LoadIconEffect() {
     co_await Wait(0.7f);
     GameManager& gm = RequireGame();
-    if (RulesOf(gm.modeCur).topicChoice == TopicChoice::PlayerPicks) {
+    if (RulesOf(gm.session.modeCur).topicChoice == TopicChoice::PlayerPicks) {
         txtLiveIntro->SetActive(true);
         iconBar->SetActive(false);
         topManager->RandomBubbles(1.5f, RequireData().playerData.level % 3 == 0);
@@ -116,7 +116,7 @@ Routine UIPK::LoadIconEffect() {
     const std::string& name = namePlayer.at(static_cast<size_t>(random.Int(0, 8)));
     txtNamePlayerB->text = name;
     txtNameOnPlayerB->text = name;
-    RequireGame().namePlayer = name;
+    RequireGame().session.namePlayer = name;
     StartRoutine(LoadTopicAuto());
 }
 
@@ -124,7 +124,7 @@ Routine UIPK::LoadTopicAuto() {
     co_await Wait(0.5f);
     int id = engine().random().Int(0, 6);
     GameManager& gm = RequireGame();
-    if (gm.modeCur == ModePlay::MainMode && gm.idTopicChosen != 0) id = std::exchange(gm.idTopicChosen, 0);
+    if (gm.session.modeCur == ModePlay::MainMode && gm.idTopicChosen != 0) id = std::exchange(gm.idTopicChosen, 0);
     SetTopic(id, DataManager::GetNameTopic(id), true);
     engine().tweens().Scale(btnStart->object(), 1, 0.2f).SetEase(Ease::InOutBack);
 }
@@ -134,20 +134,20 @@ void UIPK::SetTopic(int idTopic, const std::string& nameTopic, bool state) {
         GameManager& gm = RequireGame();
         // Right after the special mode is passed the duel is always a fairy tale.
         if (engine().prefs().GetInt(PlayerPrefManager::UnlockSkin) == 1) {
-            gm.idTopic = 4;
-            gm.nameTopic = "Fairy Tale";
+            gm.session.idTopic = 4;
+            gm.session.nameTopic = "Fairy Tale";
         } else {
-            gm.idTopic = idTopic;
-            gm.nameTopic = nameTopic;
+            gm.session.idTopic = idTopic;
+            gm.session.nameTopic = nameTopic;
         }
-        txtTopic->text = gm.nameTopic;
+        txtTopic->text = gm.session.nameTopic;
     }
     RequireData().SavePlayerData();
 }
 
 void UIPK::SetEvent() {
     if (auto* analytics = RemoteConfigManager::Instance())
-        analytics->LogEvent("reselect_" + LowerName(RequireGame().nameTopic));
+        analytics->LogEvent("reselect_" + LowerName(RequireGame().session.nameTopic));
 }
 
 void UIPK::ChooseTopicDone(int id) {
@@ -158,7 +158,7 @@ void UIPK::LoadScene() {
     // One press leaves once: a second one while the ad is prepared does nothing.
     if (leaving_) return;
     leaving_ = true;
-    ads::LeaveThrough(*this, std::string(RulesOf(RequireGame().modeCur).startTopicPlacement), [self = Handle<UIPK>(this)] {
+    ads::LeaveThrough(*this, std::string(RulesOf(RequireGame().session.modeCur).startTopicPlacement), [self = Handle<UIPK>(this)] {
         if (UIPK* s = self.Get()) s->Load();
     });
 }
@@ -166,8 +166,8 @@ void UIPK::LoadScene() {
 void UIPK::Load() {
     GameManager& gm = RequireGame();
     RemoteConfigManager* analytics = RemoteConfigManager::Instance();
-    const std::string name = LowerName(gm.nameTopic);
-    const ModeRules& rules = RulesOf(gm.modeCur);
+    const std::string name = LowerName(gm.session.nameTopic);
+    const ModeRules& rules = RulesOf(gm.session.modeCur);
     if (rules.topicChoiceNext != UIScreen::None) {
         gm.Show(rules.topicChoiceNext);
         if (analytics) analytics->LogEvent(std::string(rules.startTopicEvent) + name);

@@ -115,20 +115,20 @@ Routine UIPK::SaveTopicRoutine(Handle<ItemTopic> topic) {
     GameManager& gm = RequireGame();
     const int unlockSkin = engine().prefs().GetInt(PlayerPrefManager::UnlockSkin);
     if (unlockSkin == 0 || unlockSkin == 2) {
-        if (gm.idTopic != 0) {
-            card->imgBg->sprite = listSprTopic.at(static_cast<size_t>(gm.idTopic));
-            if (gm.idTopic > 3) card->objNew->SetActive(true);
+        if (gm.session.idTopic != 0) {
+            card->imgBg->sprite = listSprTopic.at(static_cast<size_t>(gm.session.idTopic));
+            if (gm.session.idTopic > 3) card->objNew->SetActive(true);
         } else {
-            gm.idTopic = card->id;
+            gm.session.idTopic = card->id;
         }
     } else if (unlockSkin == 1) {
-        gm.idTopic = 4;
+        gm.session.idTopic = 4;
         card->imgBg->sprite = listSprTopic.at(4);
     }
     RequireData().SavePlayerData();
-    const char* name = kSavedNames.at(static_cast<size_t>(gm.idTopic));
+    const char* name = kSavedNames.at(static_cast<size_t>(gm.session.idTopic));
     txtTopic->text = name;
-    gm.nameTopic = name;
+    gm.session.nameTopic = name;
 }
 
 }  // namespace stylora

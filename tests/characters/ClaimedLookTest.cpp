@@ -51,8 +51,8 @@ TEST_F(ClaimedLooks, ClaimBranchAfterAReloadOpensTheWonShowInTheClaimedLook) {
     GameManager& game = h.game();
     EXPECT_FALSE(game.UIHome->activeSelf()) << "the home screen of the first step is put away again";
     EXPECT_TRUE(game.UIPKLiveMain->activeSelf());
-    EXPECT_EQ(game.amountRight, 6);
-    EXPECT_EQ(game.modeCur, ModePlay::MainMode);
+    EXPECT_EQ(game.session.amountRight, 6);
+    EXPECT_EQ(game.session.modeCur, ModePlay::MainMode);
     EXPECT_EQ(game.playerA->localScale, (Vec2{90, 90}));
     EXPECT_TRUE(game.playerB->activeSelf());
     EXPECT_EQ(Entries(game.playerA), LookOf(claimed));
@@ -78,7 +78,7 @@ TEST_F(ClaimedLooks, ARewardIndexOutsideTheTrackAbandonsTheStepWithALoggedError)
         EXPECT_FALSE(h.errors().empty()) << bad;
         EXPECT_EQ(player().skins, before) << bad;
         h.Frames(2);  // the game goes on
-        EXPECT_EQ(h.game().amountRight, 6);
+        EXPECT_EQ(h.game().session.amountRight, 6);
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(ClaimedLooks, UnlockFirstClosesTheCurtainThenStartsTheShowAgainstALosingR
     h.Seconds(0.15f);
     EXPECT_FALSE(game.curtain->object()->activeSelf());
     EXPECT_TRUE(game.UIPKLiveMain->activeSelf());
-    EXPECT_EQ(game.amountRight, 6);
+    EXPECT_EQ(game.session.amountRight, 6);
     EXPECT_EQ(player().skins, LookOf("School6"));
     h.Seconds(0.3f);
     EXPECT_EQ(Worn(game.playerB, "shirt").rfind("Bar", 0), 0u) << "the rival in losing Bar clothes";

@@ -80,7 +80,7 @@ TEST_F(PetPicker, FiveTurnsComeBackToTheFirstPet) {
 
 TEST_F(PetPicker, OnlyTheDuelOffersPets) {
     for (ModePlay mode : {ModePlay::LiveMode, ModePlay::NewMode}) {
-        h.game().modeCur = mode;
+        h.game().session.modeCur = mode;
         pet->ChangePet(true);
         h.Seconds(0.35f);
         EXPECT_EQ(pet->countPet, 0);
@@ -140,7 +140,7 @@ TEST_F(PetPicker, NoVideoShowsTheToastAndLeavesThePetToChoose) {
     h.Seconds(2.0f);
     EXPECT_EQ(Pet::petIdUnlock, -1);
     EXPECT_EQ(VideoActions(), (std::vector<int>{1}));
-    h.game().modeCur = ModePlay::MainMode;
+    h.game().session.modeCur = ModePlay::MainMode;
     pet->ChangePet(true);
     h.Seconds(0.35f);
     EXPECT_EQ(pet->countPet, 1) << "the picker goes on offering";

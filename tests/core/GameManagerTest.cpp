@@ -90,7 +90,7 @@ TEST(UIScreenBaseTest, ShowsTheTopicBackgroundNativeSlotAndLeavesThroughTheHub) 
     GameHarness h;
     h.engine().prefs().SetInt(PlayerPrefManager::NativeOnOff, 1);
     h.Start();
-    h.game().idTopic = 2;
+    h.game().session.idTopic = 2;
     Engine& e = h.engine();
     SceneObject* root = e.CreateObject("View", h.game().UIWearClothesMain, false);
     auto* view = root->AddComponent<TestView>();
@@ -116,7 +116,7 @@ TEST(UIScreenBaseTest, ShowsTheTopicBackgroundNativeSlotAndLeavesThroughTheHub) 
 TEST(UIScreenBaseTest, TooFewBackgroundsAbandonsTheFirstFrameStep) {
     GameHarness h;
     h.Start();
-    h.game().idTopic = 5;
+    h.game().session.idTopic = 5;
     SceneObject* root = h.engine().CreateObject("View", nullptr, false);
     auto* view = root->AddComponent<TestView>();
     view->Backgrounds.push_back(h.engine().CreateObject("Bg0", root));

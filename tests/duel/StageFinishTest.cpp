@@ -128,7 +128,7 @@ TEST_P(FinishPlacement, NamesTheInterstitialByMode) {
     EXPECT_EQ(AdsManagerMax::Instance()->type_inter(), GetParam().placement);
     fakes.mediation->Close(F::Interstitial);
     ASSERT_TRUE(h.StepUntil([&] { return h.game().UIPKLive->activeSelf(); }, 5));
-    EXPECT_EQ(h.game().amountRight, 0);
+    EXPECT_EQ(h.game().session.amountRight, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByMode, FinishPlacement,
@@ -150,7 +150,7 @@ TEST_F(StageFinish, TheLiveModeOpensItsShowWithoutRedressingTheRival) {
     EXPECT_EQ(rivalDressings, 0);
     EXPECT_EQ(Screens("UIPKLive"), 1);
     EXPECT_EQ(Count("complete_fullskin"), 0);
-    EXPECT_EQ(h.game().amountRight, 6);
+    EXPECT_EQ(h.game().session.amountRight, 6);
     EXPECT_TRUE(stage().comment->activeSelf());
     EXPECT_TRUE(stage().fxHeart->activeSelf());
 }

@@ -27,10 +27,10 @@ TEST_F(StageTurns, FirstGamePlaysSixTurnsOnBeachAndCountsOnlyRightPicks) {
     for (bool right : picks) Pick(right);
     wearerToken.Reset();
 
-    EXPECT_EQ(h.game().idTopic, 1);
-    EXPECT_EQ(h.game().nameTopic, "Beach");
+    EXPECT_EQ(h.game().session.idTopic, 1);
+    EXPECT_EQ(h.game().session.nameTopic, "Beach");
     EXPECT_EQ(stage().amountRight, 4);
-    EXPECT_EQ(h.game().amountRight, 4);
+    EXPECT_EQ(h.game().session.amountRight, 4);
     ASSERT_EQ(worn.size(), 6u);
     const char* slots[] = {"/Hair", "/Shirt", "/Skirts", "/Shoes", "/Hat", "/Face"};
     for (size_t i = 0; i < 6; ++i) {
@@ -65,7 +65,7 @@ TEST_F(StageTurns, APickWithAMissingPieceIsAbandonedAndTheNextTapStillPlays) {
 TEST_F(StageTurns, AStageKeepsTheModeItOpenedForWhenAnotherFlowChangesIt) {
     StartMode(ModePlay::NewMode, 4);
     Pick(true);
-    h.game().modeCur = ModePlay::MainMode;
+    h.game().session.modeCur = ModePlay::MainMode;
     WaitForButtons();
     EXPECT_EQ(stage().count, 1);
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
@@ -115,7 +115,7 @@ TEST_F(StageTurns, WrongPicksCountNothingButLookAndSoundTheSame) {
     EXPECT_EQ(buzzes, (std::vector<int>{1, 1}));
     EXPECT_EQ(stage().count, 2);
     EXPECT_EQ(stage().amountRight, 1);
-    EXPECT_EQ(h.game().amountRight, 1);
+    EXPECT_EQ(h.game().session.amountRight, 1);
 }
 
 TEST_F(StageTurns, ASecondTapWhileAPickIsHandledIsIgnored) {
@@ -303,16 +303,63 @@ TEST_F(Progress, TheFirstDuelOnATopicCreatesItsEntryAtTurnSix) {
     Start();
     UIPKCloseStage& s = stage();
     s.count = 4;
-    EXPECT_EQ(s.GetIdTopicUnlock(1, true), 0);
+    EXPECT_EQ(s.StepLookSetProgress(1), 0);
     EXPECT_TRUE(Orders().empty()) << "only turn 6 steps the progress";
     s.count = 5;
-    EXPECT_EQ(s.GetIdTopicUnlock(1, true), 0);
+    EXPECT_EQ(s.StepLookSetProgress(1), 0);
     ASSERT_EQ(Orders().size(), 1u);
     EXPECT_EQ(Orders()[0], SkinOrders(1, 1));
     EXPECT_NE(h.engine().prefs().GetString(PlayerPrefManager::PlayerData).find("\"ListSkinOrders\":[{\"idTopic\":1,\"idSkin\":1}]"),
               std::string::npos);
-    s.GetIdTopicUnlock(1, true);
+    s.StepLookSetProgress(1);
     EXPECT_EQ(Orders().size(), 1u) << "once per duel";
+}
+
+// Reading the look set a side shows never saves, even on turn 6; the step
+// saves the stepped progress once a duel and returns the look set shown.
+TEST_F(Progress, TheLookupNeverSavesAndTheStepSavesOnceADuel) {
+    struct Case {
+        const char* name;
+        std::set<int> unlocked;  // the duel topic's
+        std::vector<SkinOrders> orders;
+        int topic, shows;
+        std::vector<SkinOrders> after;  // as the step leaves them; equal to orders: nothing saved
+    };
+    const Case cases[] = {
+        {"first duel on the topic", {0, 1, 2, 3, 4, 5}, {}, 1, 0, {SkinOrders(1, 1)}},
+        {"past a locked look set", {0, 1, 2, 4, 5}, {SkinOrders(1, 2)}, 1, 4, {SkinOrders(1, 4)}},
+        {"onto a look set past the unlocked ones, still shown", {0, 1, 2, 4}, {SkinOrders(1, 2)}, 1, 4, {SkinOrders(1, 4)}},
+        {"a wrong topic's entry steps the duel topic", {0, 1, 2, 3, 4, 5}, {SkinOrders(1, 1), SkinOrders(2, 3)}, 2, 2,
+         {SkinOrders(1, 4), SkinOrders(2, 3)}},
+        {"a wrong topic without an entry steps nothing", {0, 1, 2, 3, 4, 5}, {SkinOrders(1, 2)}, 2, 0, {SkinOrders(1, 2)}},
+        {"past every unlocked look set: the one drawn, no step", {0}, {SkinOrders(1, 6)}, 1, 0, {SkinOrders(1, 6)}},
+    };
+    Start();
+    for (auto& set : DataManager::Instance()->skinAssets.topics.at(2).Skins) set.isLock = false;
+    UIPKCloseStage& s = stage();
+    auto saves = [&] {
+        const auto writes = h.RecordsOf("prefs");
+        return std::count_if(writes.begin(), writes.end(), [](const auto& r) { return r["key"] == "PlayerData"; });
+    };
+    for (const Case& c : cases) {
+        UnlockOnly(c.unlocked);
+        Orders() = c.orders;
+        s.count = 5;
+        s.saveOneTime = false;
+        s.idSkinMax = -1;
+        const auto before = saves();
+        for (int topic : {1, 2, c.topic}) s.GetIdTopicUnlock(topic);
+        EXPECT_EQ(Orders(), c.orders) << c.name;
+        EXPECT_EQ(saves(), before) << c.name << ": the lookup saved";
+        EXPECT_FALSE(s.saveOneTime) << c.name;
+
+        EXPECT_EQ(s.StepLookSetProgress(c.topic), c.shows) << c.name;
+        EXPECT_EQ(Orders(), c.after) << c.name;
+        const bool stepped = c.after != c.orders;
+        EXPECT_EQ(saves(), before + (stepped ? 1 : 0)) << c.name;
+        for (int topic : {1, 2}) s.StepLookSetProgress(topic);
+        EXPECT_EQ(saves(), before + (stepped ? 1 : 0)) << c.name << ": once a duel";
+    }
 }
 
 TEST_F(Progress, AnEntryAdvancesToTheNextUnlockedLookSet) {
@@ -321,12 +368,12 @@ TEST_F(Progress, AnEntryAdvancesToTheNextUnlockedLookSet) {
     Orders() = {SkinOrders(1, 2)};
     UIPKCloseStage& s = stage();
     s.count = 5;
-    EXPECT_EQ(s.GetIdTopicUnlock(1, true), 4);  // look set 3 is locked
+    EXPECT_EQ(s.StepLookSetProgress(1), 4);  // look set 3 is locked
     EXPECT_EQ(Orders()[0].idSkin, 4);
     // Other topics offer the look set before their own progress.
     for (auto& set : DataManager::Instance()->skinAssets.topics.at(2).Skins) set.isLock = false;
     Orders().emplace_back(2, 3);
-    EXPECT_EQ(s.GetIdTopicUnlock(2, false), 2);
+    EXPECT_EQ(s.GetIdTopicUnlock(2), 2);
 }
 
 TEST_F(Progress, TheSixthPieceIsTheOneShownWhenItsStepPassesTheLastUnlockedLookSet) {
@@ -359,7 +406,7 @@ TEST_F(Progress, PastTheUnlockedLookSetsTheStartEventsCarrySkinIdMinusOne) {
     Start();
     for (const char* event : {"game_special_details", "game_pk_details"})
         EXPECT_EQ(std::get<int64_t>(Param(Events(event).at(0), "skin_id")), -1) << event;
-    EXPECT_EQ(h.game().idChar1, -1);
+    EXPECT_EQ(h.game().session.idChar1, -1);
     // The turns still offer a look set: one drawn among the unlocked ones.
     WaitForButtons();
     EXPECT_GE(stage().idSkinMax, 0);

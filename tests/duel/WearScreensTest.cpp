@@ -57,11 +57,11 @@ class WearFinishByMode : public WearScreens, public ::testing::WithParamInterfac
 
 TEST_P(WearFinishByMode, OpensTheLiveShowBehindItsCurtain) {
     Start();
-    h.game().modeCur = GetParam().mode;
-    h.game().nameTopic = "Fairy Tale";
+    h.game().session.modeCur = GetParam().mode;
+    h.game().session.nameTopic = "Fairy Tale";
     UIWearFinish& view = BuildFinishView();
     EXPECT_EQ(view.txtNameTopic->text, "Fairy Tale");
-    EXPECT_TRUE(view.Backgrounds.at(static_cast<size_t>(h.game().idTopic))->activeSelf());
+    EXPECT_TRUE(view.Backgrounds.at(static_cast<size_t>(h.game().session.idTopic))->activeSelf());
 
     const int dressings = RivalDressingsDuring(0.5f, [&] { view.LoadScene(); });
     EXPECT_EQ(view.curtain->state().currentName(), "Close");

@@ -37,7 +37,7 @@ TEST_P(WrongTopic, TheWrongItemOfEveryTurnComesFromAnotherTopic) {
     h.engine().random().Seed(seed);
     if (game.firstGame) Start();
     else StartMode(game.mode, game.topic);
-    ASSERT_EQ(h.game().idTopic, game.topic);
+    ASSERT_EQ(h.game().session.idTopic, game.topic);
 
     std::set<int> wrongTopics;
     for (int turn = 0; turn < 6; ++turn) {

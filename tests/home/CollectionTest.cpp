@@ -116,7 +116,7 @@ TEST_F(Collection, AShopCardsVideoPicksItsTopicForTheNextDuelOrShowsTheToast) {
     EXPECT_TRUE(h.popups().FindPopup(PopupType::PopupShopChar)->activeSelf());
 
     FillAds();
-    h.game().idTopic = 0;
+    h.game().session.idTopic = 0;
     h.Tap("ItemShopChar.btnBuy");
     h.Seconds(0.5f);
     WatchVideo();
@@ -124,7 +124,7 @@ TEST_F(Collection, AShopCardsVideoPicksItsTopicForTheNextDuelOrShowsTheToast) {
     ItemShopChar* first = Cards<ItemShopChar>(shop->Parent).front();
     EXPECT_FALSE(first->btnBuy->activeSelf());
     EXPECT_TRUE(first->txtChosen->activeSelf());
-    EXPECT_EQ(h.game().idTopic, 4);
+    EXPECT_EQ(h.game().session.idTopic, 4);
     EXPECT_EQ(VideoEvents("ads_reward_topic"),
               (std::vector<std::string>{"ads_reward_topic_4char_2_click", "1 video_shop_char",
                                         "ads_reward_topic_4char_2_click", "1 video_shop_char", "2 video_shop_char",

@@ -145,7 +145,7 @@ TEST_F(HomeNativeButtons, TheNativeDuelButtonIsTheAdsHeadlineViewAndStartsTheDue
     h.Seconds(0.4f);
     EXPECT_TRUE(h.game().UIPK->activeSelf());
     EXPECT_FALSE(h.game().UIHome->activeSelf());
-    EXPECT_EQ(h.game().modeCur, ModePlay::MainMode);
+    EXPECT_EQ(h.game().session.modeCur, ModePlay::MainMode);
     EXPECT_EQ(Count("start_game_pk"), 1);
 }
 
@@ -154,7 +154,7 @@ TEST_F(HomeNativeButtons, TheNativeLiveButtonPlaysItsOwnPressAndStartsLiveMode) 
     h.Tap("UIHome.btnNativeLive");
     h.Seconds(0.5f);
     EXPECT_TRUE(h.game().UIWearClothes->activeSelf()) << "the press of the live button that shows";
-    EXPECT_EQ(h.game().modeCur, ModePlay::LiveMode);
+    EXPECT_EQ(h.game().session.modeCur, ModePlay::LiveMode);
     EXPECT_EQ(Count("start_game_live"), 1);
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }

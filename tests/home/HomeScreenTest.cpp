@@ -177,8 +177,8 @@ TEST_P(SpecialModeStart, PlaysFairyTaleAfterTheInterstitialIfOneIsReady) {
         h.Frames(3);
     }
     GameManager& game = h.game();
-    EXPECT_EQ(game.modeCur, ModePlay::NewMode);
-    EXPECT_EQ(game.idTopic, 4);
+    EXPECT_EQ(game.session.modeCur, ModePlay::NewMode);
+    EXPECT_EQ(game.session.idTopic, 4);
     EXPECT_TRUE(game.UIWearClothes->activeSelf());
     EXPECT_FALSE(game.UIHome->activeSelf());
     EXPECT_FALSE(Popup(PopupType::PopupNewMode)->activeSelf());
@@ -227,7 +227,7 @@ TEST_P(DuelEntry, RaisesTheTopicChoice) {
     EXPECT_TRUE(game.UIPK->activeSelf());
     EXPECT_FALSE(game.UIHome->activeSelf());
     EXPECT_FALSE(home().player->activeSelf());
-    EXPECT_EQ(game.modeCur, ModePlay::MainMode);
+    EXPECT_EQ(game.session.modeCur, ModePlay::MainMode);
     EXPECT_EQ(h.engine().prefs().GetInt(PlayerPrefManager::TutPK), 1);
     EXPECT_EQ(Count("start_game_pk"), 1);
     EXPECT_EQ(h.RecordsOf("screen").back()["screen"], "UIPK");
@@ -355,8 +355,8 @@ TEST_F(HomeFixture, TheLiveButtonPressesAfterTheInterstitialAndStartsTheLiveStag
     h.Seconds(0.35f);
     EXPECT_TRUE(h.game().UIWearClothes->activeSelf());
     EXPECT_FALSE(h.game().UIHome->activeSelf());
-    EXPECT_EQ(h.game().modeCur, ModePlay::LiveMode);
-    EXPECT_EQ(h.game().nameTopic, DataManager::GetNameTopic(h.game().idTopic));
+    EXPECT_EQ(h.game().session.modeCur, ModePlay::LiveMode);
+    EXPECT_EQ(h.game().session.nameTopic, DataManager::GetNameTopic(h.game().session.idTopic));
     EXPECT_EQ(h.engine().prefs().GetInt(PlayerPrefManager::TutBubble), 1);
     EXPECT_EQ(Count("start_game_live"), 1);
 }

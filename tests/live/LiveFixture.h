@@ -18,7 +18,7 @@ protected:
     // After the first game: a show of mode opened with that many right picks.
     void OpenShow(ModePlay mode, int right) {
         StartMode(mode, 1);
-        h.game().amountRight = right;
+        h.game().session.amountRight = right;
         h.game().Show(mode == ModePlay::MainMode ? UIScreen::UIPKLiveMain : UIScreen::UIPKLive);
         h.Frames(2);
     }

@@ -88,7 +88,7 @@ TEST_F(LiveShow, TwoRightPicksLoseToTheRival) {
     ASSERT_TRUE(h.StepUntil([&] { return h.game().UIPKLiveMain->activeSelf(); }, 20));
     // DANCE bounces the topic's background for a moment while the girls dance.
     h.Seconds(6);
-    const Animator* bounce = show().Backgrounds.at(static_cast<size_t>(h.game().idTopic))->GetComponent<Animator>();
+    const Animator* bounce = show().Backgrounds.at(static_cast<size_t>(h.game().session.idTopic))->GetComponent<Animator>();
     ASSERT_NE(bounce, nullptr);
     h.Tap("UIPKLive.btnTap");
     h.Frames(1);
@@ -123,7 +123,7 @@ TEST_F(LiveShow, AloneOnStageTheShowNamesNoAbsentRival) {
         OpenShow(c.mode, 1);
         ASSERT_TRUE(h.StepUntil([&] { return show().winlose != 0; }, 30));
         EXPECT_EQ(show().winlose, 2);
-        EXPECT_EQ(show().txtPlayerWin->text, c.lostVerdict ? c.lostVerdict : h.game().namePlayer + " Win");
+        EXPECT_EQ(show().txtPlayerWin->text, c.lostVerdict ? c.lostVerdict : h.game().session.namePlayer + " Win");
         EXPECT_EQ(show().sliderB->object()->activeInHierarchy(), c.rivalShown);
         EXPECT_EQ(show().txtPointPlayerB->object()->activeInHierarchy(), c.rivalShown);
         EXPECT_TRUE(show().sliderA->object()->activeInHierarchy());

@@ -50,7 +50,7 @@ TEST_F(VerdictOnStage, ThreeRightPicksPlayedOnTheStageWinTheDuel) {
     Start();
     for (int turn = 0; turn < 6; ++turn) Pick(turn % 2 == 1);
     ASSERT_TRUE(h.StepUntil([&] { return h.game().UIPKLiveMain->activeSelf(); }, 20));
-    EXPECT_EQ(h.game().amountRight, 3);
+    EXPECT_EQ(h.game().session.amountRight, 3);
     ASSERT_TRUE(h.StepUntil([&] { return show().winlose != 0; }, 30)) << "no verdict";
     EXPECT_EQ(show().winlose, 1);
     EXPECT_EQ(show().txtPlayerWin->text, "You Win");

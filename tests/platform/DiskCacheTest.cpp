@@ -156,6 +156,31 @@ TEST_F(DiskCacheTest, PreparedPicturesArriveFromTheWorkerAtATick) {
     EXPECT_EQ(library->paintedBytes(), 32u);
 }
 
+TEST_F(DiskCacheTest, HeldPicturesAreKeptUnreadUntilTheirHoldGoes) {
+    int paintings = 0;
+    auto library = Library(paintings);
+    const Sprite& dot = library->Get("dot");
+    {
+        SpriteHold hold = library->PrepareHeld({"dot", "nothing"});
+        EXPECT_EQ(hold.size(), 1u) << "an unknown name holds nothing";
+        while (library->preparing()) library->Tick(0);
+        SpriteHold moved = std::move(hold);
+        library->Tick(10 * SpriteLibrary::kKeepSeconds);
+        EXPECT_TRUE(dot.painted()) << "held, though unread";
+        EXPECT_EQ(dot.holds, 1);
+    }
+    EXPECT_EQ(dot.holds, 0);
+    library->Tick(20 * SpriteLibrary::kKeepSeconds);
+    EXPECT_FALSE(dot.painted()) << "let go once the hold went";
+    EXPECT_EQ(paintings, 1);
+
+    // A picture redrawn in place keeps its holds, so their end does not take one too many.
+    SpriteHold again = library->PrepareHeld({"dot"});
+    library->Add(Sprite{.name = "dot", .width = 1, .height = 1, .pixels = {0xffffffff}});
+    EXPECT_EQ(dot.holds, 1);
+    again = SpriteHold();
+    EXPECT_EQ(dot.holds, 0);
+}
 
 TEST_F(DiskCacheTest, TheFolderIsTheUsersAloneAndOtherVersionsEntriesGoAtStart) {
     const fs::path dir = dir_ / "cache";

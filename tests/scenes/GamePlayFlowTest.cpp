@@ -26,7 +26,7 @@ TEST(GamePlayFlow, FreshInstallGoesFromLoadingStraightToTheMainStage) {
     GameManager& game = h.game();
     EXPECT_TRUE(game.UIWearClothesMain->activeSelf());
     EXPECT_FALSE(game.UIHome->activeSelf());
-    EXPECT_EQ(game.modeCur, ModePlay::MainMode);
+    EXPECT_EQ(game.session.modeCur, ModePlay::MainMode);
     ASSERT_FALSE(h.RecordsOf("screen").empty());
     EXPECT_EQ(h.RecordsOf("screen").back()["screen"], "UIWearClothesMain");
     for (SceneObject* other : {game.UIPK, game.UIWearClothes, game.UIPKLive, game.UIPKLiveMain, game.UIWinReward})

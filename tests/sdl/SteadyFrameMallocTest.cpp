@@ -5,6 +5,7 @@
 
 #include "art/Art.h"
 #include "counter/MallocCounter.h"
+#include "platform/Comfort.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "support/StageFixture.h"
 
@@ -13,9 +14,13 @@ namespace {
 
 // A settled screen drawn every frame at the window's size allocates nothing:
 // every malloc, calloc and realloc of the process is counted, SDL's included.
-class SteadyFrames : public test::StageFixture {
+// Run with and without larger text: each label's fit is worked out once, not every frame.
+class SteadyFrames : public test::StageFixture, public testing::WithParamInterface<bool> {
 protected:
-    SteadyFrames() { art::InstallArt(h.engine()); }
+    SteadyFrames() {
+        art::InstallArt(h.engine());
+        if (GetParam()) h.engine().prefs().SetInt(ComfortOptions::kLargerText, 1);
+    }
 
     void SetUp() override {
         if (counter::MallocCalls() < 0) GTEST_SKIP() << "malloc is not counted here (a sanitizer's allocator is in front)";
@@ -41,13 +46,14 @@ protected:
     sdl::SdlRenderer renderer{540, 960};
 };
 
-TEST_F(SteadyFrames, TheFirstStageWaitingForAPick) {
+TEST_P(SteadyFrames, TheFirstStageWaitingForAPick) {
     Start();
+    ASSERT_EQ(comfortOptions->largerText, GetParam());
     Settle(30);
     EXPECT_EQ(MallocsIn(300), 0);  // a pet comes and goes in that time
 }
 
-TEST_F(SteadyFrames, TheHomeScreenWithItsGirlGoingThroughHerIdles) {
+TEST_P(SteadyFrames, TheHomeScreenWithItsGirlGoingThroughHerIdles) {
     h.engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);
     Start();
     Settle(40);
@@ -55,7 +61,7 @@ TEST_F(SteadyFrames, TheHomeScreenWithItsGirlGoingThroughHerIdles) {
 }
 
 // Home's duel button: the topic roulette settled on its pick, the confetti falling.
-TEST_F(SteadyFrames, TheTopicChoiceSettledOnItsPick) {
+TEST_P(SteadyFrames, TheTopicChoiceSettledOnItsPick) {
     StartMode(ModePlay::MainMode, 1);
     h.game().Show(UIScreen::UIPK);
     Settle(6);
@@ -64,13 +70,16 @@ TEST_F(SteadyFrames, TheTopicChoiceSettledOnItsPick) {
 }
 
 // After a main duel's show: the reward screen with its piece and its button.
-TEST_F(SteadyFrames, TheRewardScreenWaitingForContinue) {
+TEST_P(SteadyFrames, TheRewardScreenWaitingForContinue) {
     StartMode(ModePlay::MainMode, 1);
     h.game().Show(UIScreen::UIWinReward);
     Settle(6);
     EXPECT_EQ(MallocsIn(300), 0);
     EXPECT_TRUE(h.game().UIWinReward->activeSelf()) << "counted on another screen";
 }
+
+INSTANTIATE_TEST_SUITE_P(Text, SteadyFrames, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Larger" : "AtItsSize"; });
 
 }  // namespace
 }  // namespace stylora

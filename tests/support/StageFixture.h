@@ -47,9 +47,9 @@ protected:
         h.engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);
         Start();
         GameManager& game = h.game();
-        game.modeCur = mode;
-        game.idTopic = topic;
-        game.nameTopic = DataManager::GetNameTopic(topic);
+        game.session.modeCur = mode;
+        game.session.idTopic = topic;
+        game.session.nameTopic = DataManager::GetNameTopic(topic);
         game.Show(mode == ModePlay::MainMode ? UIScreen::UIWearClothesMain : UIScreen::UIWearClothes);
         h.Frames(1);
         if (!closeSuggestion || mode == ModePlay::NewMode) return;

@@ -24,11 +24,11 @@ protected:
     UIPK& Screen() { return *h.game().UIPK->GetComponent<UIPK>(); }
     // From home to the topic choice of a main duel, until its Start button is in.
     Drawn Arrive() {
-        h.game().modeCur = ModePlay::MainMode;
+        h.game().session.modeCur = ModePlay::MainMode;
         h.game().UIHome->SetActive(false);
         DelegateManager::DlgUIScreen(UIScreen::UIPK);
         EXPECT_TRUE(h.StepUntil([&] { return Screen().btnStart->object()->localScale.x > 0.99f; }, 10)) << "no draw";
-        return {h.game().idTopic, h.game().nameTopic};
+        return {h.game().session.idTopic, h.game().session.nameTopic};
     }
     void BackHome() {
         h.engine().LoadScene(GameManager::kSceneName);
@@ -94,7 +94,7 @@ TEST_F(ArrivalDraw, OnlyTheFirstDuelAfterTheSpecialModeIsForcedToFairyTale) {
 
     h.Tap("UIPK.btnStart");
     ASSERT_TRUE(h.StepUntil([&] { return h.game().UIWearClothesMain->activeSelf(); }, 5));
-    EXPECT_EQ(h.game().idTopic, 4) << "the stage plays the fairy tale";
+    EXPECT_EQ(h.game().session.idTopic, 4) << "the stage plays the fairy tale";
     h.Seconds(1.6f);  // the look-set suggestion opens; the player closes it
     if (SceneObject* popup = h.popups().FindPopup(PopupType::PopupSkinSuggest)) {
         popup->GetComponent<PopupInit>()->ExitDialog();

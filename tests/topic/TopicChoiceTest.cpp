@@ -38,7 +38,7 @@ protected:
     void Arrive(ModePlay mode) {
         h.engine().prefs().SetInt(PlayerPrefManager::First_Open, 1);
         Start();
-        h.game().modeCur = mode;
+        h.game().session.modeCur = mode;
         h.game().Show(UIScreen::UIPK);
         arrivedAt = h.engine().time().time;
         h.Frames(1);
@@ -51,16 +51,16 @@ TEST_F(TopicChoice, FifteenIconsFlipInElevenShortAndFourLongStepsBeforeTheNameDr
     Start();
     UIPK& screen = Screen();
     screen.listIcons.assign(15, nullptr);
-    h.game().modeCur = ModePlay::MainMode;
+    h.game().session.modeCur = ModePlay::MainMode;
     h.game().Show(UIScreen::UIPK);
     const float start = h.engine().time().time;
     // The scene names the first game's rival; the draw replaces her with one of the screen's names.
-    const std::string firstRival = h.game().namePlayer;
-    ASSERT_TRUE(h.StepUntil([&] { return h.game().namePlayer != firstRival; }, 5));
+    const std::string firstRival = h.game().session.namePlayer;
+    ASSERT_TRUE(h.StepUntil([&] { return h.game().session.namePlayer != firstRival; }, 5));
     EXPECT_NEAR(h.engine().time().time - start, 0.7f + 11 * 0.1f + 4 * 0.2f, 2.5f * Harness::kFrame);
-    EXPECT_EQ(screen.txtNamePlayerB->text, h.game().namePlayer);
-    EXPECT_EQ(screen.txtNameOnPlayerB->text, h.game().namePlayer);
-    EXPECT_NE(std::find(screen.namePlayer.begin(), screen.namePlayer.end(), h.game().namePlayer), screen.namePlayer.end());
+    EXPECT_EQ(screen.txtNamePlayerB->text, h.game().session.namePlayer);
+    EXPECT_EQ(screen.txtNameOnPlayerB->text, h.game().session.namePlayer);
+    EXPECT_NE(std::find(screen.namePlayer.begin(), screen.namePlayer.end(), h.game().session.namePlayer), screen.namePlayer.end());
 }
 
 TEST_F(TopicChoice, TheRightArrowSendsTheFirstCardFarRightAndHighlightsTheThird) {
@@ -68,14 +68,14 @@ TEST_F(TopicChoice, TheRightArrowSendsTheFirstCardFarRightAndHighlightsTheThird)
     UIPK& screen = Screen();
     EXPECT_TRUE(screen.arrowRight->isActiveAndEnabled()) << "the live mode brings the arrows in";
     const std::vector<SceneObject*> before = screen.listTopics;
-    const int topic = h.game().idTopic;
+    const int topic = h.game().session.idTopic;
     screen.ChooseTopicR();
     h.Seconds(0.5f);
     EXPECT_EQ(before[0]->anchoredPosition(), (Vec2{630, 11}));
     EXPECT_EQ(screen.listTopics.back(), before[0]);
     EXPECT_EQ(screen.listTopics[1], before[2]);
     EXPECT_FLOAT_EQ(before[2]->localScale.x, UIPK::kHighlightScale);
-    EXPECT_EQ(h.game().idTopic, topic) << "the arrows never change the topic";
+    EXPECT_EQ(h.game().session.idTopic, topic) << "the arrows never change the topic";
 }
 
 TEST_F(TopicChoice, TheRouletteRunsFourteenStepsAndLandsOnTheDuelsTopic) {
@@ -86,7 +86,7 @@ TEST_F(TopicChoice, TheRouletteRunsFourteenStepsAndLandsOnTheDuelsTopic) {
     std::erase(topics.listBubbleLock, five);
     topics.listBubbles.push_back(five);
     h.Seconds(3);  // past the automatic draw
-    h.game().idTopic = 5;
+    h.game().session.idTopic = 5;
     ChoiceWatcher watcher;
     Subscription watching = TopicManager::dlgChooseTopic.Add(&watcher, &ChoiceWatcher::On);
     const float start = h.engine().time().time;
@@ -97,8 +97,8 @@ TEST_F(TopicChoice, TheRouletteRunsFourteenStepsAndLandsOnTheDuelsTopic) {
     EXPECT_EQ(topics.count, 2);
     EXPECT_EQ(topics.listBubbleMerge.back(), five);
     h.Seconds(1.5f);
-    EXPECT_EQ(h.game().idTopic, 5);
-    EXPECT_EQ(h.game().nameTopic, "Festival");
+    EXPECT_EQ(h.game().session.idTopic, 5);
+    EXPECT_EQ(h.game().session.nameTopic, "Festival");
     EXPECT_EQ(Screen().txtTopic->text, "Festival");
     EXPECT_NEAR(five->object()->localPosition.x, TopicManager::kTopicSpot.x, 1e-3f);
     EXPECT_NEAR(five->object()->localScale.x, TopicManager::kChosenScale, 1e-3f);
@@ -108,9 +108,9 @@ TEST_F(TopicChoice, TheRouletteRunsFourteenStepsAndLandsOnTheDuelsTopic) {
 
 TEST_F(TopicChoice, ATopicPastTheLastIsClampedAndItsBubbleGoesLast) {
     Arrive(ModePlay::MainMode);
-    h.game().idTopic = 9;
+    h.game().session.idTopic = 9;
     Topics().MergeList(false);
-    EXPECT_EQ(h.game().idTopic, 6);
+    EXPECT_EQ(h.game().session.idTopic, 6);
     EXPECT_EQ(Topics().listBubbleMerge.back()->id, 6);
     EXPECT_EQ(Topics().listBubbleMerge.size(), 7u);
 }
@@ -119,7 +119,7 @@ TEST_F(TopicChoice, LiveTutorialTakesOnlySchoolThenEveryBubble) {
     Arrive(ModePlay::LiveMode);
     h.Seconds(4);  // bubbles in, the touch blocker gone, the hint shown
     EXPECT_TRUE(Screen().tut->activeSelf());
-    const int topic = h.game().idTopic;
+    const int topic = h.game().session.idTopic;
     h.TapPath("UIPKWorld/Box/Bubble2");
     h.Seconds(1);
     EXPECT_EQ(Count("mode_live_topic_2"), 0) << "before the tutorial only School answers";
@@ -130,7 +130,7 @@ TEST_F(TopicChoice, LiveTutorialTakesOnlySchoolThenEveryBubble) {
     EXPECT_EQ(h.engine().prefs().GetInt(PlayerPrefManager::TutBubble), 1);
     EXPECT_FALSE(Screen().tut->activeSelf());
     EXPECT_EQ(Topics().idClick, 3);
-    EXPECT_EQ(h.game().idTopic, topic) << "a live pick leaves the drawn topic";
+    EXPECT_EQ(h.game().session.idTopic, topic) << "a live pick leaves the drawn topic";
     Bubble(1).OnTapped();
     h.Seconds(1);
     EXPECT_EQ(Count("mode_live_topic_1"), 1) << "after the tutorial every bubble answers";
@@ -182,8 +182,8 @@ TEST_F(TopicChoice, ALockedBubbleWatchedOpenIsTheTopicTheStagePlays) {
     fakes.mediation->Reward(F::Rewarded);
     fakes.mediation->Close(F::Rewarded);
     h.Seconds(1.5f);  // the bubble opens and moves to the topic spot; the offer closes
-    EXPECT_EQ(h.game().idTopic, 6);
-    EXPECT_EQ(h.game().nameTopic, "Cosplay");
+    EXPECT_EQ(h.game().session.idTopic, 6);
+    EXPECT_EQ(h.game().session.nameTopic, "Cosplay");
     EXPECT_EQ(Count("mode_live_topic_unlock_show6"), 1);
     EXPECT_FALSE(popup->activeSelf()) << "the offer closed";
     std::vector<int64_t> actions;
@@ -249,7 +249,7 @@ TEST_F(TopicChoice, TheRouletteWithNoBubblesWarnsAndLandsNowhere) {
     Arrive(ModePlay::MainMode);
     Topics().listBubbles.clear();
     Topics().listBubbleLock.clear();
-    h.game().idTopic = 3;
+    h.game().session.idTopic = 3;
     Topics().RandomTopic(false);
     h.Seconds(1);
     EXPECT_TRUE(h.errors().empty());

@@ -76,7 +76,7 @@ std::vector<std::string> PeopleOnScreen(const AuditScene& scene) {
                                     [actor](const Body& b) { return Within(b.object, actor); });
     };
     if (shows(game->playerA)) people.push_back("You");
-    if (shows(game->playerB) && !game->namePlayer.empty()) people.push_back(game->namePlayer);
+    if (shows(game->playerB) && !game->session.namePlayer.empty()) people.push_back(game->session.namePlayer);
     return people;
 }
 

@@ -108,6 +108,7 @@ void SdlRenderer::Render(Engine& engine, bool worldOnly) {
     SDL_RenderFlush(renderer_);
     if (texts_) texts_->EndFrame();
     composed_->EndFrame();
+    ForgetOldFits();
 }
 
 void SdlRenderer::ApplyClip(const DrawList::Item& item) {
@@ -200,22 +201,45 @@ Rect SdlRenderer::PlaceText(const Text& text, const SceneObject& object, const T
     return {x, rect.y + (rect.h - h) / 2, w, h};
 }
 
+namespace {
+
+bool SameStyle(const TextPainter::Style& a, const TextPainter::Style& b) {
+    return a.pixelSize == b.pixelSize && a.bold == b.bold && a.color == b.color && a.outline == b.outline &&
+           a.richText == b.richText && a.wrapWidth == b.wrapWidth && a.align == b.align;
+}
+
+}  // namespace
+
 // Larger text grows a label as far as its box holds it: a label that would
 // then spill out of its box is drawn at its own size.
 TextPainter::Block SdlRenderer::PaintLabel(const Text& text, TextPainter::Style style, const SceneObject& object,
                                            bool wrapped) {
+    const void* owner = wrapped ? &text : nullptr;
     const ComfortOptions* options = comfortOptions.find();
-    if (!options || !options->largerText) return Texts().Paint(text.text, style, wrapped ? &text : nullptr);
+    if (!options || !options->largerText) return Texts().Paint(text.text, style, owner);
     const float pixelsPerUnit = height_ / kCanvasHeight;
     const Rect rect = LocalRect(object);
     TextPainter::Style larger = style;
     larger.pixelSize = static_cast<int>(std::lround(text.fontSize * options->TextScale() * pixelsPerUnit));
-    TextPainter::Block block = Texts().Paint(text.text, larger, wrapped ? &text : nullptr);
+    LabelFit& fit = fits_[reinterpret_cast<uintptr_t>(&text) * 2 + (wrapped ? 1 : 0)];
+    fit.lastUsed = frame_;
+    if (fit.text == text.text && SameStyle(fit.style, style) && fit.room.x == rect.w && fit.room.y == rect.h)
+        return Texts().Paint(text.text, fit.grows ? larger : style, owner);
+    TextPainter::Block block = Texts().Paint(text.text, larger, owner);
     const auto holds = [&](int painted, float room) {
         return room <= 0 || painted <= static_cast<int>(std::ceil(room * pixelsPerUnit)) + 1;
     };
-    if (holds(block.height, rect.h) && (!wrapped || holds(block.width, rect.w))) return block;
-    return Texts().Paint(text.text, style);
+    fit.text = text.text;
+    fit.style = style;
+    fit.room = {rect.w, rect.h};
+    fit.grows = holds(block.height, rect.h) && (!wrapped || holds(block.width, rect.w));
+    return fit.grows ? block : Texts().Paint(text.text, style, owner);
+}
+
+void SdlRenderer::ForgetOldFits() {
+    constexpr long long kForgetAfter = 600;  // frames
+    if (++frame_ % kForgetAfter != 0) return;
+    std::erase_if(fits_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kForgetAfter; });
 }
 
 void SdlRenderer::DrawText(const Text& text, const DrawList::Item& item) {

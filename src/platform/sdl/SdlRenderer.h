@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL2/SDL_rect.h>
@@ -94,6 +95,17 @@ private:
     void DrawText(const Text& text, const DrawList::Item& item);
     TextPainter::Style StyleOf(const Text& text, const SceneObject& object) const;
     TextPainter::Block PaintLabel(const Text& text, TextPainter::Style style, const SceneObject& object, bool wrapped);
+    // Whether a label grown for larger text holds in its box, worked out once
+    // for what it shows and where, and read back while neither changes.
+    struct LabelFit {
+        std::string text;
+        TextPainter::Style style;
+        Vec2 room{};
+        bool grows = false;
+        long long lastUsed = 0;
+    };
+    // Forgets the fits of labels not drawn for a while.
+    void ForgetOldFits();
     Rect PlaceText(const Text& text, const SceneObject& object, const TextPainter::Block& block) const;
     void DrawWorldSprite(const SpriteRenderer& sprite, const DrawList::Item& item);
     void DrawParts(const SpriteParts& parts, const DrawList::Item& item);
@@ -133,6 +145,8 @@ private:
     std::vector<SpriteParts::Part> parts_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::unordered_map<uintptr_t, LabelFit> fits_;  // by label and whether it wraps
+    long long frame_ = 0;
 };
 
 }  // namespace stylora::sdl
