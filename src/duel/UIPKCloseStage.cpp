@@ -22,10 +22,12 @@
 #include "platform/Tweens.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/AlphaGroup.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "screens/EffectIconSkin.h"
+#include "screens/IconEffectMove.h"
 
 namespace stylora {
 

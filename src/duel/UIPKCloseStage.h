@@ -18,9 +18,11 @@ namespace stylora {
 
 class AlphaGroup;
 class AudioManager;
+class Button;
 class DataManager;
 class EffectIconSkin;
 class GameManager;
+class IconEffectMove;
 class Image;
 class PopupManager;
 class SceneObject;
@@ -79,14 +81,14 @@ public:
     STYLORA_FIELD(std::vector<EffectIconSkin*>, skinSymsbols);  // six slot symbols, Hair..Face
     STYLORA_FIELD(Image*, imgIconLeft) = nullptr;
     STYLORA_FIELD(Image*, imgIconRight) = nullptr;
-    STYLORA_FIELD(SceneObject*, iconEffectLeft) = nullptr;   // flying copy of the left picture
-    STYLORA_FIELD(SceneObject*, iconEffectRight) = nullptr;
+    STYLORA_FIELD(IconEffectMove*, iconEffectLeft) = nullptr;   // flying copy of the left picture
+    STYLORA_FIELD(IconEffectMove*, iconEffectRight) = nullptr;
     STYLORA_FIELD(SceneObject*, parBtnLeft) = nullptr;       // particle bursts at the buttons
     STYLORA_FIELD(SceneObject*, parBtnRight) = nullptr;
     STYLORA_FIELD(AlphaGroup*, skins) = nullptr;             // panel of the item buttons
     STYLORA_FIELD(SceneObject*, fxHeart) = nullptr;          // live and special modes
     STYLORA_FIELD(SceneObject*, comment) = nullptr;
-    STYLORA_FIELD(SceneObject*, btnFinish) = nullptr;
+    STYLORA_FIELD(Button*, btnFinish) = nullptr;
     STYLORA_FIELD(SkeletonAnimation*, catAnim, OptionalFieldWhen<&UIPKCloseStage::WithoutHostPair>) = nullptr;    // host pair, main duel only
     STYLORA_FIELD(SkeletonAnimation*, girlAnim, OptionalFieldWhen<&UIPKCloseStage::WithoutHostPair>) = nullptr;
     STYLORA_FIELD(SpriteRenderer*, sprSkinL, OptionalFieldWhen<&UIPKCloseStage::WithoutHostPair>) = nullptr;      // presented items in the world, main duel only

@@ -12,12 +12,12 @@
 #include "duel/UIPKCloseStage.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
-#include "platform/Require.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Button.h"
+#include "screens/IconEffectMove.h"
 
 namespace stylora {
 
@@ -27,15 +27,15 @@ void UIPKCloseStage::FinishAction() {
     engine().trace().Write("stage", {{"op", "finish"}, {"amountRight", amountRight}});
     btnLeft->SetActive(false);
     btnRight->SetActive(false);
-    iconEffectLeft->SetActive(false);
-    iconEffectRight->SetActive(false);
+    iconEffectLeft->object()->SetActive(false);
+    iconEffectRight->object()->SetActive(false);
     engine().tweens().Fade(skins, 0, 0.3f);
     if (viewBundle) viewBundle->SetActive(false);
     if (pet) pet->SetActive(false);
 
     if (engine().prefs().GetInt(PlayerPrefManager::InterFinishPlace) != 0) {
-        btnFinish->SetActive(true);
-        engine().tweens().Scale(btnFinish, 1, 0.3f);
+        btnFinish->object()->SetActive(true);
+        engine().tweens().Scale(btnFinish->object(), 1, 0.3f);
         return;
     }
     AdsManagerMax* ads = AdsManagerMax::Instance();
@@ -63,8 +63,8 @@ void UIPKCloseStage::LeaveThroughInterstitial() {
 }
 
 void UIPKCloseStage::Load() {
-    Require<Button>(btnFinish).interactable = false;
-    engine().tweens().Scale(btnFinish, 0, 0.3f);
+    btnFinish->interactable = false;
+    engine().tweens().Scale(btnFinish->object(), 0, 0.3f);
     StartRoutine(LoadUIPKLive());
     Game().isMixSkinDone = true;
     if (const std::string_view complete = Rules().completeEvent; !complete.empty())
@@ -74,6 +74,7 @@ void UIPKCloseStage::Load() {
 Routine UIPKCloseStage::LoadUIPKLive() {
     Game().SetCurtainAnimation(GameManager::kCurtainClose, false);
     engine().trace().Write("curtain", {{"animation", GameManager::kCurtainClose}});
+    Game().PrepareScreen(Rules().showScreen);
     co_await Wait(1.1f);
     Game().SetCurtainAnimation(GameManager::kCurtainOpenIdle, true);
     engine().trace().Write("curtain", {{"animation", GameManager::kCurtainOpenIdle}});

@@ -55,10 +55,10 @@ void UIPKCloseStage::SetIcon(int _topic, int _topicFail, int _ran, int ranF) {
         sprSkinL->sprite = left;
         sprSkinR->sprite = right;
     }
-    ShowPicture(iconEffectLeft->GetComponent<Image>(), left);
-    ShowPicture(iconEffectRight->GetComponent<Image>(), right);
-    for (SceneObject* o : {imgIconLeft->object(), imgIconRight->object(), iconEffectLeft, iconEffectRight})
-        o->localScale = sizeIconChoose;
+    ShowPicture(iconEffectLeft->picture, left);
+    ShowPicture(iconEffectRight->picture, right);
+    for (Component* c : std::initializer_list<Component*>{imgIconLeft, imgIconRight, iconEffectLeft, iconEffectRight})
+        c->object()->localScale = sizeIconChoose;
 }
 
 Routine UIPKCloseStage::SetAudioLeftRight(float time) {
@@ -110,7 +110,7 @@ Routine UIPKCloseStage::AnimLeftRight(Side side) {
 void UIPKCloseStage::ButtonEffect(SceneObject* button, std::function<void()> faded) {
     Tweens& tweens = engine().tweens();
     tweens.Scale(button, 0.7f, 0.2f);
-    tweens.Fade(button->GetComponent<AlphaGroup>(), 0, 0.2f).OnComplete(std::move(faded));
+    tweens.Fade(&Require<AlphaGroup>(button), 0, 0.2f).OnComplete(std::move(faded));
 }
 
 void UIPKCloseStage::PlayBurst(SceneObject* burst) {
@@ -125,15 +125,15 @@ void UIPKCloseStage::PlayBurst(SceneObject* burst) {
 }
 
 void UIPKCloseStage::EffectBtnLeftRight(Side side) {
-    iconEffectLeft->SetActive(false);
-    iconEffectRight->SetActive(false);
+    iconEffectLeft->object()->SetActive(false);
+    iconEffectRight->object()->SetActive(false);
     Handle<UIPKCloseStage> self = this;
     ButtonEffect(ButtonOn(side), [self, side] {
         UIPKCloseStage* s = self.Get();
         if (!s) return;
-        SceneObject* copy = side == Side::Left ? s->iconEffectLeft : s->iconEffectRight;
-        copy->SetActive(true);
-        Require<IconEffectMove>(copy).Moving(s->count);
+        IconEffectMove* copy = side == Side::Left ? s->iconEffectLeft : s->iconEffectRight;
+        copy->object()->SetActive(true);
+        copy->Moving(s->count);
         s->PlayBurst(s->BurstOn(side));
         s->PlayClip(&AudioManager::breakBubble);
     });
@@ -156,10 +156,10 @@ Routine UIPKCloseStage::ResetRight() { return ResetButton(btnRight, false); }
 Routine UIPKCloseStage::ResetButton(SceneObject* button, bool setsUpNextTurn) {
     const bool hostPair = Rules().hostPair;
     co_await Wait(hostPair ? 0.f : 2.f);
+    AlphaGroup* group = &Require<AlphaGroup>(button);
     if (count == 6 && !finishRan_) FinishAction();
     parBtnLeft->SetActive(false);
     parBtnRight->SetActive(false);
-    auto* group = button->GetComponent<AlphaGroup>();
     if (hostPair) {
         button->localScale = {1.2f, 1.2f};
         group->alpha = 1;

@@ -6,7 +6,6 @@
 #include "core/Managers.h"
 #include "core/ModeRules.h"
 #include "duel/UIPKCloseStage.h"
-#include "platform/Errors.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Text.h"
 
@@ -30,11 +29,8 @@ Routine UIWearFinish::LoadUIPKLive() {
     curtain->state().SetAnimation(0, GameManager::kCurtainOpenIdle, true);
     RequireGame().Show(UIScreen::UIPKLive);
     playerA->localScale = UIPKCloseStage::kShowScale;
-    playerB->localScale = UIPKCloseStage::kShowScale;
-    if (!RulesOf(RequireGame().session.modeCur).rivalOnStage) co_return;
-    auto* rival = playerB->GetComponentInChildren<PlayerB>();
-    if (!rival) throw LookupError("the finish view's rival has no PlayerB to dress");
-    rival->SetSkinFail();
+    playerB->object()->localScale = UIPKCloseStage::kShowScale;
+    if (RulesOf(RequireGame().session.modeCur).rivalOnStage) playerB->SetSkinFail();
 }
 
 }  // namespace stylora

@@ -4,6 +4,7 @@
 
 namespace stylora {
 
+class PlayerB;
 class SkeletonAnimation;
 class Text;
 
@@ -14,7 +15,7 @@ class UIWearFinish : public UIScreenBase {
     STYLORA_FIELDS(UIWearFinish, UIScreenBase)
 public:
     STYLORA_FIELD(SceneObject*, playerA) = nullptr;
-    STYLORA_FIELD(SceneObject*, playerB) = nullptr;
+    STYLORA_FIELD(PlayerB*, playerB) = nullptr;
     STYLORA_FIELD(SkeletonAnimation*, curtain) = nullptr;
     STYLORA_FIELD(Text*, txtNameTopic) = nullptr;
     void LoadScene() override;

@@ -7,7 +7,6 @@
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "home/RewardedOffer.h"
-#include "platform/Errors.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -31,9 +30,7 @@ void ItemShopChar::SetIcon(const Sprite* picture, const std::string& skinName, i
 }
 
 void ItemShopChar::UnlockVideo() {
-    auto* press = btnBuy->GetComponent<ButtonClick>();
-    if (!press) throw LookupError("ItemShopChar.btnBuy has no ButtonClick");
-    press->OnClick([self = Handle<ItemShopChar>(this)] {
+    btnBuy->OnClick([self = Handle<ItemShopChar>(this)] {
         ItemShopChar* card = self.Get();
         if (!card) return;
         if (RequireGame().testMode) {
@@ -50,7 +47,7 @@ void ItemShopChar::UnlockVideo() {
 
 void ItemShopChar::Grant(bool logged) {
     RequireData().SavePlayerData();
-    btnBuy->SetActive(false);
+    btnBuy->object()->SetActive(false);
     if (txtChosen) txtChosen->SetActive(true);
     GameManager& game = RequireGame();
     game.session.idTopic = idTopic;

@@ -6,6 +6,7 @@
 
 namespace stylora {
 
+class ButtonClick;
 class CombinedSkinCustom;
 class Image;
 class Text;
@@ -21,7 +22,7 @@ public:
 
     STYLORA_FIELD(CombinedSkinCustom*, playerSkins) = nullptr;  // the preview
     STYLORA_FIELD(std::vector<Image*>, iconChar);               // the pieces, slot order
-    STYLORA_FIELD(SceneObject*, btnBuy) = nullptr;              // the video button
+    STYLORA_FIELD(ButtonClick*, btnBuy) = nullptr;              // the video button
     STYLORA_FIELD(SceneObject*, txtChosen) = nullptr;           // shown in its place once granted
     STYLORA_FIELD(Text*, txtUnlock) = nullptr;                  // the look set's display name
     STYLORA_FIELD(int, idChar) = 0;                             // look set within the topic

@@ -78,7 +78,7 @@ Routine ScreenTextureCapturer::TakeCapture() {
     blink->SetActive(false);
     co_await Wait(kFlashSeconds);
     StartRoutine(UpdateScreenshotTexture());
-    engine().tweens().Scale(shareButton, 1, kShareSeconds).Delay(kShareDelay);
+    engine().tweens().Scale(shareButton->object(), 1, kShareSeconds).Delay(kShareDelay);
 }
 
 Routine ScreenTextureCapturer::UpdateScreenshotTexture() {
@@ -93,8 +93,8 @@ Routine ScreenTextureCapturer::UpdateScreenshotTexture() {
         KeepPhoto();
 
         co_await Wait(kShowSeconds);
-        bgShadown->SetActive(true);
-        if (auto* shade = bgShadown->GetComponent<AlphaGroup>()) engine().tweens().Fade(shade, kShadeAlpha, kShowSeconds);
+        bgShadown->object()->SetActive(true);
+        engine().tweens().Fade(bgShadown, kShadeAlpha, kShowSeconds);
         bgImg->object()->SetActive(true);
         engine().tweens().Scale(bgImg->object(), 1, kShowSeconds);
     } else {
@@ -123,7 +123,7 @@ bool ScreenTextureCapturer::ReadScreen(Renderer& renderer) {
 
 void ScreenTextureCapturer::KeepPhoto() {
     photoPath_.clear();
-    if (auto* share = shareButton->GetComponent<ShareButton>()) share->photoPath.clear();
+    shareButton->photoPath.clear();
     const std::filesystem::path& data = engine().dataDir();
     std::error_code ec;  // a folder the game may not read or search is a photo not kept, never a thrown step
     if (data.empty()) return PhotoNotKept("this run has no data folder");
@@ -138,8 +138,7 @@ void ScreenTextureCapturer::KeepPhoto() {
                                    if (!c) return;
                                    if (written.path.empty()) return c->PhotoNotKept(written.error);
                                    c->photoPath_ = written.path;
-                                   if (auto* share = c->shareButton->GetComponent<ShareButton>())
-                                       share->photoPath = written.path.string();
+                                   c->shareButton->photoPath = written.path.string();
                                });
 }
 

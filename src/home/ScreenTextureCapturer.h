@@ -39,10 +39,10 @@ public:
     STYLORA_FIELD(Camera*, cam, OptionalField) = nullptr;
     STYLORA_FIELD(SceneObject*, iconCapture) = nullptr;  // the capture prompt
     STYLORA_FIELD(ButtonClick*, btnTake) = nullptr;      // the shutter
-    STYLORA_FIELD(SceneObject*, shareButton) = nullptr;  // carries a ShareButton
+    STYLORA_FIELD(ShareButton*, shareButton) = nullptr;
     STYLORA_FIELD(Text*, txtLike) = nullptr;
     STYLORA_FIELD(SceneObject*, blink) = nullptr;        // the flash
-    STYLORA_FIELD(SceneObject*, bgShadown) = nullptr;    // the shade behind the frame, with an alpha group
+    STYLORA_FIELD(AlphaGroup*, bgShadown) = nullptr;     // the shade behind the frame
     const Sprite* sprLike = nullptr;
     const Sprite* sprDis = nullptr;
     const Sprite* mySprite = nullptr;  // the photo, once taken

@@ -96,7 +96,7 @@ void UIHome::OnStart() {
         StartRoutine(NativeButtonCheck());
     } else {
         if (btnNativePk) btnNativePk->SetActive(false);
-        if (btnNativeLive) btnNativeLive->SetActive(false);
+        if (btnNativeLive) btnNativeLive->object()->SetActive(false);
     }
     // Scene wiring: the dance entry, then the shop of every third level
     // unless a tutorial holds the screen (it would sit under the overlay).
@@ -113,7 +113,7 @@ void UIHome::SetLiveButton() {
     if (prefs.GetInt(PlayerPrefManager::TutPK) == 1 && prefs.GetInt(PlayerPrefManager::TutBubble) != 1 && open &&
         !DataManager::isClaimSkin) {
         ShowTutorial(kTutOrder, btnLive->object(), kTutButtonOrder, handLive);
-        SetSortingOrder(btnNativeLive, kTutButtonOrder);
+        if (btnNativeLive) SetSortingOrder(btnNativeLive->object(), kTutButtonOrder);
     }
 }
 
@@ -183,8 +183,7 @@ void UIHome::LockedLiveClick() { ShowGameToast(kLiveLockedMessage); }
 // The press plays on the live button that is showing: the mode's own or its native version.
 void UIHome::StartLiveAfterPress() {
     ButtonClick* shown = btnLive;
-    if (btnNativeLive && btnNativeLive->activeInHierarchy())
-        if (auto* native = btnNativeLive->GetComponent<ButtonClick>()) shown = native;
+    if (btnNativeLive && btnNativeLive->object()->activeInHierarchy()) shown = btnNativeLive;
     shown->OnClick([self = Handle<UIHome>(this)] {
         if (UIHome* home = self.Get()) home->StartRoutine(home->StartLive());
     });
@@ -319,8 +318,7 @@ bool UIHome::NativeAdReady() const {
     VelmoraNativeAdsManager* manager = VelmoraNativeAdsManager::Find();
     if (!manager) return false;
     if (manager->IsNativeAdReady(kNativeButtonSlot)) return true;
-    const auto* unit = nativeAds ? nativeAds->GetComponent<NativeAdsUnitBase>() : nullptr;
-    return unit && unit->nativeAdsInfo && unit->nativeAdsInfo->nativeAd;
+    return nativeAds && nativeAds->nativeAdsInfo && nativeAds->nativeAdsInfo->nativeAd;
 }
 
 // Each mode button gives way only to a native counterpart that is there. A
@@ -333,11 +331,11 @@ void UIHome::ShowNative(bool pk, bool live) {
         handPk->SetParent(pk ? btnNativePk : btnStarts);
     }
     if (btnNativeLive) {
-        btnNativeLive->SetActive(live);
+        btnNativeLive->object()->SetActive(live);
         btnLive->object()->SetActive(!live);
-        handLive->SetParent(live ? btnNativeLive : btnLive->object());
+        handLive->SetParent((live ? btnNativeLive : btnLive)->object());
         // Locked with the live button (after its enable step has freed it): it must not open the mode early.
-        if (live) SetLiveTone(btnNativeLive, RequireData().playerData.level >= kLiveLevel);
+        if (live) SetLiveTone(btnNativeLive->object(), RequireData().playerData.level >= kLiveLevel);
     }
 }
 

@@ -29,7 +29,7 @@ public:
     STYLORA_FIELD(ButtonClick*, btnLive) = nullptr;
     // Native-ad versions of the two mode buttons; without them the check keeps the mode buttons.
     STYLORA_FIELD(SceneObject*, btnNativePk, OptionalField) = nullptr;
-    STYLORA_FIELD(SceneObject*, btnNativeLive, OptionalField) = nullptr;
+    STYLORA_FIELD(ButtonClick*, btnNativeLive, OptionalField) = nullptr;
     STYLORA_FIELD(SceneObject*, lockLive, OptionalField) = nullptr;  // worn by the live button while it is locked
     STYLORA_FIELD(SceneObject*, newMode) = nullptr;       // child 0 (animator) > child 0 (highlight)
     STYLORA_FIELD(Image*, imgFill) = nullptr;             // progress toward the special mode

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/Require.h"
 #include "live/CommentItem.h"
 #include "platform/Comfort.h"
 #include "platform/Engine.h"
@@ -38,28 +37,28 @@ Routine CommentLike::LiveComment() {
         for (size_t i = 0; i < kRows; ++i) {
             // A missing row skips its move; its content step below needs it.
             if (i < listItemComment.size()) {
-                SceneObject* row = listItemComment[i];
+                SceneObject* row = listItemComment[i]->object();
                 engine().tweens().MoveLocal(row, {row->localPosition.x, row->localPosition.y + kRowStep}, kMoveSeconds);
             }
             ranComment = engine().random().Index(static_cast<int>(listItemLikes.size()));
-            Require<CommentItem>(listItemComment.at(i)).SetContent(listItemLikes[static_cast<size_t>(ranComment)].txtComment, listIconEmoij, listIconFan);
+            listItemComment.at(i)->SetContent(listItemLikes[static_cast<size_t>(ranComment)].txtComment, listIconEmoij, listIconFan);
             co_await Wait(0);
         }
-        SceneObject* top = listItemComment.at(0);
-        auto* group = top->GetComponent<AlphaGroup>();
+        CommentItem* top = listItemComment.at(0);
+        auto* group = top->object()->GetComponent<AlphaGroup>();
         const ComfortOptions* comfort = comfortOptions.find();
         if (group && comfort && comfort->reducedMotion) {
             // With reduced motion the top row fades out where it is before it wraps, unseen, to the bottom.
             co_await Wait(kCycleSeconds - kMoveSeconds);
-            if (ReachedTop(top->localPosition.y)) engine().tweens().Fade(group, 0, kMoveSeconds);
+            if (ReachedTop(top->object()->localPosition.y)) engine().tweens().Fade(group, 0, kMoveSeconds);
             co_await Wait(kMoveSeconds);
         } else {
             co_await Wait(kCycleSeconds);
         }
         top = listItemComment.at(0);
-        if (ReachedTop(top->localPosition.y)) {
-            top->SetAnchoredPosition(kBottom);
-            if (auto* shown = top->GetComponent<AlphaGroup>()) shown->alpha = 1;
+        if (ReachedTop(top->object()->localPosition.y)) {
+            top->object()->SetAnchoredPosition(kBottom);
+            if (auto* shown = top->object()->GetComponent<AlphaGroup>()) shown->alpha = 1;
             listItemComment.insert(listItemComment.begin() + kRows, top);
             listItemComment.erase(listItemComment.begin());
         }

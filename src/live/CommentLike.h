@@ -7,6 +7,8 @@
 
 namespace stylora {
 
+class CommentItem;
+
 // One comment text of the feed's pool.
 struct ItemLike {
     std::string txtComment;
@@ -27,7 +29,7 @@ public:
     static constexpr Vec2 kBottom{-12, -170};
 
     std::vector<ItemLike> listItemLikes;
-    STYLORA_FIELD(std::vector<SceneObject*>, listItemComment);  // rows, top first; each carries a CommentItem
+    STYLORA_FIELD(std::vector<CommentItem*>, listItemComment);  // rows, top first
     std::vector<const Sprite*> listIconFan;
     std::vector<const Sprite*> listIconEmoij;
     STYLORA_FIELD(int, count) = 0;

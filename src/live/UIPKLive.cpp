@@ -153,7 +153,7 @@ void UIPKLive::LoadAmountLikeView() {
 }
 
 void UIPKLive::SetAnimators(bool on) {
-    for (SceneObject* badge : {View, Heart}) Require<Animator>(badge).SetEnabled(on);
+    for (Animator* badge : {View, Heart}) badge->SetEnabled(on);
 }
 
 void UIPKLive::TapClick() { StartRoutine(TapToDance()); }

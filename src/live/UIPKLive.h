@@ -15,7 +15,9 @@
 namespace stylora {
 
 class AlphaGroup;
+class Animator;
 class Button;
+class ButtonClick;
 class GameManager;
 class DataManager;
 class Image;
@@ -53,8 +55,8 @@ public:
     static constexpr Vec2 kWinnerAt{0, -575};
     static constexpr float kPixelsPerUnit = 100;
 
-    STYLORA_FIELD(SceneObject*, View) = nullptr;
-    STYLORA_FIELD(SceneObject*, Heart) = nullptr;
+    STYLORA_FIELD(Animator*, View) = nullptr;  // the viewer and like badges pulse while the show plays
+    STYLORA_FIELD(Animator*, Heart) = nullptr;
     STYLORA_FIELD(Text*, txtViewer) = nullptr;
     STYLORA_FIELD(Text*, txtHear) = nullptr;
     STYLORA_FIELD(Text*, txtPointPlayerA) = nullptr;
@@ -73,8 +75,8 @@ public:
     STYLORA_FIELD(SceneObject*, playerHome, OptionalField) = nullptr;
     STYLORA_FIELD(SceneObject*, uiWin) = nullptr;  // its third child shows only in the special mode
     STYLORA_FIELD(SceneObject*, uiLose) = nullptr;
-    STYLORA_FIELD(SceneObject*, btnHome) = nullptr;
-    STYLORA_FIELD(SceneObject*, btnPassed) = nullptr;
+    STYLORA_FIELD(ButtonClick*, btnHome) = nullptr;
+    STYLORA_FIELD(ButtonClick*, btnPassed) = nullptr;
     STYLORA_FIELD(SceneObject*, effectWin) = nullptr;
     STYLORA_FIELD(SceneObject*, effectWin1) = nullptr;
     STYLORA_FIELD(SceneObject*, effectDrop) = nullptr;
@@ -151,7 +153,7 @@ private:
     // The marks, the count of fitting picks and a loss's next step; the `verdict` record.
     void ExplainVerdict(bool playerWon);
     void StoreAlbumEntry();
-    void Pulse(SceneObject* button);
+    void Pulse(ButtonClick* button);
     void LogFlow(std::string_view name);
     void LogEvent(const std::string& name);
     void SetAnimators(bool on);

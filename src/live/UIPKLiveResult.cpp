@@ -109,6 +109,7 @@ Routine UIPKLive::AfterResult() {
             break;
         case ShowEnding::RewardTrack:
             Pulse(btnHome);
+            gm.PrepareScreen(UIScreen::UIWinReward);  // what the home button most often leads to
             break;
         case ShowEnding::Photo: {
             // The result line goes with its ribbon.
@@ -137,13 +138,13 @@ void UIPKLive::StoreAlbumEntry() {
     Data().playerData.ListPlayerSkins.push_back(playerSkin);
 }
 
-void UIPKLive::Pulse(SceneObject* button) {
-    Require<Animator>(button).SetEnabled(true);
-    Handle<SceneObject> target(button);
+void UIPKLive::Pulse(ButtonClick* button) {
+    Require<Animator>(button->object()).SetEnabled(true);
+    Handle<SceneObject> target(button->object());
     // With reduced motion it does not grow: its animator's pulse is a fade then, and it ends at its size.
     const ComfortOptions* comfort = comfortOptions.find();
     const float grown = comfort && comfort->reducedMotion ? 1 : kPulseScale;
-    engine().tweens().Scale(button, grown, kPulseSeconds).SetEase(Ease::InBack).OnComplete([target] {
+    engine().tweens().Scale(button->object(), grown, kPulseSeconds).SetEase(Ease::InBack).OnComplete([target] {
         SceneObject* o = target.Get();
         if (!o) return;
         o->localScale = {1, 1};
@@ -179,7 +180,7 @@ void UIPKLive::LoadData() {
     DataManager& data = Data();
     PlayerData& player = data.playerData;
     RemoteConfigManager* analytics = Analytics();
-    Require<Button>(btnHome).interactable = false;
+    btnHome->button()->interactable = false;
     gm.isMixSkinDone = false;
     switch (Rules().ending) {
         case ShowEnding::Photo:
@@ -235,7 +236,7 @@ Routine UIPKLive::LoadUIPKLive() {
 void UIPKLive::PassedOnClick() {
     const bool special = Rules().ending == ShowEnding::PassOffer;
     if (special) LogEvent("ads_reward_pass_special_mode_click");
-    Require<ButtonClick>(btnPassed).OnClick([self = Handle<UIPKLive>(this), special] {
+    btnPassed->OnClick([self = Handle<UIPKLive>(this), special] {
         UIPKLive* show = self.Get();
         if (!show) return;
         if (show->Game().testMode) {

@@ -12,7 +12,6 @@
 #include "core/Managers.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
-#include "platform/Require.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
 #include "platform/ui/AlphaGroup.h"
@@ -64,7 +63,7 @@ void UIWinReward::OnStart() {
         return;
     }
     const SkinPicture& piece = lookSet.sprSkins.at(static_cast<size_t>(collected));
-    Image& icon = Require<Image>(iconMove);
+    Image& icon = *iconMove->picture;
     icon.sprite = piece.sprite ? piece.sprite : engine().sprites().Find(PieceSpriteName(lookSet.nameTopic, piece.name));
     icon.SetNativeSize();
     EffectMove();
@@ -75,7 +74,7 @@ void UIWinReward::OnStart() {
 // Every piece was collected but the game closed before the claim: no piece
 // is left to fly, so the visit goes straight to the full preview and its claim.
 void UIWinReward::OpenCollected() {
-    iconMove->SetActive(false);
+    iconMove->object()->SetActive(false);
     LogEvent("ui_reward_open");
     SetCharImg();
     charFill->fillAmount = 1;
@@ -84,10 +83,10 @@ void UIWinReward::OpenCollected() {
 }
 
 void UIWinReward::EffectMove() {
-    Handle<SceneObject> icon(iconMove);
+    Handle<IconEffectMove> icon(iconMove);
     const int slot = Data().playerData.countSkinReward + 1;
-    engine().tweens().Scale(iconMove, 2, 0.3f).SetEase(Ease::InOutBack).Delay(0.5f).OnComplete([icon, slot] {
-        if (SceneObject* o = icon.Get()) Require<IconEffectMove>(o).Moving(slot);
+    engine().tweens().Scale(iconMove->object(), 2, 0.3f).SetEase(Ease::InOutBack).Delay(0.5f).OnComplete([icon, slot] {
+        if (IconEffectMove* move = icon.Get()) move->Moving(slot);
     });
     StartRoutine(SetFillChar());
 }
@@ -121,11 +120,11 @@ void UIWinReward::FillDone(int percent) {
     if (player.countSkinReward > kPieces - 1) {
         StartRoutine(LoadClaimFull());
     } else if (player.level < kLevelForUnlock) {
-        txtNoThanks->localScale = {0, 0};
+        txtNoThanks->object()->localScale = {0, 0};
         Pop(btnNext, 1, 0.5f);
     } else {
-        Handle<SceneObject> noThanks(txtNoThanks);
-        Pop(btnUnlock, 1, 0.5f).OnComplete([noThanks] {
+        Handle<SceneObject> noThanks(txtNoThanks->object());
+        Pop(btnUnlock->object(), 1, 0.5f).OnComplete([noThanks] {
             if (SceneObject* o = noThanks.Get()) Pop(o, 1, 1.5f);
         });
     }
@@ -153,7 +152,7 @@ void UIWinReward::BtnUnlockClick() {
 void UIWinReward::UnlockGranted(bool byVideo) {
     if (previewStarted_) return;
     previewStarted_ = true;
-    Require<ButtonClick>(btnUnlock).OnClick([self = Handle<UIWinReward>(this), byVideo] {
+    btnUnlock->OnClick([self = Handle<UIWinReward>(this), byVideo] {
         UIWinReward* screen = self.Get();
         if (!screen) return;
         screen->HideOffer();
@@ -164,9 +163,9 @@ void UIWinReward::UnlockGranted(bool byVideo) {
 }
 
 void UIWinReward::HideOffer() {
-    Pop(btnUnlock, 0);
-    Handle<SceneObject> noThanks(txtNoThanks);
-    Pop(txtNoThanks, 0).OnComplete([noThanks] {
+    Pop(btnUnlock->object(), 0);
+    Handle<SceneObject> noThanks(txtNoThanks->object());
+    Pop(txtNoThanks->object(), 0).OnComplete([noThanks] {
         if (SceneObject* o = noThanks.Get()) o->SetActive(false);
     });
 }
@@ -183,11 +182,11 @@ void UIWinReward::ShowPreview() {
     charBg->object()->SetActive(false);
     skins->SetActive(false);
     playerSkins->object()->parent()->SetActive(true);
-    btnClaim->localScale = {0, 0};
-    txtNoThanks->localScale = {0, 0};
+    btnClaim->object()->localScale = {0, 0};
+    txtNoThanks->object()->localScale = {0, 0};
     for (int id = 0; id < kPieces; ++id) SetSkins(id);
     playerSkins->MixSkin();
-    Handle<SceneObject> claim(btnClaim);
+    Handle<SceneObject> claim(btnClaim->object());
     engine().tweens().Fade(shadown, 0, 1).Delay(0.5f).OnComplete([claim] {
         if (SceneObject* o = claim.Get()) Pop(o, 1, 0.5f);
     });
@@ -199,7 +198,7 @@ void UIWinReward::SetSkins(int id) {
 
 void UIWinReward::BtnClaimClick() {
     if (claimed_) return;
-    Require<ButtonClick>(btnClaim).OnClick([self = Handle<UIWinReward>(this)] {
+    btnClaim->OnClick([self = Handle<UIWinReward>(this)] {
         if (UIWinReward* screen = self.Get()) screen->TapToClose();
     });
 }
@@ -207,8 +206,8 @@ void UIWinReward::BtnClaimClick() {
 void UIWinReward::TapToClose() {
     if (claimed_) return;
     claimed_ = true;
-    txtNoThanks->SetActive(false);
-    btnClaim->localScale = {0, 0};
+    txtNoThanks->object()->SetActive(false);
+    btnClaim->object()->localScale = {0, 0};
     DataManager& data = Data();
     PlayerData& player = data.playerData;
     DataManager::isCharUnlock = true;
@@ -216,7 +215,7 @@ void UIWinReward::TapToClose() {
     const TopicUnlock& reward = CurrentReward();
     data.skinAssets.At(reward.idTopic, reward.idChar).isLock = false;
     player.countSkinReward = 0;
-    Require<Button>(txtNoThanks).interactable = false;
+    txtNoThanks->interactable = false;
     DataManager::isClaimSkin = true;
     SetSkinPlayerB();
     data.SavePlayerData();

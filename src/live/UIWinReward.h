@@ -8,9 +8,12 @@
 namespace stylora {
 
 class AlphaGroup;
+class Button;
+class ButtonClick;
 class CombinedSkinCustom;
 class DataManager;
 class GameManager;
+class IconEffectMove;
 class Image;
 class Text;
 struct TopicUnlock;
@@ -29,14 +32,14 @@ public:
     static constexpr int kLevelForUnlock = 4;  // below it only "Continue" is offered
     static constexpr const char* kRewardPlacement = "video_reward_win";
 
-    STYLORA_FIELD(SceneObject*, iconMove) = nullptr;  // with an Image and an IconEffectMove
+    STYLORA_FIELD(IconEffectMove*, iconMove) = nullptr;
     STYLORA_FIELD(Image*, charBg) = nullptr;
     STYLORA_FIELD(Image*, charFill) = nullptr;
     std::vector<const Sprite*> sprCharBgs;    // by idRewardCur
     std::vector<const Sprite*> sprCharFills;  // by idRewardCur
-    STYLORA_FIELD(SceneObject*, btnUnlock) = nullptr;
-    STYLORA_FIELD(SceneObject*, btnClaim) = nullptr;
-    STYLORA_FIELD(SceneObject*, txtNoThanks) = nullptr;  // has a Button
+    STYLORA_FIELD(ButtonClick*, btnUnlock) = nullptr;
+    STYLORA_FIELD(ButtonClick*, btnClaim) = nullptr;
+    STYLORA_FIELD(Button*, txtNoThanks) = nullptr;  // a text with a clear tap area
     STYLORA_FIELD(SceneObject*, txtTapClose, OptionalField) = nullptr;
     STYLORA_FIELD(SceneObject*, btnNext) = nullptr;
     STYLORA_FIELD(Text*, txtPercent) = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/DiskCache.h"
 #include "platform/PngWriter.h"
 #include "platform/Errors.h"
+#include "platform/FieldList.h"
 #include "platform/Input.h"
 #include "platform/Invoker.h"
 #include "platform/Log.h"
@@ -41,7 +42,7 @@ Engine::Engine(Options options)
     tweens_ = std::make_unique<Tweens>();
     physics_ = std::make_unique<Physics2D>();
     input_ = std::make_unique<Input>(*this);
-    resources_ = std::make_unique<Resources>(assetsDir_);
+    resources_ = std::make_unique<Resources>(assetsDir_, [this](SceneObject* refused) { Destroy(refused); });
     pools_ = std::make_unique<ObjectPools>(*resources_);
     trace_ = std::make_unique<Trace>();
     queue_ = std::make_unique<MainThreadQueue>();
@@ -182,7 +183,20 @@ void Engine::LoadSceneNow(std::string_view name) {
     trace_->Write("scene", {{"name", activeScene_}});
     comfortOptions.get() = ComfortOptions::Read(*prefs_);  // as stored: a restart keeps them
     Guard("scene " + activeScene_, [&] { it->second(*this); });
+    RefuseUnwired();
     if (onSceneLoaded) onSceneLoaded(activeScene_);
+}
+
+// Runs between the build and the first frame, so nothing the scene does has
+// started: every unset field is logged, and then the scene is taken down.
+void Engine::RefuseUnwired() {
+    std::vector<std::string> unwired;
+    for (auto* roots : {&persistentRoots_, &sceneRoots_})
+        for (auto& root : *roots)
+            for (std::string& gap : FieldList::UnwiredIn(*root)) unwired.push_back(std::move(gap));
+    if (unwired.empty()) return;
+    for (const std::string& gap : unwired) Log::Error("scene {} refused: {}", activeScene_, gap);
+    UnloadScene();
 }
 
 void Engine::UnloadScene() {

@@ -108,7 +108,8 @@ public:
     void RegisterScene(std::string name, SceneBuilder builder);
     // Loads at the end of the frame. Throws LookupError for an unknown name.
     void LoadScene(std::string_view name);
-    // Loads now (start-up, tests); never call from inside a frame.
+    // Loads now (start-up, tests); never call from inside a frame. A scene
+    // with a required field left unset is refused: logged and unloaded.
     void LoadSceneNow(std::string_view name);
     const std::string& activeScene() const { return activeScene_; }
     // Called after every load with the scene name (the trace records it).
@@ -151,6 +152,7 @@ private:
     void FlushDestroys();
     void CompactUpdateList();
     void UnloadScene();
+    void RefuseUnwired();
     void FreeObject(std::unique_ptr<SceneObject>& holder);
     std::vector<std::unique_ptr<SceneObject>>& OwnerList(SceneObject* object);
 

@@ -39,17 +39,45 @@ std::string FieldList::ValueText(Component& component, const FieldInfo& field) {
     return {};
 }
 
-std::vector<std::string> FieldList::Missing(Component& component) {
-    std::vector<std::string> missing;
+namespace {
+
+// Calls report(field, entry label) for each required reference left unset.
+template <typename Report>
+void ForEachUnset(Component& component, Report&& report) {
     for (const FieldInfo& f : component.fieldTable()) {
         if (!f.objectAt || (f.optional && f.optional(component))) continue;
-        const bool isList = f.kind == Kind::ObjectList || f.kind == Kind::ComponentList;
-        const std::size_t n = Count(component, f);
-        if (!isList && n == 0) missing.emplace_back(f.name);
+        const bool isList = f.kind == FieldKind::ObjectList || f.kind == FieldKind::ComponentList;
+        const std::size_t n = FieldList::Count(component, f);
+        if (!isList && n == 0) report(f, std::string(f.name));
         for (std::size_t i = 0; isList && i < n; ++i)
-            if (!ObjectOf(component, f, i)) missing.push_back(fmt::format("{}[{}]", f.name, i));
+            if (!FieldList::ObjectOf(component, f, i)) report(f, fmt::format("{}[{}]", f.name, i));
     }
+}
+
+}  // namespace
+
+std::vector<std::string> FieldList::Missing(Component& component) {
+    std::vector<std::string> missing;
+    ForEachUnset(component, [&](const FieldInfo&, std::string label) { missing.push_back(std::move(label)); });
     return missing;
+}
+
+std::vector<std::string> FieldList::Unwired(Component& component) {
+    std::vector<std::string> unwired;
+    ForEachUnset(component, [&](const FieldInfo& f, const std::string& label) {
+        const std::string wanted = f.component.empty() ? "" : fmt::format(" (a {})", f.component);
+        unwired.push_back(fmt::format("{}.{}{} is not set", component.TypeName(), label, wanted));
+    });
+    return unwired;
+}
+
+std::vector<std::string> FieldList::UnwiredIn(const SceneObject& root) {
+    std::vector<std::string> unwired;
+    for (auto& c : root.components())
+        for (std::string& gap : Unwired(*c)) unwired.push_back(root.Path() + ": " + std::move(gap));
+    for (auto& child : root.children())
+        for (std::string& gap : UnwiredIn(*child)) unwired.push_back(std::move(gap));
+    return unwired;
 }
 
 }  // namespace stylora

@@ -26,6 +26,11 @@ struct FieldList {
 
     // Names of required reference fields left unset (or with unset list entries).
     static std::vector<std::string> Missing(Component& component);
+    // The same, each as a sentence for the log: "UIWinReward.btnClaim (a ButtonClick) is not set".
+    // A field typed as a component is unset when the wired object did not carry it.
+    static std::vector<std::string> Unwired(Component& component);
+    // Those of every component at or below root, each led by its object's path.
+    static std::vector<std::string> UnwiredIn(const SceneObject& root);
 };
 
 }  // namespace stylora

@@ -26,6 +26,8 @@ struct FieldInfo {
     std::size_t (*count)(const void* ref) = nullptr;
     // Whether an unset reference is allowed; null: never.
     bool (*optional)(const Component&) = nullptr;
+    // The component a reference field must name; empty for an object or a plain value.
+    std::string_view component;
 };
 
 // The fields of a component type, its described base's first.
@@ -55,6 +57,13 @@ template <typename T>
 SceneObject* ObjectOf(T* item) {
     if constexpr (std::is_same_v<T, SceneObject>) return item;
     else return ObjectOfComponent(item);
+}
+
+// The type name a component field asks for (empty when the type has none).
+template <typename T>
+constexpr std::string_view ComponentName() {
+    if constexpr (requires { T::kTypeName; }) return T::kTypeName;
+    else return {};
 }
 
 template <typename M>
@@ -102,10 +111,13 @@ constexpr FieldInfo Describe(Member<Pointer, Option> member) {
         info.objectAt = [](const void* r, std::size_t) { return ObjectOf(*static_cast<const M*>(r)); };
         info.count = [](const void* r) -> std::size_t { return *static_cast<const M*>(r) ? 1 : 0; };
         info.optional = OptionTest<Option>::value;
+        if constexpr (!std::is_same_v<M, SceneObject*>) info.component = ComponentName<std::remove_pointer_t<M>>();
     } else if constexpr (IsList<M>::value) {
         info.objectAt = [](const void* r, std::size_t i) { return ObjectOf(static_cast<const M*>(r)->at(i)); };
         info.count = [](const void* r) { return static_cast<const M*>(r)->size(); };
         info.optional = OptionTest<Option>::value;
+        using Item = typename IsList<M>::Item;
+        if constexpr (!std::is_same_v<Item, SceneObject>) info.component = ComponentName<Item>();
     } else {
         static_assert(std::is_same_v<Option, RequiredField>, "plain values are never wired");
     }

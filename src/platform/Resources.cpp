@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Errors.h"
+#include "platform/FieldList.h"
+#include "platform/SceneObject.h"
 
 namespace stylora {
 
@@ -15,7 +17,14 @@ bool Resources::HasTemplate(std::string_view path) const { return templates_.fin
 SceneObject* Resources::Instantiate(std::string_view path, SceneObject* parent) const {
     auto it = templates_.find(path);
     if (it == templates_.end()) throw LookupError("no template at \"" + std::string(path) + "\"");
-    return it->second(parent);
+    SceneObject* built = it->second(parent);
+    const std::vector<std::string> unwired = built ? FieldList::UnwiredIn(*built) : std::vector<std::string>{};
+    if (unwired.empty()) return built;
+    built->SetActive(false);
+    if (discard_) discard_(built);
+    std::string gaps;
+    for (const std::string& gap : unwired) gaps += (gaps.empty() ? "" : "; ") + gap;
+    throw LookupError("template \"" + std::string(path) + "\" refused: " + gaps);
 }
 
 nlohmann::ordered_json Resources::LoadJson(std::string_view relativePath) const {

@@ -16,11 +16,14 @@ class SceneObject;
 class Resources {
 public:
     using Factory = std::function<SceneObject*(SceneObject* parent)>;
-    explicit Resources(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
+    // discard takes down what a refused template built (the engine destroys it).
+    explicit Resources(std::filesystem::path assetsDir, std::function<void(SceneObject*)> discard = {})
+        : assetsDir_(std::move(assetsDir)), discard_(std::move(discard)) {}
 
     void RegisterTemplate(std::string path, Factory factory);
     bool HasTemplate(std::string_view path) const;
-    // Throws LookupError for an unknown path.
+    // Throws LookupError for an unknown path, and for a template that left a
+    // required field unset: what it built is hidden and discarded first.
     SceneObject* Instantiate(std::string_view path, SceneObject* parent) const;
 
     // "catalogue/skins.json" below the assets folder. Throws LookupError when
@@ -30,6 +33,7 @@ public:
 
 private:
     std::filesystem::path assetsDir_;
+    std::function<void(SceneObject*)> discard_;
     std::map<std::string, Factory, std::less<>> templates_;
 };
 

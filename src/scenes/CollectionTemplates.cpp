@@ -146,7 +146,7 @@ SceneObject* BuildShopCard(Engine& e, SceneObject* parent) {
     ButtonClick* buy = PressButton(e, {.name = "BtnBuy", .parent = root, .sprite = "ui/button_green", .color = kGreen,
                                        .at = kBuyAt, .size = kBuySize, .caption = "Unlock", .captionSize = kBuyFont,
                                        .icon = "ui/video", .iconName = "Video", .iconSize = kBuyVideoSize});
-    card->btnBuy = buy->object();
+    card->btnBuy = buy;
     Bind(buy, card, &ItemShopChar::UnlockVideo);
     root->SetActive(true);
     return root;

@@ -1,15 +1,11 @@
 #include "scenes/GamePlayScene.h"
 
-#include <string>
-
 #include "audio/EffectMouse.h"
 #include "audio/Music.h"
 #include "characters/ClaimedLook.h"
 #include "core/GameManager.h"
 #include "core/PopupManager.h"
 #include "platform/Engine.h"
-#include "platform/FieldList.h"
-#include "platform/Log.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Camera.h"
 #include "scenes/GamePlayBuilders.h"
@@ -57,7 +53,6 @@ void BuildGamePlayScene(Engine& e, bool testMode) {
     SceneObject* touches = CanvasRoot(e, "TouchCanvas", 30);
     Group(e, {.name = "EffectMouse", .parent = touches, .stretch = true})->AddComponent<EffectMouse>();
 
-    for (const std::string& field : FieldList::Missing(*game)) Log::Error("GamePlay: GameManager.{} is not set", field);
     managerObject->SetActive(true);
 }
 

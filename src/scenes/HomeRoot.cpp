@@ -178,10 +178,9 @@ void BuildNativeAds(Engine& e, SceneObject* root, UIHome& home) {
         button->object()->SetActive(false);
     }
     home.btnNativePk = duel->object();
-    home.btnNativeLive = live->object();
+    home.btnNativeLive = live;
     home.nativeAds = NativeUnit(e, {.parent = root, .kind = NativeUnitKind::Banner, .at = kNativeAt,
-                                    .size = kNativeSize, .btnPk = home.btnNativePk, .btnLive = home.btnNativeLive})
-                         ->object();
+                                    .size = kNativeSize, .btnPk = home.btnNativePk, .btnLive = live->object()});
 }
 
 void BuildSideButtons(Engine& e, SceneObject* root, UIHome& home) {

@@ -162,11 +162,12 @@ Animator* AddAnimator(SceneObject* o, const char* clip) {
 }
 
 // A dark pill with an icon and a counting label.
-Text* CountBadge(Engine& e, const char* name, SceneObject* root, Vec2 at, const char* icon, SceneObject*& badge,
+Text* CountBadge(Engine& e, const char* name, SceneObject* root, Vec2 at, const char* icon, Animator*& pulse,
                  NumberCounter*& counter) {
-    badge = Picture(e, {.name = name, .parent = root, .sprite = "ui/toast", .color = kShade, .at = at, .size = kBadgeSize})
-                ->object();
-    AddAnimator(badge, "pulse");
+    SceneObject* badge =
+        Picture(e, {.name = name, .parent = root, .sprite = "ui/toast", .color = kShade, .at = at, .size = kBadgeSize})
+            ->object();
+    pulse = AddAnimator(badge, "pulse");
     Picture(e, {.name = "Icon", .parent = badge, .sprite = icon, .at = kBadgeIconAt, .size = kBadgeIconSize});
     Text* label = Label(e, {.name = "Count", .parent = badge, .text = "0", .fontSize = kBadgeFont, .color = kWhiteInk,
                             .at = kBadgeCountAt, .size = kBadgeCountSize, .bold = true});
@@ -288,7 +289,7 @@ void BuildFeed(Engine& e, SceneObject* root, UIPKLive& show) {
     // Rows start one place apart, so the top one reaches the top after one move.
     for (int i = 0; i < CommentLike::kRows; ++i) {
         const float y = CommentLike::kTop - CommentLike::kRowStep * static_cast<float>(i + 1);
-        feed->listItemComment.push_back(Row(e, show.comment, i, y)->object());
+        feed->listItemComment.push_back(Row(e, show.comment, i, y));
     }
 }
 
@@ -396,22 +397,21 @@ void BuildButtons(Engine& e, SceneObject* root, UIPKLive& show) {
     show.btnStart = PressButton(e, {.name = "BtnHome", .parent = root, .sprite = "ui/button_green",
                                     .color = kContinueGreen, .at = kHomeAt, .size = kWideButtonSize,
                                     .caption = "Continue", .captionSize = kHomeFont});
-    show.btnHome = show.btnStart->object();
-    show.btnHome->GetComponent<Animator>()->clip = "pulse";
-    show.btnHome->GetComponent<Button>()->AddListener([self] {
+    show.btnHome = show.btnStart;
+    show.btnHome->object()->GetComponent<Animator>()->clip = "pulse";
+    show.btnHome->object()->GetComponent<Button>()->AddListener([self] {
         if (UIPKLive* live = self.Get()) live->OnClickBtn();
     });
-    show.btnHome->localScale = {0, 0};
+    show.btnHome->object()->localScale = {0, 0};
 
     show.btnPassed = PressButton(e, {.name = "BtnPassed", .parent = root, .sprite = "ui/button", .color = kPink,
                                      .at = kPassAt, .size = kWideButtonSize, .caption = "Pass anyway",
                                      .captionSize = kPassFont, .icon = "ui/video", .iconName = "Video",
-                                     .iconSize = kPassVideoSize})
-                         ->object();
-    show.btnPassed->GetComponent<Button>()->AddListener([self] {
+                                     .iconSize = kPassVideoSize});
+    show.btnPassed->object()->GetComponent<Button>()->AddListener([self] {
         if (UIPKLive* live = self.Get()) live->PassedOnClick();
     });
-    show.btnPassed->localScale = {0, 0};
+    show.btnPassed->object()->localScale = {0, 0};
 }
 
 // The live mode's photo step (the album's photo panel), shown after the
@@ -423,7 +423,7 @@ void BuildPhotoStep(Engine& e, SceneObject* root, UIPKLive& show) {
     });
     show.UITakePicture = panel->GetComponent<AlphaGroup>();
     show.UITakePicture->alpha = 0;
-    show.btnHome->SetAsLastSibling();
+    show.btnHome->object()->SetAsLastSibling();
 }
 
 // World objects: the topic backgrounds (they bounce on a tap), the glow behind
@@ -460,7 +460,7 @@ UIPKLive* BuildLiveShow(Engine& e, SceneObject* root, GameManager& game, UIScree
     BuildWaiting(e, root, *show);
     BuildFeed(e, root, *show);
     BuildButtons(e, root, *show);
-    show->nativeAds = NativeUnit(e, {.parent = root, .at = kNativeAt, .size = kNativeSize})->object();
+    show->nativeAds = NativeUnit(e, {.parent = root, .at = kNativeAt, .size = kNativeSize});
     BuildResult(e, root, *show);
     BuildPhotoStep(e, root, *show);
     return show;

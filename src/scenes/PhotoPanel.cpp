@@ -54,8 +54,8 @@ SceneObject* BuildPhotoPanel(Engine& e, SceneObject* parent, std::function<void(
     });
 
     SceneObject* shade = Panel(e, {.name = "BgShadown", .parent = root, .color = kShade, .active = false})->object();
-    shade->AddComponent<AlphaGroup>()->alpha = 0;
-    capturer->bgShadown = shade;
+    capturer->bgShadown = shade->AddComponent<AlphaGroup>();
+    capturer->bgShadown->alpha = 0;
 
     SceneObject* frame = Picture(e, {.name = "BgImg", .parent = root, .sprite = "ui/panel", .color = kFrame,
                                      .at = kFrameAt, .size = kFrameSize, .raycastTarget = true})
@@ -70,9 +70,9 @@ SceneObject* BuildPhotoPanel(Engine& e, SceneObject* parent, std::function<void(
                                          .at = kShareAt, .size = kShareSize, .caption = "Share",
                                          .captionSize = kShareFont, .icon = "ui/icon_share",
                                          .iconSize = kShareIconSize});
-    share->object()->AddComponent<ShareButton>()->shareButton = share->object()->GetComponent<Button>();
+    capturer->shareButton = share->object()->AddComponent<ShareButton>();
+    capturer->shareButton->shareButton = share->object()->GetComponent<Button>();
     share->object()->localScale = {0, 0};
-    capturer->shareButton = share->object();
 
     capturer->blink = Panel(e, {.name = "Blink", .parent = root, .color = kFlash, .active = false})->object();
     return root;

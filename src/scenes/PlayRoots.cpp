@@ -46,7 +46,7 @@ void AddStageButtons(Engine& e, SceneObject* root) {
 }
 
 void AddNativeSlot(Engine& e, SceneObject* root, UIPKCloseStage* stage) {
-    stage->nativeAds = NativeUnit(e, {.parent = root, .at = kStageNativeAt, .size = kStageNativeSize})->object();
+    stage->nativeAds = NativeUnit(e, {.parent = root, .at = kStageNativeAt, .size = kStageNativeSize});
 }
 
 }  // namespace

@@ -76,9 +76,10 @@ IconEffectMove* BuildFlyingIcon(Engine& e, SceneObject* parent, Vec2 at, const s
     Image* image = Picture(e, {.name = "FlyingIcon", .parent = parent, .color = kFlyingIcon, .at = at,
                                .size = kFlyingIconSize, .active = false});
     auto* move = image->object()->AddComponent<IconEffectMove>();
-    SceneObject** slots[] = {&move->posHair, &move->posShirt, &move->posSkirt,
-                             &move->posShoe, &move->posHat,   &move->posEyes};
-    for (size_t i = 0; i < 6 && i < row.size(); ++i) *slots[i] = row[i]->object();
+    move->picture = image;
+    EffectIconSkin** slots[] = {&move->posHair, &move->posShirt, &move->posSkirt,
+                                &move->posShoe, &move->posHat,   &move->posEyes};
+    for (size_t i = 0; i < 6 && i < row.size(); ++i) *slots[i] = row[i];
     // Creation runs on first activation: save the start now, while hidden.
     move->startPosition = image->object()->WorldPosition();
     return move;

@@ -72,10 +72,10 @@ SceneObject* ItemButton(Engine& e, std::string_view name, SceneObject* parent, f
     return o;
 }
 
-SceneObject* FlyingCopy(Engine& e, const char* name, SceneObject* root, float x,
-                        const std::vector<EffectIconSkin*>& row) {
-    SceneObject* copy = actors::BuildFlyingIcon(e, root, {x, kButtonsY}, row)->object();
-    copy->SetName(name);
+IconEffectMove* FlyingCopy(Engine& e, const char* name, SceneObject* root, float x,
+                           const std::vector<EffectIconSkin*>& row) {
+    IconEffectMove* copy = actors::BuildFlyingIcon(e, root, {x, kButtonsY}, row);
+    copy->object()->SetName(name);
     return copy;
 }
 
@@ -129,11 +129,11 @@ void BuildCommon(Engine& e, SceneObject* root, UIPKCloseStage& stage) {
     stage.btnStart = PressButton(e, {.name = "BtnFinish", .parent = root, .sprite = "ui/button_green", .color = kFinish,
                                      .at = {0, kButtonsY}, .size = kFinishSize, .caption = "Finish",
                                      .captionSize = kFinishFont});
-    stage.btnFinish = stage.btnStart->object();
-    stage.btnFinish->GetComponent<Button>()->AddListener([s = Handle<UIPKCloseStage>(&stage)] {
+    stage.btnFinish = stage.btnStart->object()->GetComponent<Button>();
+    stage.btnFinish->AddListener([s = Handle<UIPKCloseStage>(&stage)] {
         if (auto* st = s.Get()) st->OnClickBtn();
     });
-    stage.btnFinish->localScale = {0, 0};
+    stage.btnFinish->object()->localScale = {0, 0};
 
     stage.viewBundle = PressButton(e, {.name = "ViewBundle", .parent = root, .sprite = "ui/button_round",
                                        .color = kBundle, .at = kBundleAt, .size = kBundleSize,

@@ -1,14 +1,11 @@
 // The topic choice (UIPK): the rival search, the topic bar, the carousel of
 // topic cards, the Start and re-draw buttons, over the bubbles' world.
-#include <string>
 
 #include "audio/ButtonClick.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "nativeads/NativeAdsUnitBase.h"
 #include "platform/Engine.h"
-#include "platform/FieldList.h"
-#include "platform/Log.h"
 #include "platform/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -141,7 +138,7 @@ void BuildTopicChoice(Engine& e, SceneObject* root, GameManager& game) {
                                      .bold = true, .outline = kDeepPink, .active = false})->object();
 
     SceneObject* carousel = Group(e, {.name = "Carousel", .parent = root, .at = kCarouselAt, .size = {0, 0}});
-    for (int i = 0; i < kCardTopics; ++i) screen->listTopics.push_back(Card(e, carousel, i, i)->object());
+    for (int i = 0; i < kCardTopics; ++i) screen->listTopics.push_back(Card(e, carousel, i, i));
     screen->arrowLeft = Arrow(e, root, "ArrowLeft", kArrowLeftAt, "<", [self] {
         if (UIPK* s = self.Get()) s->ChooseTopicL();
     });
@@ -149,7 +146,7 @@ void BuildTopicChoice(Engine& e, SceneObject* root, GameManager& game) {
         if (UIPK* s = self.Get()) s->ChooseTopicR();
     });
 
-    screen->nativeAds = NativeUnit(e, {.parent = root, .at = kNativeAt, .size = kNativeSize})->object();
+    screen->nativeAds = NativeUnit(e, {.parent = root, .at = kNativeAt, .size = kNativeSize});
 
     SceneObject* blocker = Group(e, {.name = "NoClick", .parent = root, .at = kBoxAt, .size = kBoxSize, .active = false});
     blocker->AddComponent<InputBlocker>();
@@ -177,9 +174,7 @@ void BuildTopicChoice(Engine& e, SceneObject* root, GameManager& game) {
         if (TopicManager* m = t.Get()) m->ReSelect();
     });
     screen->btnReselect = reselect->object();
-    topics.btnReselect = reselect->object();
-    for (Component* c : {static_cast<Component*>(screen), static_cast<Component*>(&topics)})
-        for (const std::string& field : FieldList::Missing(*c)) Log::Error("GamePlay: {}.{} is not set", c->TypeName(), field);
+    topics.btnReselect = reselect;
 }
 
 }  // namespace stylora::gameplay

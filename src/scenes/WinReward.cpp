@@ -103,36 +103,39 @@ UIWinReward* BuildWinReward(Engine& e, SceneObject* root) {
     const std::vector<EffectIconSkin*> row = actors::BuildSlotSymbols(e, root, kSlotsAt, true);
     screen->skins = row.front()->object()->parent();
     IconEffectMove* move = actors::BuildFlyingIcon(e, root, kFigureAt, row);
-    screen->iconMove = move->object();
-    screen->iconMove->SetActive(true);
+    screen->iconMove = move;
+    move->object()->SetActive(true);
 
     screen->btnNext = Control(e, "BtnNext", root, "ui/button_green", kContinueGreen, "Continue");
     screen->btnStart = screen->btnNext->GetComponent<ButtonClick>();
     screen->btnNext->GetComponent<Button>()->AddListener([self] {
         if (UIWinReward* s = self.Get()) s->OnClickBtn();
     });
-    screen->btnUnlock = Control(e, "BtnUnlock", root, "ui/button", kPink, "Unlock now", "ui/video", kUnlockFont);
-    screen->btnUnlock->GetComponent<Button>()->AddListener([self] {
+    SceneObject* unlock = Control(e, "BtnUnlock", root, "ui/button", kPink, "Unlock now", "ui/video", kUnlockFont);
+    screen->btnUnlock = unlock->GetComponent<ButtonClick>();
+    unlock->GetComponent<Button>()->AddListener([self] {
         if (UIWinReward* s = self.Get()) s->BtnUnlockClick();
     });
-    screen->btnClaim = Control(e, "BtnClaim", root, "ui/button_green", kContinueGreen, "Claim");
-    screen->btnClaim->GetComponent<Button>()->AddListener([self] {
+    SceneObject* claim = Control(e, "BtnClaim", root, "ui/button_green", kContinueGreen, "Claim");
+    screen->btnClaim = claim->GetComponent<ButtonClick>();
+    claim->GetComponent<Button>()->AddListener([self] {
         if (UIWinReward* s = self.Get()) s->BtnClaimClick();
     });
 
     // "No, thanks" is a text with a clear tap area of its own size.
-    screen->txtNoThanks = Label(e, {.name = "TxtNoThanks", .parent = root, .text = "No, thanks", .fontSize = kNoThanksFont,
-                                    .at = kNoThanksAt, .size = kNoThanksSize, .outline = kInk})
-                              ->object();
-    auto* tapArea = screen->txtNoThanks->AddComponent<Image>();
+    SceneObject* noThanks = Label(e, {.name = "TxtNoThanks", .parent = root, .text = "No, thanks",
+                                      .fontSize = kNoThanksFont, .at = kNoThanksAt, .size = kNoThanksSize, .outline = kInk})
+                                ->object();
+    auto* tapArea = noThanks->AddComponent<Image>();
     tapArea->color = Color::Clear();
     tapArea->raycastTarget = true;
-    screen->txtNoThanks->AddComponent<Button>()->AddListener([self] {
+    screen->txtNoThanks = noThanks->AddComponent<Button>();
+    screen->txtNoThanks->AddListener([self] {
         if (UIWinReward* s = self.Get()) s->LoadScene();
     });
-    screen->txtNoThanks->localScale = {0, 0};
+    noThanks->localScale = {0, 0};
 
-    screen->nativeAds = NativeUnit(e, {.parent = root, .at = kNativeAt, .size = kNativeSize})->object();
+    screen->nativeAds = NativeUnit(e, {.parent = root, .at = kNativeAt, .size = kNativeSize});
 
     // The whole look, shown after the last piece (or the video) behind the shade.
     SceneObject* preview = Group(e, {.name = "Preview", .parent = root, .at = kPreviewFeet, .active = false});

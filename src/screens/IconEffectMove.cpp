@@ -5,7 +5,6 @@
 #include "characters/Pet.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
-#include "platform/Require.h"
 #include "platform/Tweens.h"
 #include "platform/ui/Image.h"
 #include "screens/EffectIconSkin.h"
@@ -14,7 +13,7 @@ namespace stylora {
 
 STYLORA_FIELD_TABLE(IconEffectMove)
 
-SceneObject* IconEffectMove::SymbolOf(int n) const {
+EffectIconSkin* IconEffectMove::SymbolOf(int n) const {
     switch (n) {
         case 1: return posHair;
         case 2: return posShirt;
@@ -29,23 +28,21 @@ SceneObject* IconEffectMove::SymbolOf(int n) const {
 // The symbol keeps the picture of the piece that landed in it, so the row
 // shows the look as it is put together.
 void IconEffectMove::ShowPieceOn(EffectIconSkin& symbol) const {
-    const auto* flying = object()->GetComponent<Image>();
-    if (!flying || !flying->sprite || !symbol.icon) return;
-    symbol.icon->sprite = flying->sprite;
+    if (!picture->sprite || !symbol.icon) return;
+    symbol.icon->sprite = picture->sprite;
     symbol.icon->color = Color::White();
 }
 
 void IconEffectMove::Moving(int n) {
     count = n;
     if (n < 1 || n > 6) return;
-    SceneObject* symbolObject = SymbolOf(n);
-    if (!symbolObject) throw LookupError("IconEffectMove: the symbol of slot " + std::to_string(n) + " is not set");
-    EffectIconSkin* symbol = &Require<EffectIconSkin>(symbolObject);
+    EffectIconSkin* symbol = SymbolOf(n);
+    if (!symbol) throw LookupError("IconEffectMove: the symbol of slot " + std::to_string(n) + " is not set");
 
     Handle<IconEffectMove> self(this);
     Handle<EffectIconSkin> landing(symbol);
     Tweens& tweens = engine().tweens();
-    tweens.MoveWorld(object(), symbolObject->WorldPosition(), kFlightSeconds)
+    tweens.MoveWorld(object(), symbol->object()->WorldPosition(), kFlightSeconds)
         .Delay(kDelay)
         .SetEase(ease)
         .OnComplete([self, landing] {

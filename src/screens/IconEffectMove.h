@@ -8,6 +8,7 @@ namespace stylora {
 // A piece icon that flies into the slot symbol of its slot, then returns,
 // hidden, to where it started.
 class EffectIconSkin;
+class Image;
 
 class IconEffectMove : public Component {
     STYLORA_COMPONENT(IconEffectMove)
@@ -17,13 +18,14 @@ public:
     static constexpr float kFlightSeconds = 0.65f;
     static constexpr int kVibrateMs = 80;
 
-    // The six slot symbols, each carrying an EffectIconSkin.
-    STYLORA_FIELD(SceneObject*, posHair) = nullptr;
-    STYLORA_FIELD(SceneObject*, posShirt) = nullptr;
-    STYLORA_FIELD(SceneObject*, posSkirt) = nullptr;
-    STYLORA_FIELD(SceneObject*, posShoe) = nullptr;
-    STYLORA_FIELD(SceneObject*, posHat) = nullptr;
-    STYLORA_FIELD(SceneObject*, posEyes) = nullptr;
+    STYLORA_FIELD(Image*, picture) = nullptr;  // the flying piece, on this object
+    // The six slot symbols.
+    STYLORA_FIELD(EffectIconSkin*, posHair) = nullptr;
+    STYLORA_FIELD(EffectIconSkin*, posShirt) = nullptr;
+    STYLORA_FIELD(EffectIconSkin*, posSkirt) = nullptr;
+    STYLORA_FIELD(EffectIconSkin*, posShoe) = nullptr;
+    STYLORA_FIELD(EffectIconSkin*, posHat) = nullptr;
+    STYLORA_FIELD(EffectIconSkin*, posEyes) = nullptr;
     Ease ease = Ease::InOutBack;
     Vec2 startPosition{};  // world position saved when created
     STYLORA_FIELD(int, count) = 0;         // slot of the last flight
@@ -37,7 +39,7 @@ protected:
     void OnCreate() override { startPosition = object()->WorldPosition(); }
 
 private:
-    SceneObject* SymbolOf(int n) const;
+    EffectIconSkin* SymbolOf(int n) const;
     void ShowPieceOn(EffectIconSkin& symbol) const;
 };
 

@@ -11,7 +11,7 @@ namespace stylora {
 STYLORA_FIELD_TABLE(UIScreenBase)
 
 void UIScreenBase::OnCreate() {
-    if (nativeAds) nativeAds->SetActive(engine().prefs().GetInt(PlayerPrefManager::NativeOnOff) != 0);
+    if (nativeAds) nativeAds->object()->SetActive(engine().prefs().GetInt(PlayerPrefManager::NativeOnOff) != 0);
 }
 
 void UIScreenBase::OnStart() {

@@ -3,6 +3,7 @@
 
 #include "audio/ButtonClick.h"
 #include "core/GameTypes.h"
+#include "nativeads/NativeAdsUnitBase.h"
 #include "platform/Component.h"
 
 namespace stylora {
@@ -15,7 +16,7 @@ public:
     UIScreen uiScreen = UIScreen::None;  // the screen this view works with
     STYLORA_FIELD(std::vector<SceneObject*>, Backgrounds);  // one per topic
     STYLORA_FIELD(ButtonClick*, btnStart) = nullptr;
-    STYLORA_FIELD(SceneObject*, nativeAds, OptionalField) = nullptr;
+    STYLORA_FIELD(NativeAdsUnitBase*, nativeAds, OptionalField) = nullptr;
 
     // The main button: its press, then LoadScene.
     void OnClickBtn();

@@ -177,7 +177,7 @@ void TopicManager::ScaleBtn() {
     engine().tweens().Scale(btnStart, 1, 0.2f).SetEase(Ease::InOutBack).Delay(0.7f).OnComplete(
         [self = Handle<TopicManager>(this)] {
             if (TopicManager* t = self.Get())
-                t->engine().tweens().Scale(t->btnReselect, 1, 0.2f).SetEase(Ease::InOutBack);
+                t->engine().tweens().Scale(t->btnReselect->object(), 1, 0.2f).SetEase(Ease::InOutBack);
         });
 }
 
@@ -226,7 +226,7 @@ void TopicManager::ReSelect() {
     Handle<TopicManager> self = this;
     auto done = [self, redraw] {
         TopicManager* t = self.Get();
-        auto* press = t->btnReselect->GetComponent<ButtonClick>();
+        if (!t) return;
         auto after = [self, redraw] {
             TopicManager* topics = self.Get();
             if (!topics) return;
@@ -235,8 +235,7 @@ void TopicManager::ReSelect() {
                 analytics->LogEventVideoPara("video_reward", 3, "video_reselect");
             topics->Reload();
         };
-        if (press) press->OnClick(after);
-        else after();
+        t->btnReselect->OnClick(after);
     };
     ads::OfferVideo({.placement = "video_reselect", .owner = this, .onGranted = done, .onUnavailable = ads::ShowToast});
 }
@@ -270,7 +269,7 @@ void TopicManager::Reload() {
 
 void TopicManager::ShrinkButtons() {
     engine().tweens().Scale(btnStart, 0, 0.2f).SetEase(Ease::InOutBack);
-    engine().tweens().Scale(btnReselect, 0, 0.2f).SetEase(Ease::InOutBack);
+    engine().tweens().Scale(btnReselect->object(), 0, 0.2f).SetEase(Ease::InOutBack);
 }
 
 }  // namespace stylora

@@ -12,6 +12,7 @@
 namespace stylora {
 
 class BubbleTopic;
+class ButtonClick;
 struct FieldList;
 
 // The topic bubbles of the topic choice: they pop in and fall into their box;
@@ -39,7 +40,7 @@ public:
     STYLORA_FIELD(std::vector<BubbleTopic*>, listBubbleLock, OptionalField);   // locked topics
     std::vector<BubbleTopic*> listBubbleMerge;  // the running order; the roulette stops on its last bubble
     STYLORA_FIELD(SceneObject*, btnStart) = nullptr;
-    STYLORA_FIELD(SceneObject*, btnReselect) = nullptr;
+    STYLORA_FIELD(ButtonClick*, btnReselect) = nullptr;
     STYLORA_FIELD(SceneObject*, noClick) = nullptr;
     STYLORA_FIELD(int, idClick) = 0;
     STYLORA_FIELD(int, count) = 0;  // finished roulette passes

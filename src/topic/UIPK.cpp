@@ -25,6 +25,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "topic/ItemTopic.h"
 #include "topic/TopicManager.h"
 
 namespace stylora {

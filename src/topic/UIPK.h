@@ -35,7 +35,7 @@ public:
     static constexpr float kHighlightScale = 1.3f;
 
     std::vector<const Sprite*> listIcons;  // the rival effect's icons, reshuffled on every arrival
-    STYLORA_FIELD(std::vector<SceneObject*>, listTopics);  // the carousel's cards, left to right (each with an ItemTopic)
+    STYLORA_FIELD(std::vector<ItemTopic*>, listTopics);  // the carousel's cards, left to right
     std::vector<const Sprite*> listSprTopic;  // card pictures by topic id
     STYLORA_FIELD(Image*, imgIcon) = nullptr;
     STYLORA_FIELD(SceneObject*, btnReselect) = nullptr;

@@ -32,7 +32,7 @@ void UIPK::LayOutCards(float offset, size_t highlighted, bool popStart) {
     Tweens& tweens = engine().tweens();
     const size_t n = listIdTopic().size();
     for (size_t i = 0; i < n; ++i) {
-        SceneObject* card = listTopics.at(i);
+        SceneObject* card = listTopics.at(i)->object();
         tweens.Scale(card, 1, 0.2f).SetEase(Ease::OutBounce);
         const Vec2 at{kCardStep * static_cast<float>(i) + offset, card->localPosition.y};
         tweens.MoveLocal(card, at, 0.1f);
@@ -54,9 +54,9 @@ Routine UIPK::LoadTopicEffectManualR() {
     LayOutCards(-2 * kCardStep + 30, 2, true);
     co_await Wait(0.1f);
     if (n == 0) co_return;
-    SceneObject* first = listTopics.at(0);
-    engine().tweens().Kill(first, true);  // its move ends where it was going, then it jumps
-    first->SetAnchoredPosition(kCardOffRight);
+    ItemTopic* first = listTopics.at(0);
+    engine().tweens().Kill(first->object(), true);  // its move ends where it was going, then it jumps
+    first->object()->SetAnchoredPosition(kCardOffRight);
     listTopics.erase(listTopics.begin());
     listTopics.insert(listTopics.begin() + static_cast<std::ptrdiff_t>(std::min(n - 1, listTopics.size())), first);
 }
@@ -64,9 +64,9 @@ Routine UIPK::LoadTopicEffectManualR() {
 Routine UIPK::LoadTopicEffectManualL() {
     const size_t n = listIdTopic().size();
     if (n > 0) {
-        SceneObject* last = listTopics.at(n - 1);
-        engine().tweens().Kill(last, true);
-        last->SetAnchoredPosition(kCardOffLeft);
+        ItemTopic* last = listTopics.at(n - 1);
+        engine().tweens().Kill(last->object(), true);
+        last->object()->SetAnchoredPosition(kCardOffLeft);
         listTopics.erase(listTopics.begin() + static_cast<std::ptrdiff_t>(n - 1));
         listTopics.insert(listTopics.begin(), last);
     }
@@ -90,9 +90,9 @@ Routine UIPK::CardSpinStep() {
     ++count;
     const size_t n = listIdTopic().size();
     if (n > 0) {
-        SceneObject* first = listTopics.at(0);
-        engine().tweens().Kill(first, true);  // its move ends where it was going, then it jumps
-        first->SetAnchoredPosition(kCardOffRight);
+        ItemTopic* first = listTopics.at(0);
+        engine().tweens().Kill(first->object(), true);  // its move ends where it was going, then it jumps
+        first->object()->SetAnchoredPosition(kCardOffRight);
         listTopics.erase(listTopics.begin());
         listTopics.insert(listTopics.begin() + static_cast<std::ptrdiff_t>(std::min(n - 1, listTopics.size())), first);
     }
@@ -101,9 +101,9 @@ Routine UIPK::CardSpinStep() {
 
 void UIPK::SaveTopicRandom() {
     auto it = std::find_if(listTopics.begin(), listTopics.end(),
-                           [](const SceneObject* card) { return card->localScale.x == kHighlightScale; });
+                           [](const ItemTopic* card) { return card->object()->localScale.x == kHighlightScale; });
     if (it == listTopics.end()) return;
-    SaveTopic((*it)->GetComponent<ItemTopic>());
+    SaveTopic(*it);
 }
 
 void UIPK::SaveTopic(ItemTopic* topic) { StartRoutine(SaveTopicRoutine(topic)); }

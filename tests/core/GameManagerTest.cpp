@@ -2,6 +2,7 @@
 
 #include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
+#include "nativeads/NativeAdsUnitNormal.h"
 #include "platform/ui/Button.h"
 #include "screens/UIScreenBase.h"
 #include "support/GameHarness.h"
@@ -96,7 +97,7 @@ TEST(UIScreenBaseTest, ShowsTheTopicBackgroundNativeSlotAndLeavesThroughTheHub) 
     auto* view = root->AddComponent<TestView>();
     view->uiScreen = UIScreen::UIPK;
     for (int i = 0; i < 7; ++i) view->Backgrounds.push_back(e.CreateObject("Bg" + std::to_string(i), root));
-    view->nativeAds = e.CreateObject("Native", root, false);
+    view->nativeAds = e.CreateObject("Native", root, false)->AddComponent<NativeAdsUnitNormal>();
     SceneObject* start = e.CreateObject("Start", root);
     start->sizeDelta = {200, 100};
     start->AddComponent<Button>();
@@ -105,7 +106,7 @@ TEST(UIScreenBaseTest, ShowsTheTopicBackgroundNativeSlotAndLeavesThroughTheHub) 
     root->SetActive(true);
     h.Frames(1);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(view->Backgrounds[i]->activeSelf(), i == 2) << i;
-    EXPECT_TRUE(view->nativeAds->activeSelf());
+    EXPECT_TRUE(view->nativeAds->object()->activeSelf());
 
     h.TapPath("Canvas/UIWearClothesMain/View/Start");
     EXPECT_FALSE(h.game().UIPK->activeSelf());

@@ -87,7 +87,7 @@ TEST_P(FinishPlace, DecidesBetweenButtonAndInterstitial) {
     UIPKCloseStage& s = stage();
     EXPECT_FALSE(s.btnLeft->activeSelf());
     EXPECT_FALSE(s.btnRight->activeSelf());
-    EXPECT_EQ(s.btnFinish->localScale.x > 0.99f, c.buttonShown);
+    EXPECT_EQ(s.btnFinish->object()->localScale.x > 0.99f, c.buttonShown);
     if (c.buttonShown) {
         EXPECT_FALSE(LiveShowOpened()) << "the Finish button waits for its tap";
         h.Tap("UIPKCloseStage.btnFinish");
@@ -101,7 +101,7 @@ TEST_P(FinishPlace, DecidesBetweenButtonAndInterstitial) {
     h.Seconds(2);
     EXPECT_EQ(Count("complete_fullskin"), 1);
     EXPECT_EQ(Screens("UIPKLiveMain"), 1);
-    EXPECT_FALSE(s.btnFinish->GetComponent<Button>()->interactable);
+    EXPECT_FALSE(s.btnFinish->interactable);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByPlace, FinishPlace,

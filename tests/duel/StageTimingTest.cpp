@@ -31,7 +31,7 @@ TEST_F(StageTiming, TheChosenButtonPlaysItsEffectOneSecondAfterAMainDuelPick) {
             EXPECT_FLOAT_EQ(Button(s)->localScale.x, 1.2f) << "button " << s << " still full size at 0.9 s";
             EXPECT_FLOAT_EQ(Alpha(s), 1) << "button " << s;
         }
-        EXPECT_FALSE((side == 0 ? stage().iconEffectLeft : stage().iconEffectRight)->activeSelf());
+        EXPECT_FALSE((side == 0 ? stage().iconEffectLeft : stage().iconEffectRight)->object()->activeSelf());
         h.Seconds(0.3f);
         EXPECT_LT(Button(side)->localScale.x, 1.f) << "the chosen button shrinks by 1.2 s";
         EXPECT_LT(Alpha(side), 0.5f) << "and fades";
@@ -49,7 +49,7 @@ TEST_F(StageTiming, TheSixthPieceLandsInTheSixthSlotSymbolAndItsCopyIsHiddenAgai
     const Sprite* sixth = (side == 0 ? stage().imgIconLeft : stage().imgIconRight)->sprite;
     ASSERT_NE(sixth, nullptr);
     EXPECT_TRUE(sixth->name.ends_with("/Face")) << sixth->name;
-    SceneObject* copy = side == 0 ? stage().iconEffectLeft : stage().iconEffectRight;
+    SceneObject* copy = (side == 0 ? stage().iconEffectLeft : stage().iconEffectRight)->object();
     const Vec2 copyStart = copy->GetComponent<IconEffectMove>()->startPosition;
     EffectIconSkin* symbol = stage().skinSymsbols.at(5);
     EffectIconSkin* fifth = stage().skinSymsbols.at(4);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "characters/PlayerB.h"
 #include "content/SkeletonLibrary.h"
 #include "duel/PopupSkinSuggest.h"
 #include "duel/UIWearClothes.h"
@@ -24,7 +25,7 @@ protected:
         view->uiScreen = UIScreen::UIPKLive;
         for (int t = 0; t < 7; ++t) view->Backgrounds.push_back(h.engine().CreateObject("Bg" + std::to_string(t), o));
         view->playerA = h.game().playerA;
-        view->playerB = h.game().playerB;
+        view->playerB = h.game().playerB->GetComponent<PlayerB>();
         SceneObject* curtain = h.engine().CreateObject("Curtain", o);
         view->curtain = curtain->AddComponent<SkeletonAnimation>();
         view->curtain->data = &SkeletonLibrary::Get(h.engine()).curtain();

@@ -91,7 +91,7 @@ TEST_F(Collection, TheShopHasACardPerLookSetFromTheThirdOnOfTheLastThreeTopics) 
         EXPECT_EQ(card->txtUnlock->text, lookSet.nameTopicEditor);
         EXPECT_EQ(card->playerSkins->skinsToCombine.at(CombinedSkinCustom::kFirstSlotEntry), lookSet.nameTopic + "/Hair");
         EXPECT_TRUE(poses.count(card->playerSkins->object()->GetComponent<SkeletonGraphic>()->state().currentName()));
-        EXPECT_TRUE(card->btnBuy->activeSelf());
+        EXPECT_TRUE(card->btnBuy->object()->activeSelf());
         EXPECT_FALSE(card->txtChosen->activeSelf()) << "said under its own video button";
     }
     std::set<std::pair<int, int>> expected;
@@ -122,7 +122,7 @@ TEST_F(Collection, AShopCardsVideoPicksItsTopicForTheNextDuelOrShowsTheToast) {
     WatchVideo();
     auto* shop = h.popups().FindPopup(PopupType::PopupShopChar)->GetComponent<PopupShopChar>();
     ItemShopChar* first = Cards<ItemShopChar>(shop->Parent).front();
-    EXPECT_FALSE(first->btnBuy->activeSelf());
+    EXPECT_FALSE(first->btnBuy->object()->activeSelf());
     EXPECT_TRUE(first->txtChosen->activeSelf());
     EXPECT_EQ(h.game().session.idTopic, 4);
     EXPECT_EQ(VideoEvents("ads_reward_topic"),

@@ -34,8 +34,8 @@ protected:
     bool TimerReset() { return remote().timeNativeAdsCur < 1.5f && remote().timeMinInitNaAds == remote().timeLoopNaAds; }
     bool Shown(SceneObject* o) { return o->activeInHierarchy(); }
     SceneObject* pk() { return home().btnNativePk; }
-    SceneObject* live() { return home().btnNativeLive; }
-    NativeAdsUnitBanner* unit() { return home().nativeAds->GetComponent<NativeAdsUnitBanner>(); }
+    SceneObject* live() { return home().btnNativeLive->object(); }
+    NativeAdsUnitBanner* unit() { return home().nativeAds->object()->GetComponent<NativeAdsUnitBanner>(); }
     // Home with an ad in its unit and both native buttons showing.
     void ShowBothNative(int level = 4) {
         StartNativeHome(level);
@@ -51,7 +51,7 @@ TEST_F(HomeNativeButtons, WithNativeAdsOffNeitherTheUnitNorTheNativeButtonsShow)
     FillNativeAds();
     remote().ran2Button = 100;
     DuePass();
-    EXPECT_FALSE(Shown(home().nativeAds));
+    EXPECT_FALSE(Shown(home().nativeAds->object()));
     EXPECT_FALSE(Shown(pk()));
     EXPECT_FALSE(Shown(live()));
     EXPECT_TRUE(Shown(home().btnStarts));
@@ -62,7 +62,7 @@ TEST_F(HomeNativeButtons, WithNativeAdsOffNeitherTheUnitNorTheNativeButtonsShow)
 TEST_F(HomeNativeButtons, TheCheckWaitsForANativeAdAndGivesWayToAReadyInterstitial) {
     StartNativeHome(4);
     remote().ran2Button = 100;
-    EXPECT_TRUE(Shown(home().nativeAds)) << "the home's native slot";
+    EXPECT_TRUE(Shown(home().nativeAds->object())) << "the home's native slot";
     DuePass();
     EXPECT_TRUE(Shown(home().btnStarts)) << "no native ad yet: the mode buttons stay";
     EXPECT_FALSE(Shown(pk()));

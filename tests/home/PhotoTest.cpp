@@ -94,7 +94,7 @@ TEST_F(Photo, ATallScreenGivesAPhotoOfWholeEightRowsWithoutItsTopRows) {
     h.Seconds(1.1f);
     EXPECT_EQ(shown, 1) << "the show's home button comes a second after the framed photo";
     h.Seconds(2);
-    EXPECT_FLOAT_EQ(capturer->shareButton->localScale.x, 1);
+    EXPECT_FLOAT_EQ(capturer->shareButton->object()->localScale.x, 1);
 }
 
 TEST_F(Photo, APhotoThatCannotBeKeptIsAToastAndTheShareSendsTheTextAlone) {
@@ -105,7 +105,7 @@ TEST_F(Photo, APhotoThatCannotBeKeptIsAToastAndTheShareSendsTheTextAlone) {
     EXPECT_TRUE(Toast("Your photo could not be saved"));
     EXPECT_NE(capturer->mySprite, nullptr) << "the framed photo still shows";
     h.Seconds(4);
-    h.TapPath(capturer->shareButton->Path());
+    h.TapPath(capturer->shareButton->object()->Path());
     ASSERT_EQ(h.phone->shares.size(), 1u);
     EXPECT_EQ(h.phone->shares[0].type, "text/plain");
     EXPECT_TRUE(h.phone->shares[0].stream.empty());
@@ -145,7 +145,7 @@ TEST_F(PhotoOnDisk, ThePhotoIsAPngInThePhotosFolderAndTheShareSendsIt) {
     EXPECT_EQ(png->height, 1920);
 
     h.Seconds(4);
-    h.TapPath(capturer->shareButton->Path());
+    h.TapPath(capturer->shareButton->object()->Path());
     ASSERT_EQ(h.phone->shares.size(), 1u);
     EXPECT_EQ(h.phone->shares[0].stream, path.string());
     EXPECT_EQ(h.phone->shares[0].type, "image/png");

@@ -36,7 +36,7 @@ CommentLike* Feed(Engine& e, float topY) {
     feed->listItemLikes = {{"Slay"}, {"Cute"}, {"Wow"}};
     feed->listIconFan = {&fan};
     feed->listIconEmoij = {&emoji};
-    for (int i = 0; i < 4; ++i) feed->listItemComment.push_back(Row(e, o, topY - 85.f * static_cast<float>(i))->object());
+    for (int i = 0; i < 4; ++i) feed->listItemComment.push_back(Row(e, o, topY - 85.f * static_cast<float>(i)));
     o->SetActive(true);
     return feed;
 }
@@ -51,16 +51,17 @@ TEST(CommentFeed, TheTopRowWrapsOnlyAtExactly170) {
     for (const auto& c : cases) {
         Harness h;
         CommentLike* feed = Feed(h.engine(), c.topY);
-        SceneObject* top = feed->listItemComment[0];
+        CommentItem* first = feed->listItemComment[0];
+        SceneObject* top = first->object();
         // One move of 85 and the 3 s wait; the wrap test has just run and the next move begun.
         h.Seconds(3.1f);
-        EXPECT_EQ(feed->listItemComment.back() == top, c.wraps) << c.topY;
+        EXPECT_EQ(feed->listItemComment.back() == first, c.wraps) << c.topY;
         EXPECT_EQ(feed->listItemComment.size(), 4u);
         const float from = c.wraps ? -170 : c.topY + 85;  // where the next move starts
         EXPECT_FLOAT_EQ(top->anchoredPosition().x, -12);
         EXPECT_GE(top->localPosition.y, from) << c.topY;
         EXPECT_LT(top->localPosition.y, from + 20) << c.topY;
-        EXPECT_FALSE(feed->listItemComment[1]->GetComponent<CommentItem>()->txtComment->text.empty());
+        EXPECT_FALSE(feed->listItemComment[1]->txtComment->text.empty());
     }
 }
 

@@ -23,7 +23,7 @@ protected:
         h.Frames(2);
     }
     UIPKLive& show() { return *UIPKLive::Instance(); }
-    bool HomeButtonIn() { return show().btnHome->localScale.x > 0.99f; }
+    bool HomeButtonIn() { return show().btnHome->object()->localScale.x > 0.99f; }
     void WaitForHomeButton() { ASSERT_TRUE(h.StepUntil([&] { return HomeButtonIn(); }, 30)) << "the home button never came"; }
     void LeaveShow() {
         WaitForHomeButton();

@@ -135,7 +135,7 @@ TEST_F(LiveShow, TheSpecialModeNeedsSixAndOffersThePass) {
     OpenShow(ModePlay::NewMode, 3);
     WaitForHomeButton();
     EXPECT_EQ(Count("special_mode_lose"), 1);
-    EXPECT_GT(show().btnPassed->localScale.x, 0.99f);
+    EXPECT_GT(show().btnPassed->object()->localScale.x, 0.99f);
     EXPECT_TRUE(RequireData().skinAssets.At(4, 3).isLock);
     EXPECT_GT(show().pointASum, show().pointBSum) << "three right picks still favour the player's points";
 

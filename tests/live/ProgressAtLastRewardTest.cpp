@@ -38,7 +38,7 @@ public:
             EXPECT_TRUE(h.game().UIWinReward->activeSelf()) << "the reward screen comes while look sets remain";
             auto shown = [](SceneObject* o) { return o->activeInHierarchy() && o->localScale.x > 0.99f; };
             if (c.claim) {
-                EXPECT_TRUE(h.StepUntil([&] { return shown(reward()->btnClaim); }, 12)) << "no claim";
+                EXPECT_TRUE(h.StepUntil([&] { return shown(reward()->btnClaim->object()); }, 12)) << "no claim";
                 h.Tap("UIWinReward.btnClaim");
                 EXPECT_TRUE(h.StepUntil([&] { return GameManager::Instance() && h.game().UIPKLiveMain->activeSelf(); }, 5));
                 LeaveShow();  // the won show of the claimed look

@@ -3,6 +3,7 @@
 #include "characters/CombinedSkinCustom.h"
 #include "live/LiveFixture.h"
 #include "platform/ui/AlphaGroup.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -12,6 +13,7 @@ namespace {
 using WinReward = LiveFixture;
 
 bool Shown(SceneObject* o) { return o->activeInHierarchy() && o->localScale.x > 0.99f; }
+bool Shown(Component* c) { return Shown(c->object()); }
 
 class WinRewardVideo : public LiveFixture {
 protected:
@@ -39,8 +41,8 @@ TEST_F(WinReward, TheFirstVisitCollectsTheHairAndOffersOnlyContinueBelowLevelFou
     EXPECT_EQ(reward()->txtPercent->text, "17%");
     EXPECT_EQ(RequireData().playerData.countSkinReward, 1);
     EXPECT_EQ(Stored().countSkinReward, 1) << "saved at once";
-    EXPECT_EQ(reward()->txtNoThanks->localScale.x, 0);
-    EXPECT_EQ(reward()->btnUnlock->localScale.x, 0);
+    EXPECT_EQ(reward()->txtNoThanks->object()->localScale.x, 0);
+    EXPECT_EQ(reward()->btnUnlock->object()->localScale.x, 0);
     const auto pieces = h.RecordsOf("reward");
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0]["countSkinReward"], 1);
@@ -63,7 +65,7 @@ TEST_F(WinReward, TheSixthVisitPreviewsTheWholeLookWithoutOffers) {
     OpenReward(Progress(8, 5));
     ASSERT_TRUE(h.StepUntil([&] { return Shown(reward()->btnClaim); }, 10));
     EXPECT_EQ(reward()->txtPercent->text, "100%");
-    EXPECT_EQ(reward()->btnUnlock->localScale.x, 0);
+    EXPECT_EQ(reward()->btnUnlock->object()->localScale.x, 0);
     EXPECT_EQ(reward()->btnNext->localScale.x, 0);
     EXPECT_TRUE(reward()->playerSkins->object()->activeInHierarchy());
     EXPECT_FALSE(reward()->charBg->object()->activeSelf());

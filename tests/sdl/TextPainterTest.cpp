@@ -97,7 +97,8 @@ TEST(TextPainterTest, NewTextsOfALabelInUseAllocateNothingOnceItsFontsPairsAreMe
     const int label = 0;
     painter.Paint("0", style, &label);
     painter.Paint("W|{j}WW|{j}WW", style, &label);  // composed from here on, at its widest and tallest
-    for (int frame = 0; frame < 20; ++frame) painter.EndFrame();  // the label's two fonts, 9 025 pairs each
+    // The label's two fonts: their glyphs a few a frame, then 9 025 pairs each, a thousand a frame.
+    for (int frame = 0; frame < 60; ++frame) painter.EndFrame();
     const char* texts[] = {"Wow, 987!", "xyz? Qj&Kq", "{~}|^_`@"};
     const long long before = counter::MallocCalls();
     for (const char* text : texts) painter.Paint(text, style, &label);

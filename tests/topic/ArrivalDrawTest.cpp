@@ -103,7 +103,7 @@ TEST_F(ArrivalDraw, OnlyTheFirstDuelAfterTheSpecialModeIsForcedToFairyTale) {
     for (int turn = 0; turn < 6; ++turn) Pick(true);
     ASSERT_TRUE(h.StepUntil([&] { return h.game().UIPKLiveMain->activeSelf(); }, 20));
     UIPKLive& show = *UIPKLive::Instance();
-    ASSERT_TRUE(h.StepUntil([&] { return show.btnHome->localScale.x > 0.99f; }, 30));
+    ASSERT_TRUE(h.StepUntil([&] { return show.btnHome->object()->localScale.x > 0.99f; }, 30));
     h.Seconds(0.2f);
     h.Tap("UIPKLive.btnHome");
     ASSERT_TRUE(h.StepUntil([&] { return GameManager::Instance() && h.game().UIHome->activeSelf(); }, 5)) << "not home";

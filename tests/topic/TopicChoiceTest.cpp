@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "support/StageFixture.h"
 #include "topic/BubbleTopic.h"
+#include "topic/ItemTopic.h"
 #include "topic/PopupTopic.h"
 #include "topic/TopicManager.h"
 #include "topic/UIPK.h"
@@ -67,14 +68,14 @@ TEST_F(TopicChoice, TheRightArrowSendsTheFirstCardFarRightAndHighlightsTheThird)
     Arrive(ModePlay::LiveMode);
     UIPK& screen = Screen();
     EXPECT_TRUE(screen.arrowRight->isActiveAndEnabled()) << "the live mode brings the arrows in";
-    const std::vector<SceneObject*> before = screen.listTopics;
+    const std::vector<ItemTopic*> before = screen.listTopics;
     const int topic = h.game().session.idTopic;
     screen.ChooseTopicR();
     h.Seconds(0.5f);
-    EXPECT_EQ(before[0]->anchoredPosition(), (Vec2{630, 11}));
+    EXPECT_EQ(before[0]->object()->anchoredPosition(), (Vec2{630, 11}));
     EXPECT_EQ(screen.listTopics.back(), before[0]);
     EXPECT_EQ(screen.listTopics[1], before[2]);
-    EXPECT_FLOAT_EQ(before[2]->localScale.x, UIPK::kHighlightScale);
+    EXPECT_FLOAT_EQ(before[2]->object()->localScale.x, UIPK::kHighlightScale);
     EXPECT_EQ(h.game().session.idTopic, topic) << "the arrows never change the topic";
 }
 

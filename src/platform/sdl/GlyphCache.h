@@ -24,11 +24,15 @@ public:
         int xstart = 0, ystart = 0;  // where the pen starts inside the box
     };
 
-    // Loads every glyph of the font now, so that composing later loads nothing.
-    void Warm(TTF_Font* font);
-    // Measures up to `budget` of the pairs the warmed fonts have not met yet, so
-    // that a new text (a comment, a count) finds its pairs known and nothing is
-    // allocated to measure them then. False once every pair is known.
+    // Loads at most `most` glyphs of the font not loaded yet; true once all
+    // are, and composing loads nothing more. A painter warms a new screen's
+    // fonts a few glyphs a frame this way, never all in the frame it shows.
+    bool WarmSome(TTF_Font* font, int most);
+    // Glyphs painted by SDL_ttf so far (each once per font).
+    long long glyphsLoaded() const { return loaded_; }
+    // Measures up to `budget` of the pairs the fonts with all glyphs loaded have
+    // not met yet, so that a new text (a comment, a count) finds its pairs known
+    // and nothing is allocated to measure them then. False once every pair is known.
     bool WarmPairs(int budget);
     // True when every glyph and neighbouring pair of `text` composes exactly.
     bool Composable(TTF_Font* font, std::string_view text);
@@ -52,8 +56,8 @@ private:
         int outline = 0, ascent = 0, height = 0;
         std::array<Glyph, kCount> glyphs;
         std::array<State, kCount * kCount> pairs{};
-        bool warmed = false;   // its glyphs are all loaded: its pairs are measured ahead
-        size_t nextPair = 0;   // where measuring ahead goes on
+        int nextToWarm = 0;    // glyphs before this one are loaded
+        size_t nextPair = 0;   // where measuring pairs ahead goes on, once all glyphs are
     };
     Face& FaceOf(TTF_Font* font);
     const Glyph& GlyphOf(Face& face, TTF_Font* font, char c);
@@ -62,6 +66,7 @@ private:
     static Box MeasureIn(const Face& face, std::string_view text);
 
     std::unordered_map<TTF_Font*, std::unique_ptr<Face>> faces_;
+    long long loaded_ = 0;
 };
 
 }  // namespace stylora::sdl
