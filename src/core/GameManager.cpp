@@ -99,7 +99,7 @@ void GameManager::SetStateUIScreen(UIScreen _uiScreen) {
     SceneObject* root = ScreenRoot(_uiScreen);
     if (!root) return;
     TraceScreen(_uiScreen);
-    ReturnFreedHeap();  // the last screen's pictures are freed by the time the next one changes
+    ReturnFreedHeap();  // what the screens before left: their pictures go 2 s after they were last drawn
     root->SetActive(true);
 }
 
