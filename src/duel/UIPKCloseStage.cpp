@@ -12,6 +12,7 @@
 #include "audio/AudioManager.h"
 #include "audio/VibrationManager.h"
 #include "characters/Pet.h"
+#include "characters/PlayerB.h"
 #include "core/DataManager.h"
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
@@ -67,7 +68,7 @@ void UIPKCloseStage::OnStart() {
     const bool firstOpen = prefs.GetInt(PlayerPrefManager::First_Open) == 0;
     if (firstOpen) {
         playerA->SetActive(true);
-        playerB->SetActive(true);
+        playerB->object()->SetActive(true);
         gm.session.idTopic = 1;
         gm.session.nameTopic = "Beach";
         gm.session.modeCur = ModePlay::MainMode;
@@ -104,7 +105,7 @@ void UIPKCloseStage::OnStart() {
     }
     if (!rules.hostPair) StartRoutine(SetComment());
     playerA->SetActive(true);
-    playerB->SetActive(true);
+    playerB->object()->SetActive(true);
 
     if (rules.suggestsLooks) {
         if (prefs.GetInt(PlayerPrefManager::First_Open) == 1) StartRoutine(ShowPopupSugesst());
@@ -239,8 +240,8 @@ void UIPKCloseStage::RequestLockedItem(Side side) {
 
 void UIPKCloseStage::RestoreButtonsAfterFailedVideo() {
     isChoose = false;
-    for (SceneObject* button : {btnLeft, btnRight})
-        engine().tweens().Scale(button, 1.2f, 0.2f).Delay(0.3f).SetEase(Ease::OutBounce);
+    for (AlphaGroup* button : {btnLeft, btnRight})
+        engine().tweens().Scale(button->object(), 1.2f, 0.2f).Delay(0.3f).SetEase(Ease::OutBounce);
     Game().toast->SetActive(true);
 }
 
