@@ -18,6 +18,7 @@
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/PlayerPrefManager.h"
+#include "core/Toast.h"
 #include "platform/Engine.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
@@ -242,7 +243,7 @@ void UIPKCloseStage::RestoreButtonsAfterFailedVideo() {
     isChoose = false;
     for (AlphaGroup* button : {btnLeft, btnRight})
         engine().tweens().Scale(button->object(), 1.2f, 0.2f).Delay(0.3f).SetEase(Ease::OutBounce);
-    Game().toast->SetActive(true);
+    Game().toast->object()->SetActive(true);
 }
 
 void UIPKCloseStage::ChooseCorrect(Side side) {
