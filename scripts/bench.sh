@@ -8,8 +8,10 @@
 #   - the album at 100 000 looks (AlbumBench) and the player document (PlayerDocBench);
 #   - the real binary: headless start to the first PNG, the scripted first game's
 #     game seconds (from its trace) per wall second, --autoplay 100's peak memory;
-#   - in a window under Xvfb (when xvfb-run is there): the first game's peak memory and
-#     its longest frame, with the game time it fell at (the trace's "frames" record).
+#   - in a window under Xvfb (when xvfb-run is there), at 540 x 960 and at 1080 x 1920: the
+#     first game's peak memory and its longest frame, with the game time it fell at (the
+#     trace's "frames" record); under the table, each run's few longest frames with the
+#     screen each fell on.
 # Usage: scripts/bench.sh [RUNS]   (build the default preset first)
 set -euo pipefail
 runs=${1:-3}
@@ -46,6 +48,44 @@ for b in json.load(sys.stdin)["benchmarks"]:
             print(b["name"], k, v)'
 }
 pick() { awk -v n="$2" -v c="$3" '$1 == n && $2 == c {print $3}' "$1"; }
+
+# The first game in a window of WxH canvas pixels under Xvfb, from the loading screen to two
+# seconds at home after the reward: peak memory, the longest frame and the screen it fell on,
+# and the run's few longest frames (the "frames" record's "worst") placed among the trace's
+# "screen" and "scene" records, kept for the list printed under the table.
+window() {  # WxH, run
+  local w=${1%x*} h=${1#*x} goal=25
+  [ "$w" -gt 540 ] && goal=33
+  rm -rf "$tmp/wd"
+  xvfb-run -a -s '-screen 0 1300x2100x24' /usr/bin/time -f %M -o "$tmp/wm" "$bin" --cache-dir "$tmp/cache" \
+    --data-dir "$tmp/wd" --script "$script" --trace "$tmp/wt.jsonl" --max-seconds 71 $quiet \
+    --set-int WindowX=0 --set-int WindowY=40 --set-int WindowWidth="$w" --set-int WindowHeight="$h" >/dev/null 2>&1 || true
+  record "first game in a $1 window: peak resident memory (MB)" "<= 120" "$(awk '{print $1/1024}' "$tmp/wm")"
+  python3 - "$tmp/wt.jsonl" "$1" "$2" "$goal" >>"$tmp/worst" 3>>"$values" <<'PY'
+import json, os, sys
+trace, size, run, goal = sys.argv[1:]
+shown, frames, canvas = [], None, None
+for line in open(trace):
+    r = json.loads(line)
+    if r["kind"] == "screen": shown.append((r["t"], r["screen"]))
+    elif r["kind"] == "scene": shown.append((r["t"], "scene " + r["name"]))
+    elif r["kind"] == "frames": frames = r
+    elif r["kind"] == "window": canvas = r["canvas_pixels"]
+if not frames:
+    sys.exit(f"{size}: the window run wrote no frames record")
+def where(at):
+    before = [s for s in shown if s[0] <= at + 1e-9]
+    if not before: return "Loading"
+    t, name = before[-1]
+    return f"{name} +{at - t:.2f} s"
+out = os.fdopen(3, "w")
+fig = lambda text, goal, value: out.write(json.dumps({"figure": text, "goal": goal, "value": value}) + "\n")
+fig(f"first game in a {size} window: longest frame (ms)", "<= " + goal, frames["longest_ms"])
+fig(f"first game in a {size} window: game time of the longest frame (s)", "", frames["longest_at"])
+worst = ", ".join(f'{f["ms"]:.1f} ms at {f["at"]:.2f} s ({where(f["at"])})' for f in frames.get("worst", []))
+print(f"- {size} (canvas {canvas['w']}x{canvas['h']}), run {run}: {worst}")
+PY
+}
 
 for i in $(seq "$runs"); do
   bench SteadyFrameBench '/1/' >"$tmp/steady"
@@ -92,15 +132,7 @@ for i in $(seq "$runs"); do
   record "--autoplay 100 headless: peak resident memory (MB)" "<= 80" "$(awk '{print $1/1024}' "$tmp/m")"
 
   if command -v xvfb-run >/dev/null; then
-    rm -rf "$tmp/wd"
-    xvfb-run -a -s '-screen 0 800x1000x24' /usr/bin/time -f %M -o "$tmp/wm" "$bin" --cache-dir "$tmp/cache" \
-      --data-dir "$tmp/wd" --script "$script" --trace "$tmp/wt.jsonl" --max-seconds 90 $quiet >/dev/null 2>&1 || true
-    record "first game in a 540x960 window: peak resident memory (MB)" "<= 120" "$(awk '{print $1/1024}' "$tmp/wm")"
-    frames=$(grep '"kind":"frames"' "$tmp/wt.jsonl" | tail -1)
-    record "first game in a 540x960 window: longest frame (ms)" "<= 25" \
-      "$(echo "$frames" | python3 -c 'import json,sys; print(json.load(sys.stdin)["longest_ms"])')"
-    record "first game in a 540x960 window: game time of the longest frame (s)" "" \
-      "$(echo "$frames" | python3 -c 'import json,sys; print(json.load(sys.stdin)["longest_at"])')"
+    for size in 540x960 1080x1920; do window "$size" "$i"; done
   fi
 done
 
@@ -117,3 +149,7 @@ for figure, (goal, values) in rows.items():
     fmt = lambda v: f"{v:.3g}" if abs(v) < 1000 else f"{v:.0f}"
     print(f"| {figure} | {goal} | {fmt(statistics.median(values))} | {fmt(min(values))} .. {fmt(max(values))} | {len(values)} |")
 EOF
+if [ -s "$tmp/worst" ]; then
+  printf '\nlongest window frames, each with the screen it fell on and the game seconds since it showed:\n'
+  cat "$tmp/worst"
+fi

@@ -167,9 +167,14 @@ void Frontend::TakeOpenedAudio() {
 void FrameStats::Count(double seconds, double gameSeconds) {
     if (frames == 0) {
         firstFrameUnixSeconds = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    } else if (seconds > longestSeconds) {  // the first frame builds the first scene: counted as start-up
-        longestSeconds = seconds;
-        longestAtGameSeconds = gameSeconds;
+    } else {  // the first frame builds the first scene: counted as start-up
+        size_t at = worstCount;
+        while (at > 0 && worst[at - 1].seconds < seconds) --at;
+        if (at < worst.size()) {
+            for (size_t i = std::min(worstCount, worst.size() - 1); i > at; --i) worst[i] = worst[i - 1];
+            worst[at] = {seconds, gameSeconds};
+            if (worstCount < worst.size()) ++worstCount;
+        }
     }
     ++frames;
 }

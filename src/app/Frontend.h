@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -22,11 +23,17 @@ namespace stylora::app {
 // figures) and the longest after it (work, not the wait for the frame cap),
 // with the game time it ended at, so the trace's screen records tell where it fell.
 struct FrameStats {
+    struct Frame {
+        double seconds = 0, atGameSeconds = 0;
+    };
+    static constexpr size_t kWorstKept = 5;
     long long frames = 0;
     double firstFrameUnixSeconds = 0;
-    double longestSeconds = 0;
-    double longestAtGameSeconds = 0;
+    // The longest frames, longest first, so that a bench can list where each fell.
+    std::array<Frame, kWorstKept> worst{};
+    size_t worstCount = 0;
     void Count(double seconds, double gameSeconds);
+    Frame longest() const { return worst[0]; }
 };
 
 // Where a run's frames go: the game window (with sound, input and the

@@ -266,10 +266,14 @@ int Run(const RunOptions& given) {
     if (windowed) {
         frontend->RememberWindowPlace();
         const FrameStats& frames = frontend->frameStats();
+        Trace::Record worst = Trace::Record::array();
+        for (size_t i = 0; i < frames.worstCount; ++i)
+            worst.push_back({{"ms", frames.worst[i].seconds * 1000}, {"at", frames.worst[i].atGameSeconds}});
         engine.trace().Write("frames", {{"count", frames.frames},
                                         {"first_frame_unix", frames.firstFrameUnixSeconds},
-                                        {"longest_ms", frames.longestSeconds * 1000},
-                                        {"longest_at", frames.longestAtGameSeconds}});
+                                        {"longest_ms", frames.longest().seconds * 1000},
+                                        {"longest_at", frames.longest().atGameSeconds},
+                                        {"worst", std::move(worst)}});
     }
     return kExitOk;
 }

@@ -11,6 +11,7 @@
 #include "core/Toast.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/Renderer.h"
 #include "platform/Trace.h"
 
 namespace stylora {
@@ -86,6 +87,12 @@ void GameManager::Show(UIScreen screen) {
         }
     }
     DelegateManager::DlgUIScreen(screen);
+}
+
+void GameManager::PrepareScreen(UIScreen screen) {
+    Renderer* renderer = engine().renderer();
+    SceneObject* root = ScreenRoot(screen);
+    if (renderer && root && !root->activeSelf()) renderer->PrepareAhead(*root);
 }
 
 void GameManager::SetStateUIScreen(UIScreen _uiScreen) {

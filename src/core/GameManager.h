@@ -83,6 +83,9 @@ public:
     void SetStateUIScreen(UIScreen _uiScreen);
     // The screen root of a value; null for None and unknown values.
     SceneObject* ScreenRoot(UIScreen screen) const;
+    // The screen shows soon (behind the curtain, or after the show's verdict):
+    // the window makes its pictures over the next frames.
+    void PrepareScreen(UIScreen screen);
     // Shows the curtain open.
     void LoadCurtain();
     void LoadingAds(bool state);

@@ -109,6 +109,7 @@ Routine UIPKLive::AfterResult() {
             break;
         case ShowEnding::RewardTrack:
             Pulse(btnHome);
+            gm.PrepareScreen(UIScreen::UIWinReward);  // what the home button most often leads to
             break;
         case ShowEnding::Photo: {
             // The result line goes with its ribbon.

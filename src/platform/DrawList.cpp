@@ -59,6 +59,7 @@ Affine2 DrawList::ToCanvas(const SceneObject& object) {
 void DrawList::Build(const Engine& engine) {
     items_.clear();
     sequence_ = 0;
+    hidden_ = false;
     const Affine2 worldToCanvas = WorldToCanvas();
     auto visitRoots = [&](const std::vector<std::unique_ptr<SceneObject>>& roots) {
         for (auto& root : roots)
@@ -71,6 +72,14 @@ void DrawList::Build(const Engine& engine) {
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
     });
+}
+
+void DrawList::BuildHidden(const Item& parent, SceneObject& root) {
+    items_.clear();
+    sequence_ = 0;
+    hidden_ = true;
+    Visit(root, parent.toCanvas, parent.alpha, parent.world, parent.raycastable, parent.interactable, parent.order,
+          {parent.clipped, parent.clip});
 }
 
 void DrawList::Visit(SceneObject& object, const Affine2& parentToCanvas, float alpha, bool world, bool raycastable,
@@ -102,7 +111,7 @@ void DrawList::Visit(SceneObject& object, const Affine2& parentToCanvas, float a
     }
     for (size_t i = 0; i < object.children().size(); ++i) {
         SceneObject& child = *object.children()[i];
-        if (child.activeInHierarchy()) Visit(child, toCanvas, alpha, world, raycastable, interactable, order, clip);
+        if (hidden_ ? child.activeSelf() : child.activeInHierarchy()) Visit(child, toCanvas, alpha, world, raycastable, interactable, order, clip);
     }
 }
 

@@ -28,6 +28,9 @@ public:
         Rect clip;          // canvas units
     };
     void Build(const Engine& engine);
+    // The objects under a hidden `root` as they would draw once it shows under
+    // `parent` (an item of a drawn list): each object by its own active flag.
+    void BuildHidden(const Item& parent, SceneObject& root);
     const std::vector<Item>& items() const { return items_; }
     // The object's rectangle (or, for world objects without one, a point) in canvas units.
     static Rect CanvasBounds(const Item& item);
@@ -43,6 +46,7 @@ private:
                bool interactable, int order, Clip clip);
     std::vector<Item> items_;
     int sequence_ = 0;
+    bool hidden_ = false;  // visiting a hidden subtree: children by their own flag
 };
 
 }  // namespace stylora

@@ -4,6 +4,7 @@
 namespace stylora {
 
 class Engine;
+class SceneObject;
 struct Sprite;
 
 // Draws the scenes of an engine; the desktop front end supplies one.
@@ -19,6 +20,11 @@ public:
     // 1080 x 1920, whatever the window's size, into a picture, rows top
     // first: what a photo of the game holds. False when it cannot.
     virtual bool DrawWorld(Engine& engine, Sprite& out) = 0;
+    // The screen under `root` (hidden now) shows soon: its pictures and texts
+    // are made over the next frames, a few a frame, so that the frame it first
+    // shows in does not make them all. A renderer that draws only on demand
+    // ignores it.
+    virtual void PrepareAhead(SceneObject& root) { (void)root; }
     // The size of what is drawn in pixels (the window, or the offscreen surface).
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;

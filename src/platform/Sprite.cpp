@@ -264,12 +264,14 @@ void SpriteLibrary::Tick(double now) {
         if (!done.fromDisk) Store(entry->key, done.pixels);
         entry->sprite->pixels = std::move(done.pixels);
         entry->sprite->lastRead = now;
+        entry->preparedAt = now;
     }
     if (now - lastTrim_ < 1) return;
     lastTrim_ = now;
     for (auto& [name, entry] : sprites_) {
         Sprite& s = *entry.sprite;
-        if (entry.paint && s.painted() && s.holds == 0 && now - s.lastRead > kKeepSeconds)
+        const bool awaitingFirstRead = s.lastRead <= entry.preparedAt && now - entry.preparedAt < kPreparedKeepSeconds;
+        if (entry.paint && s.painted() && s.holds == 0 && now - s.lastRead > kKeepSeconds && !awaitingFirstRead)
             std::vector<uint32_t>().swap(s.pixels);
     }
 }

@@ -88,6 +88,9 @@ public:
     // Fills `out` for a name it knows and returns true; false for any other name.
     using Generator = std::function<bool(std::string_view name, Plan& out)>;
     static constexpr double kKeepSeconds = 3;  // pixels neither read nor drawn are let go after this
+    // Pixels painted ahead are kept until first read, at most this long: the
+    // screen they were made for may show only once the loading bar is full.
+    static constexpr double kPreparedKeepSeconds = 20;
 
     SpriteLibrary() = default;
     ~SpriteLibrary();
@@ -134,6 +137,7 @@ private:
         std::string key;
         std::function<std::vector<uint32_t>()> paint;
         bool anyThread = true;
+        double preparedAt = -1;  // when the worker's pixels were taken in; -1: never
     };
     struct Job {
         std::string name, key;

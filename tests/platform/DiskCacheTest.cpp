@@ -156,6 +156,22 @@ TEST_F(DiskCacheTest, PreparedPicturesArriveFromTheWorkerAtATick) {
     EXPECT_EQ(library->paintedBytes(), 32u);
 }
 
+// The loading bar lasts longer than pixels unread are kept: what was made
+// ahead for the stage waits for its first reading, and then goes as any other.
+TEST_F(DiskCacheTest, PreparedPicturesWaitForTheirFirstReadingThenGoWhenUnread) {
+    int paintings = 0;
+    auto library = Library(paintings);
+    library->Prepare({"dot"});
+    while (library->preparing()) library->Tick(0.5);
+    const Sprite& dot = library->Get("dot");
+    library->Tick(0.5 + SpriteLibrary::kKeepSeconds + 2);
+    ASSERT_TRUE(dot.painted()) << "let go before the screen it was made for showed";
+    EXPECT_EQ(dot.Pixels().size(), 8u);
+    EXPECT_EQ(paintings, 1);
+    library->Tick(0.5 + SpriteLibrary::kKeepSeconds * 2 + 3);
+    EXPECT_FALSE(dot.painted()) << "read once, then unread for longer than pixels are kept";
+}
+
 TEST_F(DiskCacheTest, HeldPicturesAreKeptUnreadUntilTheirHoldGoes) {
     int paintings = 0;
     auto library = Library(paintings);

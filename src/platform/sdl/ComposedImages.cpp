@@ -54,6 +54,7 @@ ComposedImages::Picture ComposedImages::Get(const Sprite& sprite, Shape shape) {
         const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
         it = entries_.emplace(key, Entry{Compose(key), 0, bytes}).first;
         bytes_ += bytes;
+        composedPixels_ += static_cast<long long>(width) * height;
     }
     it->second.lastUsed = now_;
     return it->second.picture;

@@ -47,6 +47,8 @@ public:
     // never makes one twice.
     void Trim(double now);
     size_t bytes() const { return bytes_; }
+    // Pixels composed so far (for counting a frame's work).
+    long long composedPixels() const { return composedPixels_; }
 
 private:
     struct Key {
@@ -76,6 +78,7 @@ private:
     long long frame_ = 0;
     double now_ = 0, lastTrim_ = 0;
     size_t bytes_ = 0;
+    long long composedPixels_ = 0;
 };
 
 }  // namespace stylora::sdl

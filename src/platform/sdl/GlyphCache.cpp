@@ -55,6 +55,7 @@ const GlyphCache::Glyph& GlyphCache::GlyphOf(Face& face, TTF_Font* font, char c)
     Glyph& g = face.glyphs[static_cast<size_t>(c - kFirst)];
     if (g.state != State::Unknown) return g;
     g.state = State::Shaped;
+    ++loaded_;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) != 0) return g;
     g.left = minx;
@@ -83,9 +84,14 @@ const GlyphCache::Glyph& GlyphCache::GlyphOf(Face& face, TTF_Font* font, char c)
     return g;
 }
 
-void GlyphCache::Warm(TTF_Font* font) {
+bool GlyphCache::WarmSome(TTF_Font* font, int most) {
     Face& face = FaceOf(font);
-    for (int c = kFirst; c < kFirst + kCount; ++c) GlyphOf(face, font, static_cast<char>(c));
+    for (; face.nextToWarm < kCount && most > 0; ++face.nextToWarm) {
+        if (face.glyphs[static_cast<size_t>(face.nextToWarm)].state != State::Unknown) continue;
+        GlyphOf(face, font, static_cast<char>(kFirst + face.nextToWarm));
+        --most;
+    }
+    return face.nextToWarm == kCount;
 }
 
 bool GlyphCache::Composable(TTF_Font* font, std::string_view text) {

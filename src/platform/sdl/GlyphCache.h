@@ -24,8 +24,12 @@ public:
         int xstart = 0, ystart = 0;  // where the pen starts inside the box
     };
 
-    // Loads every glyph of the font now, so that composing later loads nothing.
-    void Warm(TTF_Font* font);
+    // Loads at most `most` glyphs of the font not loaded yet; true once all
+    // are, and composing loads nothing more. A painter warms a new screen's
+    // fonts a few glyphs a frame this way, never all in the frame it shows.
+    bool WarmSome(TTF_Font* font, int most);
+    // Glyphs painted by SDL_ttf so far (each once per font).
+    long long glyphsLoaded() const { return loaded_; }
     // True when every glyph and neighbouring pair of `text` composes exactly.
     bool Composable(TTF_Font* font, std::string_view text);
     // The box of a composable text.
@@ -48,12 +52,14 @@ private:
         int outline = 0, ascent = 0, height = 0;
         std::array<Glyph, kCount> glyphs;
         std::array<State, kCount * kCount> pairs{};
+        int nextToWarm = 0;  // glyphs before this one are loaded
     };
     Face& FaceOf(TTF_Font* font);
     const Glyph& GlyphOf(Face& face, TTF_Font* font, char c);
     Box MeasureIn(const Face& face, std::string_view text) const;
 
     std::unordered_map<TTF_Font*, std::unique_ptr<Face>> faces_;
+    long long loaded_ = 0;
 };
 
 }  // namespace stylora::sdl

@@ -97,9 +97,10 @@ void SdlRenderer::Render(Engine& engine, bool worldOnly) {
     stale_ = false;
     const Camera* camera = Camera::main();
     SDL_Color bg = ToSdl(camera ? camera->background : kNoCameraBackground);
+    list_.Build(engine);
+    if (!worldOnly) PrepareSome();
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
-    list_.Build(engine);
     for (const DrawList::Item& item : list_.items())
         if (item.alpha > 0 && (item.world || !worldOnly)) DrawItem(item);
     if (clipOn_) ApplyClip({});
@@ -108,6 +109,47 @@ void SdlRenderer::Render(Engine& engine, bool worldOnly) {
     if (texts_) texts_->EndFrame();
     composed_->EndFrame();
     ForgetOldFits();
+}
+
+void SdlRenderer::PrepareAhead(SceneObject& root) {
+    if (mode_ != Mode::EveryFrame) return;
+    preparing_ = &root;
+}
+
+SdlRenderer::Work SdlRenderer::workSoFar() const {
+    return {composed_->composedPixels(), texts_ ? texts_->glyphsLoaded() : 0};
+}
+
+// The screen's pictures and texts are drawn as they will show, clipped to one
+// pixel that the frame then clears: that makes them (and keeps them) without
+// showing them. About half a screenful of new pictures a frame; once all are made,
+// each frame only keeps them, until the screen shows or goes.
+void SdlRenderer::PrepareSome() {
+    SceneObject* root = preparing_.Get();
+    if (root && root->activeInHierarchy()) root = nullptr;  // showing: the frame itself draws it
+    const DrawList::Item* parent = nullptr;
+    if (root)
+        for (const DrawList::Item& item : list_.items())
+            if (item.object == root->parent()) parent = &item;
+    if (!parent) {
+        preparing_ = {};
+        return;
+    }
+    prepareList_.BuildHidden(*parent, *root);
+    const float pixelW = kCanvasWidth / static_cast<float>(width_), pixelH = kCanvasHeight / static_cast<float>(height_);
+    const long long budget = static_cast<long long>(width_) * height_ / 2, before = composed_->composedPixels();
+    for (DrawList::Item item : prepareList_.items()) {
+        item.alpha = 1;  // one fading in is made at its tint all the same
+        item.clipped = true;
+        item.clip = {0, kCanvasHeight - pixelH, pixelW, pixelH};
+        ApplyClip(item);
+        for (const auto& component : item.object->components()) {
+            if (!component->enabled()) continue;
+            if (auto* image = dynamic_cast<const Image*>(component.get())) DrawImage(*image, item);
+            else if (auto* text = dynamic_cast<const Text*>(component.get())) DrawText(*text, item);
+        }
+        if (composed_->composedPixels() - before >= budget) return;
+    }
 }
 
 void SdlRenderer::ApplyClip(const DrawList::Item& item) {

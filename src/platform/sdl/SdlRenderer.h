@@ -9,6 +9,7 @@
 #include <SDL2/SDL_rect.h>
 
 #include "platform/DrawList.h"
+#include "platform/Handle.h"
 #include "platform/Renderer.h"
 #include "platform/sdl/ImageGeometry.h"
 #include "platform/sdl/TextPainter.h"
@@ -56,6 +57,13 @@ public:
     size_t copiesBytes() const;
     // Writes what is drawn as a PNG; false with the reason when it cannot.
     bool SavePng(const std::string& path, std::string& error);
+    void PrepareAhead(SceneObject& root) override;
+    // What the drawing has made so far: pixels of composed pictures and
+    // glyphs loaded. The difference over a frame is that frame's work.
+    struct Work {
+        long long composedPixels = 0, glyphsLoaded = 0;
+    };
+    Work workSoFar() const;
     int screenWidth() const override { return width_; }
     int screenHeight() const override { return height_; }
     // Draws the current frame now, whatever the mode.
@@ -89,6 +97,8 @@ private:
     // Draws the scene; worldOnly leaves out every canvas and the overlay.
     void Render(Engine& engine, bool worldOnly = false);
     void DrawItem(const DrawList::Item& item);
+    // Makes the next few pictures and texts of the screen being prepared.
+    void PrepareSome();
     // Limits drawing to the item's clip (a RectMask above it), or lifts the limit.
     void ApplyClip(const DrawList::Item& item);
     void DrawImage(const Image& image, const DrawList::Item& item);
@@ -136,6 +146,8 @@ private:
     std::unique_ptr<ComposedImages> composed_;
     std::unique_ptr<TextPainter> texts_;
     DrawList list_;
+    Handle<SceneObject> preparing_;  // the hidden screen being prepared
+    DrawList prepareList_;
     ImageGeometry geometry_;
     TurnedBlit turned_;
     bool clipOn_ = false;

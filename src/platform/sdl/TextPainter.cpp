@@ -171,10 +171,13 @@ SDL_Surface* TextPainter::Layout(std::string_view text, const Style& style) {
     return block;
 }
 
-void TextPainter::Warm(const Style& style) {
-    if (TTF_Font* font = Font(style.pixelSize, style.bold, 0)) glyphs_.Warm(font);
-    if (style.outline.a <= 0) return;
-    if (TTF_Font* rim = Font(style.pixelSize, style.bold, std::max(1, style.pixelSize / 12))) glyphs_.Warm(rim);
+void TextPainter::QueueWarm(const Style& style) {
+    QueueWarm(Font(style.pixelSize, style.bold, 0));
+    if (style.outline.a > 0) QueueWarm(Font(style.pixelSize, style.bold, std::max(1, style.pixelSize / 12)));
+}
+
+void TextPainter::QueueWarm(TTF_Font* font) {
+    if (font && std::find(warming_.begin(), warming_.end(), font) == warming_.end()) warming_.push_back(font);
 }
 
 bool TextPainter::Reserve(SDL_Surface*& surface, int w, int h) {
@@ -334,10 +337,11 @@ TextPainter::Block TextPainter::Paint(std::string_view text, const Style& style,
             return label.block;
         }
         if (!label.painted) {
-            // Its first change: from now on it is composed, with every glyph of its fonts at hand.
+            // From its first change on it is composed, with every glyph of its fonts at hand
+            // by then: they are loaded over the next frames, not in the one that shows it.
             label.painted = true;
             label.key.reserve(2 * key_.size());
-            Warm(style);
+            QueueWarm(style);
         }
     }
     Block block;
@@ -356,6 +360,13 @@ TextPainter::Block TextPainter::Paint(std::string_view text, const Style& style,
 }
 
 void TextPainter::EndFrame() {
+    int budget = kWarmGlyphsPerFrame;
+    while (!warming_.empty() && budget > 0) {
+        const long long before = glyphs_.glyphsLoaded();
+        const bool done = glyphs_.WarmSome(warming_.front(), budget);
+        budget -= static_cast<int>(glyphs_.glyphsLoaded() - before);
+        if (done) warming_.erase(warming_.begin());
+    }
     ++frame_;
     if (frame_ % 60 != 0) return;
     auto expire = [this](auto& textures) {

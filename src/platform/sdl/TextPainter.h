@@ -48,8 +48,13 @@ public:
     bool ready() const { return ready_; }
     // `owner` names the label (any stable address; null for one-off texts).
     Block Paint(std::string_view text, const Style& style, const void* owner = nullptr);
-    // Frees the texts that were not painted for a while.
+    // Frees the texts that were not painted for a while, and loads a few more
+    // glyphs of the fonts that labels will compose with.
     void EndFrame();
+    // Glyphs loaded at most in one frame's warming.
+    static constexpr int kWarmGlyphsPerFrame = 16;
+    // Glyphs painted by SDL_ttf so far (for counting a frame's work).
+    long long glyphsLoaded() const { return glyphs_.glyphsLoaded(); }
 
 private:
     struct Entry {
@@ -73,8 +78,9 @@ private:
     // Composes a text of plain glyphs into the label's texture; false when it
     // holds what the glyph cache cannot put together exactly.
     bool Compose(std::string_view text, const Style& style, Changing& label);
-    // Loads the glyphs of the style's fonts (and outline).
-    void Warm(const Style& style);
+    // Puts the style's fonts (and outline) in line for warming.
+    void QueueWarm(const Style& style);
+    void QueueWarm(TTF_Font* font);
     // `surface` holds at least w x h pixels afterwards (made anew only to grow).
     static bool Reserve(SDL_Surface*& surface, int w, int h);
 
@@ -86,6 +92,7 @@ private:
     std::unordered_map<std::string, Entry> cache_;
     std::unordered_map<const void*, Changing> changing_;
     GlyphCache glyphs_;
+    std::vector<TTF_Font*> warming_;  // fonts whose glyphs are still being loaded, first in line first
     RichTextParser parser_;
     std::vector<Piece> pieces_;       // the composed text's lines, reused
     std::vector<size_t> lineStarts_;  // where each line's pieces begin
