@@ -1,12 +1,13 @@
 // Heap allocations per frame of the real game once a screen has settled:
-// the first duel's stage waiting for a pick, the home screen, and the live
-// show's busiest second (a scoring round with both count-ups and bars, the
+// the first duel's stage waiting for a pick, the home screen, the topic
+// choice, the reward screen, and the live show's busiest second (a scoring round with both count-ups and bars, the
 // comment rows moving, the counters, two dancers and the hearts). Each
 // iteration steps the engine one frame (updates, routines, tweens, delayed
-// calls), with argument 1 also drawing it at the window's size. The counter
-// "allocs_per_frame" is the number to read: every malloc, calloc and realloc
-// of the process (SDL's and the other libraries' too), which must stay at 0,
-// drawn or not; "copies_MB" is what the renderer keeps of sized pictures.
+// calls), with a first argument of 1 also drawing it, at the window's size or
+// at 1080 x 1920. The counter "allocs_per_frame" is the number to read: every
+// malloc, calloc and realloc of the process (SDL's and the other libraries'
+// too), which must stay at 0, drawn or not; "copies_MB" is what the renderer
+// keeps of sized pictures.
 //
 //   build/default/SteadyFrameBench
 #include <chrono>
@@ -22,9 +23,10 @@
 #include "app/Options.h"
 #include "app/Services.h"
 #include "art/Art.h"
-#include "core/DelegateManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefManager.h"
+#include "core/PopupInit.h"
+#include "core/PopupManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -41,13 +43,15 @@ constexpr float kSettleSeconds = 45;
 // The game as the headless runner starts it, settings in memory, played for
 // kSettleSeconds so that the screen is waiting for the player and the home
 // girl has been through her idles (each new pose needs its sized copies once).
-enum class Screen { Stage, Home, LiveShow };
+enum class Screen { Stage, Home, LiveShow, TopicChoice, Reward };
 // The show's second round begins 9 s in, a frame before the comment rows take
 // their third step: the second that follows has both count-ups, both bars, the
 // rows' moves, the counters and the dancers at once.
 constexpr float kShowBusySeconds = 9.05f;
+// The topic choice and the reward screen have run their entrances by then.
+constexpr float kSettleScreenSeconds = 6;
 
-void SettledScreen(benchmark::State& state, Screen screen, bool draw) {
+void SettledScreen(benchmark::State& state, Screen screen, bool draw, int height) {
     if (counter::MallocCalls() < 0) {
         state.SkipWithError("the malloc counter is not in front of the allocator");
         return;
@@ -68,7 +72,7 @@ void SettledScreen(benchmark::State& state, Screen screen, bool draw) {
         if (returningPlayer) engine.prefs().SetInt(PlayerPrefManager::First_Open, 1);
         art::InstallArt(engine);
         RegisterScenes(engine);
-        sdl::SdlRenderer renderer(540, 960);
+        sdl::SdlRenderer renderer(height * 9 / 16, height);
         if (draw) engine.SetRenderer(&renderer);
         engine.LoadSceneNow(std::string(kFirstScene));
         for (float t = 0; t < kSettleSeconds; t += kFrame) engine.Step(kFrame);
@@ -78,14 +82,29 @@ void SettledScreen(benchmark::State& state, Screen screen, bool draw) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             engine.Step(kFrame);
         }
-        if (screen == Screen::LiveShow) {
-            // From home into a main duel's show, with the stage the show takes its look from.
+        if (screen == Screen::TopicChoice) {
+            // Home's duel button: the topic roulette, spun and settled on its pick.
+            GameManager::Instance()->Show(UIScreen::UIPK);
+            for (float t = 0; t < kSettleScreenSeconds; t += kFrame) engine.Step(kFrame);
+        }
+        if (screen == Screen::LiveShow || screen == Screen::Reward) {
+            // From home into a main duel's stage, the look-set suggestion it opens closed
+            // as a player closes it, then into its show: only the show is left on screen.
             GameManager::Instance()->session.modeCur = ModePlay::MainMode;
             GameManager::Instance()->session.amountRight = 4;
-            DelegateManager::DlgUIScreen(UIScreen::UIWearClothesMain);
-            engine.Step(kFrame);
-            DelegateManager::DlgUIScreen(UIScreen::UIPKLiveMain);
-            for (float t = 0; t < kShowBusySeconds; t += kFrame) engine.Step(kFrame);
+            GameManager::Instance()->Show(UIScreen::UIWearClothesMain);
+            for (float t = 0; t < 1.6f; t += kFrame) engine.Step(kFrame);
+            if (SceneObject* popup = PopupManager::Instance()->FindPopup(PopupType::PopupSkinSuggest))
+                popup->GetComponent<PopupInit>()->ExitDialog();
+            for (float t = 0; t < 0.4f; t += kFrame) engine.Step(kFrame);
+            if (screen == Screen::Reward) {
+                // The reward screen a main duel's show leads to, its piece shown and its buttons in.
+                GameManager::Instance()->Show(UIScreen::UIWinReward);
+                for (float t = 0; t < kSettleScreenSeconds; t += kFrame) engine.Step(kFrame);
+            } else {
+                GameManager::Instance()->Show(UIScreen::UIPKLiveMain);
+                for (float t = 0; t < kShowBusySeconds; t += kFrame) engine.Step(kFrame);
+            }
         }
 
         long long frames = 0;
@@ -101,13 +120,22 @@ void SettledScreen(benchmark::State& state, Screen screen, bool draw) {
     std::filesystem::remove_all(dataDir);
 }
 
-// range(0): 1 draws every frame at the window's size, 0 only steps the game.
-void StageWaitingForAPick(benchmark::State& state) { SettledScreen(state, Screen::Stage, state.range(0) != 0); }
-void HomeScreen(benchmark::State& state) { SettledScreen(state, Screen::Home, state.range(0) != 0); }
-void LiveShowBusiestSecond(benchmark::State& state) { SettledScreen(state, Screen::LiveShow, state.range(0) != 0); }
-BENCHMARK(StageWaitingForAPick)->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(HomeScreen)->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(LiveShowBusiestSecond)->Arg(0)->Arg(1)->Iterations(60)->Unit(benchmark::kMillisecond);
+// range(0): 1 draws every frame, 0 only steps the game; range(1): the window's
+// height (960: the default window, 1920: the canvas's own size).
+void StageWaitingForAPick(benchmark::State& state) {
+    SettledScreen(state, Screen::Stage, state.range(0) != 0, static_cast<int>(state.range(1)));
+}
+void HomeScreen(benchmark::State& state) { SettledScreen(state, Screen::Home, state.range(0) != 0, static_cast<int>(state.range(1))); }
+void LiveShowBusiestSecond(benchmark::State& state) {
+    SettledScreen(state, Screen::LiveShow, state.range(0) != 0, static_cast<int>(state.range(1)));
+}
+void TopicChoice(benchmark::State& state) { SettledScreen(state, Screen::TopicChoice, true, static_cast<int>(state.range(1))); }
+void RewardScreen(benchmark::State& state) { SettledScreen(state, Screen::Reward, true, static_cast<int>(state.range(1))); }
+BENCHMARK(StageWaitingForAPick)->Args({0, 960})->Args({1, 960})->Args({1, 1920})->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(HomeScreen)->Args({0, 960})->Args({1, 960})->Args({1, 1920})->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(LiveShowBusiestSecond)->Args({0, 960})->Args({1, 960})->Args({1, 1920})->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(TopicChoice)->Args({1, 960})->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(RewardScreen)->Args({1, 960})->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace stylora

@@ -89,12 +89,16 @@ PY
 
 for i in $(seq "$runs"); do
   bench SteadyFrameBench '/1/' >"$tmp/steady"
-  for s in StageWaitingForAPick HomeScreen LiveShowBusiestSecond; do
+  for s in StageWaitingForAPick HomeScreen TopicChoice RewardScreen LiveShowBusiestSecond; do
     n=$(grep -o "^$s/1[^ ]*" "$tmp/steady" | head -1)
     record "$s: mallocs per drawn frame" "0" "$(pick "$tmp/steady" "$n" allocs_per_frame)"
   done
-  record "stage, drawn frame at 540x960 (CPU ms)" "<= 1.5" "$(pick "$tmp/steady" StageWaitingForAPick/1/iterations:600 time)"
-  record "live show's busiest second, drawn frame at 540x960 (CPU ms)" "<= 3" "$(pick "$tmp/steady" LiveShowBusiestSecond/1/iterations:60 time)"
+  record "stage, drawn frame at 540x960 (CPU ms)" "<= 1.5" "$(pick "$tmp/steady" StageWaitingForAPick/1/960/iterations:600 time)"
+  record "live show's busiest second, drawn frame at 540x960 (CPU ms)" "<= 3" "$(pick "$tmp/steady" LiveShowBusiestSecond/1/960/iterations:60 time)"
+  record "home, drawn frame at 540x960 (CPU ms)" "" "$(pick "$tmp/steady" HomeScreen/1/960/iterations:600 time)"
+  for s in StageWaitingForAPick/1/1920/iterations:600 HomeScreen/1/1920/iterations:600 LiveShowBusiestSecond/1/1920/iterations:60; do
+    record "${s%%/*}, drawn frame at 1080x1920 (CPU ms)" "<= 8" "$(pick "$tmp/steady" "$s" time)"
+  done
 
   bench DrawBench . >"$tmp/draw"
   record "DrawBench, 300 objects at 540x960 (CPU ms)" "" "$(pick "$tmp/draw" DrawScene/540/960 time)"

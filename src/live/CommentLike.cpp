@@ -12,6 +12,25 @@ namespace stylora {
 
 STYLORA_FIELD_TABLE(CommentLike)
 
+void CommentLike::OnStart() {
+    std::vector<std::string> names;
+    for (const auto* icons : {&listIconFan, &listIconEmoij})
+        for (const Sprite* icon : *icons)
+            if (icon) names.push_back(icon->name);
+    engine().sprites().Prepare(names);  // on the worker, long before the first comment shows
+    StartRoutine(KeepIconsPainted());
+    StartRoutine(LiveComment());
+}
+
+Routine CommentLike::KeepIconsPainted() {
+    for (;;) {
+        for (const auto* icons : {&listIconFan, &listIconEmoij})
+            for (const Sprite* icon : *icons)
+                if (icon) icon->Touch();
+        co_await Wait(1);  // well within the library's keep time
+    }
+}
+
 Routine CommentLike::LiveComment() {
     if (listItemLikes.empty()) throw std::out_of_range("the comment feed on \"" + object()->Path() + "\" has no texts to draw");
     for (;;) {

@@ -39,10 +39,13 @@ public:
     static bool ReachedTop(float y) { return y == kTop; }
 
 protected:
-    void OnStart() override { StartRoutine(LiveComment()); }
+    void OnStart() override;
 
 private:
     Routine LiveComment();
+    // Keeps the avatars and emoji painted while the show runs: a new comment's
+    // picture would otherwise be painted in the frame it first shows.
+    Routine KeepIconsPainted();
 };
 
 }  // namespace stylora

@@ -166,6 +166,23 @@ TEST_F(RendererTest, PicturesThatKeepChangingSizeAreStillDrawnInPlace) {
     EXPECT_TRUE(Near(At(540 + 100, 960), 0x202020));
 }
 
+// One picture shown at two new sizes at once (a panel behind a row and behind
+// a badge) is composed at both once they hold, not sampled anew every frame.
+TEST_F(RendererTest, APictureShownAtTwoNewSizesAtOnceIsComposedAtBoth) {
+    Sprite panel;
+    panel.name = "panel";
+    panel.width = panel.height = 16;
+    panel.pixels.assign(16 * 16, 0x336699ff);
+    Image* first = Box("First", canvas, {-300, 0}, {200, 200}, 0xffffff);
+    first->sprite = &panel;
+    Draw();  // the first size a picture is asked for is composed at once
+    for (Vec2 size : {Vec2{400, 400}, Vec2{600, 600}}) Box("Another", canvas, {size.x / 2, 0}, size, 0xffffff)->sprite = &panel;
+    for (int frame = 0; frame < 40; ++frame) Draw();
+    const size_t composed = 4 * (100 * 100 + 200 * 200 + 300 * 300);  // the three sizes in surface pixels
+    EXPECT_GE(renderer.copiesBytes(), composed);
+    EXPECT_TRUE(Near(At(300, 960), 0x336699, 3)) << "copied, not sampled";
+}
+
 // The library lets go of pixels nobody uses; a picture on screen is in use
 // even while its composed copy is what gets drawn, so showing it at a new
 // size later paints nothing again.

@@ -60,6 +60,24 @@ TEST_P(SteadyFrames, TheHomeScreenWithItsGirlGoingThroughHerIdles) {
     EXPECT_EQ(MallocsIn(300), 0);
 }
 
+// Home's duel button: the topic roulette settled on its pick, the confetti falling.
+TEST_P(SteadyFrames, TheTopicChoiceSettledOnItsPick) {
+    StartMode(ModePlay::MainMode, 1);
+    h.game().Show(UIScreen::UIPK);
+    Settle(6);
+    EXPECT_EQ(MallocsIn(300), 0);
+    EXPECT_TRUE(h.game().UIPK->activeSelf()) << "counted on another screen";
+}
+
+// After a main duel's show: the reward screen with its piece and its button.
+TEST_P(SteadyFrames, TheRewardScreenWaitingForContinue) {
+    StartMode(ModePlay::MainMode, 1);
+    h.game().Show(UIScreen::UIWinReward);
+    Settle(6);
+    EXPECT_EQ(MallocsIn(300), 0);
+    EXPECT_TRUE(h.game().UIWinReward->activeSelf()) << "counted on another screen";
+}
+
 INSTANTIATE_TEST_SUITE_P(Text, SteadyFrames, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Larger" : "AtItsSize"; });
 

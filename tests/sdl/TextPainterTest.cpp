@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "counter/MallocCounter.h"
 #include "platform/sdl/TextPainter.h"
 
 namespace stylora {
@@ -80,6 +81,33 @@ TEST(TextPainterTest, ALabelWhoseTextChangesShowsExactlyWhatSdlTtfPaints) {
         EXPECT_TRUE(target.Pixels(composed) == target.Pixels(whole));
         // Unchanged, it is the same texture again.
         EXPECT_EQ(changing.Paint(c.text, c.style, &label).texture, composed.texture);
+    }
+}
+
+// A show's counts and comments bring character pairs the label never met: the
+// pairs of the fonts in use are measured ahead over a few frames, so a new text
+// composes without asking SDL_ttf (whose shaping allocates), and an outlined
+// label's two kinds of pieces do not make SDL map its blits anew each time.
+TEST(TextPainterTest, NewTextsOfALabelInUseAllocateNothingOnceItsFontsPairsAreMeasured) {
+    if (counter::MallocCalls() < 0) GTEST_SKIP() << "malloc is not counted here (a sanitizer's allocator is in front)";
+    const Style style = Make(24, true, Color::White(), Color::Rgba(0x3a1f4dff), 0, Text::Align::Center);
+    Target target;
+    sdl::TextPainter painter(target.renderer), fresh(target.renderer);
+    ASSERT_TRUE(painter.ready());
+    const int label = 0;
+    painter.Paint("0", style, &label);
+    painter.Paint("W|{j}WW|{j}WW", style, &label);  // composed from here on, at its widest and tallest
+    // The label's two fonts: their glyphs a few a frame, then 9 025 pairs each, a thousand a frame.
+    for (int frame = 0; frame < 60; ++frame) painter.EndFrame();
+    const char* texts[] = {"Wow, 987!", "xyz? Qj&Kq", "{~}|^_`@"};
+    const long long before = counter::MallocCalls();
+    for (const char* text : texts) painter.Paint(text, style, &label);
+    EXPECT_EQ(counter::MallocCalls() - before, 0);
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const sdl::TextPainter::Block composed = painter.Paint(text, style, &label);
+        EXPECT_LT(composed.u1, 1.f) << "painted by SDL_ttf, not composed";
+        EXPECT_TRUE(target.Pixels(composed) == target.Pixels(fresh.Paint(text, style)));
     }
 }
 

@@ -62,15 +62,24 @@ ComposedImages::Picture ComposedImages::Get(const Sprite& sprite, Shape shape) {
 
 // A sprite asked for at new sizes again and again (a tween, a dancing
 // skeleton's part) would get a new picture every few frames; it is drawn the
-// scaling way instead until its size has stayed put for a while.
+// scaling way instead until it has been asked for at one size, frame after
+// frame, for a while. Each sprite remembers a few sizes: with only the last
+// one, a panel missing at two sizes in the same frames flipped between them
+// and was never composed at either.
 bool ComposedImages::Resizing(const Sprite& sprite, int width, int height) {
-    Miss& last = misses_[&sprite];
-    if (last.width != width || last.height != height) {
-        if (last.width != 0) last.changed = frame_;
-        last.width = width;
-        last.height = height;
+    Misses& misses = misses_[&sprite];
+    // The first size a sprite is ever asked for is composed at once.
+    const bool first = std::all_of(misses.begin(), misses.end(), [](const Miss& m) { return m.last < 0; });
+    Miss* miss = nullptr;
+    for (Miss& m : misses)
+        if (m.last >= 0 && m.width == width && m.height == height) miss = &m;
+    if (!miss) {
+        miss = &*std::min_element(misses.begin(), misses.end(), [](const Miss& a, const Miss& b) { return a.last < b.last; });
+        *miss = {width, height, frame_, frame_};
     }
-    return frame_ - last.changed <= kSettleFrames;
+    if (miss->last < frame_ - 1) miss->since = frame_;  // asked for again after a gap
+    miss->last = frame_;
+    return !first && frame_ - miss->since <= kSettleFrames;
 }
 
 ComposedImages::Picture ComposedImages::Compose(const Key& key) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -65,16 +66,21 @@ private:
         double lastUsed = 0;  // the clock's seconds
         size_t bytes = 0;
     };
+    // A size a sprite was asked for and not found at: since when, and when last.
     struct Miss {
-        long long changed = -1000;  // the frame its size last changed
         int width = 0, height = 0;
+        long long since = 0, last = -1;
     };
+    // The few sizes each sprite was last missing at: a sprite shown at two
+    // sizes at once (a panel behind a row and behind a popup) settles at both.
+    static constexpr int kMissSizes = 4;
+    using Misses = std::array<Miss, kMissSizes>;
     Picture Compose(const Key& key);
     bool Resizing(const Sprite& sprite, int width, int height);
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
-    std::unordered_map<const Sprite*, Miss> misses_;  // the size each sprite was last missing at
+    std::unordered_map<const Sprite*, Misses> misses_;
     long long frame_ = 0;
     double now_ = 0, lastTrim_ = 0;
     size_t bytes_ = 0;

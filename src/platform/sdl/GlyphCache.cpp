@@ -31,7 +31,7 @@ GlyphCache::Face& GlyphCache::FaceOf(TTF_Font* font) {
 
 // SDL_ttf's line box: each glyph's bitmap at the pen plus its bearing, the pen
 // moving by whole-pixel advances, the outline added around.
-GlyphCache::Box GlyphCache::MeasureIn(const Face& face, std::string_view text) const {
+GlyphCache::Box GlyphCache::MeasureIn(const Face& face, std::string_view text) {
     int x = 0, minx = 0, maxx = 0, miny = 0, maxy = face.height;
     for (char c : text) {
         const Glyph& g = face.glyphs[static_cast<size_t>(c - kFirst)];
@@ -94,19 +94,40 @@ bool GlyphCache::WarmSome(TTF_Font* font, int most) {
     return face.nextToWarm == kCount;
 }
 
+GlyphCache::State GlyphCache::PairOf(Face& face, TTF_Font* font, size_t first, size_t second) {
+    State& pair = face.pairs[first * kCount + second];
+    if (pair != State::Unknown) return pair;
+    const char both[3] = {static_cast<char>(first + kFirst), static_cast<char>(second + kFirst), 0};
+    const Box mine = MeasureIn(face, {both, 2});
+    int w = 0, h = 0;
+    pair = TTF_SizeUTF8(font, both, &w, &h) == 0 && w == mine.width && h == mine.height ? State::Exact : State::Shaped;
+    return pair;
+}
+
+bool GlyphCache::WarmPairs(int budget) {
+    bool more = false;
+    for (auto& [font, face] : faces_) {
+        if (face->nextToWarm < kCount) continue;  // its glyphs are still being loaded
+        for (; face->nextPair < face->pairs.size() && budget > 0; ++face->nextPair) {
+            const size_t first = face->nextPair / kCount, second = face->nextPair % kCount;
+            if (face->pairs[face->nextPair] != State::Unknown || face->glyphs[first].state != State::Exact ||
+                face->glyphs[second].state != State::Exact)
+                continue;  // known, or never composed: a glyph of it is left to SDL_ttf
+            PairOf(*face, font, first, second);
+            --budget;
+        }
+        more = more || face->nextPair < face->pairs.size();
+    }
+    return more;
+}
+
 bool GlyphCache::Composable(TTF_Font* font, std::string_view text) {
     Face& face = FaceOf(font);
     for (size_t i = 0; i < text.size(); ++i) {
         if (!Printable(text[i]) || GlyphOf(face, font, text[i]).state != State::Exact) return false;
         if (i == 0) continue;
-        State& pair = face.pairs[static_cast<size_t>(text[i - 1] - kFirst) * kCount + static_cast<size_t>(text[i] - kFirst)];
-        if (pair == State::Unknown) {
-            const char both[3] = {text[i - 1], text[i], 0};
-            const Box mine = MeasureIn(face, {both, 2});
-            int w = 0, h = 0;
-            pair = TTF_SizeUTF8(font, both, &w, &h) == 0 && w == mine.width && h == mine.height ? State::Exact : State::Shaped;
-        }
-        if (pair != State::Exact) return false;
+        if (PairOf(face, font, static_cast<size_t>(text[i - 1] - kFirst), static_cast<size_t>(text[i] - kFirst)) != State::Exact)
+            return false;
     }
     return true;
 }

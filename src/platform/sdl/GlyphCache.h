@@ -30,6 +30,10 @@ public:
     bool WarmSome(TTF_Font* font, int most);
     // Glyphs painted by SDL_ttf so far (each once per font).
     long long glyphsLoaded() const { return loaded_; }
+    // Measures up to `budget` of the pairs the fonts with all glyphs loaded have
+    // not met yet, so that a new text (a comment, a count) finds its pairs known
+    // and nothing is allocated to measure them then. False once every pair is known.
+    bool WarmPairs(int budget);
     // True when every glyph and neighbouring pair of `text` composes exactly.
     bool Composable(TTF_Font* font, std::string_view text);
     // The box of a composable text.
@@ -52,11 +56,14 @@ private:
         int outline = 0, ascent = 0, height = 0;
         std::array<Glyph, kCount> glyphs;
         std::array<State, kCount * kCount> pairs{};
-        int nextToWarm = 0;  // glyphs before this one are loaded
+        int nextToWarm = 0;    // glyphs before this one are loaded
+        size_t nextPair = 0;   // where measuring pairs ahead goes on, once all glyphs are
     };
     Face& FaceOf(TTF_Font* font);
     const Glyph& GlyphOf(Face& face, TTF_Font* font, char c);
-    Box MeasureIn(const Face& face, std::string_view text) const;
+    // Whether the pair of glyphs `first`, `second` (both exact) sits at their advances.
+    static State PairOf(Face& face, TTF_Font* font, size_t first, size_t second);
+    static Box MeasureIn(const Face& face, std::string_view text);
 
     std::unordered_map<TTF_Font*, std::unique_ptr<Face>> faces_;
     long long loaded_ = 0;

@@ -12,6 +12,7 @@
 #include "platform/PngFile.h"
 #include "platform/Sprite.h"
 #include "platform/sdl/ComposedImages.h"
+#include "platform/sdl/FillBlend.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/ui/Camera.h"
@@ -343,8 +344,8 @@ void SdlRenderer::DrawQuad(const Affine2& m, const Sprite* sprite, Rect r, UvRec
         Vec2 p0 = m.Apply({r.x, r.y + r.h}), p1 = m.Apply({r.x + r.w, r.y});  // top-left, bottom-right on screen
         SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
         if (dst.w <= 0 || dst.h <= 0) return;
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer_, &dst);
+        SDL_RenderFlush(renderer_);
+        FillBlend(surface_, dst, c, clipPixels_);
         return;
     }
     const Vec2 corners[4] = {{r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}, {r.x, r.y}};

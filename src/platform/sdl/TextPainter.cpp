@@ -15,6 +15,7 @@ namespace stylora::sdl {
 namespace {
 
 constexpr int kKeepFrames = 120;  // a text not painted for two seconds is freed
+constexpr int kPairsPerFrame = 1000;  // of a font's 9 025 character pairs, measured ahead
 constexpr int kGrowStep = 32;     // composed labels' surfaces grow in steps, so a count's new digit seldom regrows them
 
 int RoundUp(int v, int step) { return (v + step - 1) / step * step; }
@@ -119,6 +120,7 @@ TextPainter::~TextPainter() {
     for (auto& [owner, label] : changing_) SDL_DestroyTexture(label.block.texture);
     SDL_FreeSurface(block_);
     SDL_FreeSurface(piece_);
+    SDL_FreeSurface(blendedPiece_);
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     if (ttfStarted_) TTF_Quit();
 }
@@ -264,12 +266,13 @@ bool TextPainter::Compose(std::string_view text, const Style& style, Changing& l
     SDL_SetClipRect(block_, &used);
     auto copy = [&](TTF_Font* face, std::string_view stretch, Color color, int x, int y, SDL_BlendMode mode) {
         const GlyphCache::Box box = glyphs_.Measure(face, stretch);
-        if (box.width == 0 || !Reserve(piece_, box.width, box.height)) return;
+        SDL_Surface*& surface = mode == SDL_BLENDMODE_NONE ? piece_ : blendedPiece_;
+        if (box.width == 0 || !Reserve(surface, box.width, box.height)) return;
         const SDL_Color c = ToSdl(color);
-        glyphs_.Paint(face, stretch, c.r, c.g, c.b, c.a, piece_);
-        SDL_SetSurfaceBlendMode(piece_, mode);
+        glyphs_.Paint(face, stretch, c.r, c.g, c.b, c.a, surface);
+        SDL_SetSurfaceBlendMode(surface, mode);  // unchanged after the first time
         SDL_Rect from{0, 0, box.width, box.height}, at{x, y, box.width, box.height};
-        SDL_BlitSurface(piece_, &from, block_, &at);
+        SDL_BlitSurface(surface, &from, block_, &at);
     };
     for (size_t line = 0; line < lineStarts_.size(); ++line) {
         const size_t last = line + 1 < lineStarts_.size() ? lineStarts_[line + 1] : pieces_.size();
@@ -368,6 +371,8 @@ void TextPainter::EndFrame() {
         if (done) warming_.erase(warming_.begin());
     }
     ++frame_;
+    // About half a millisecond a frame, until every pair of the fonts in use is known.
+    glyphs_.WarmPairs(kPairsPerFrame);
     if (frame_ % 60 != 0) return;
     auto expire = [this](auto& textures) {
         for (auto it = textures.begin(); it != textures.end();) {

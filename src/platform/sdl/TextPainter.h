@@ -98,7 +98,10 @@ private:
     std::vector<size_t> lineStarts_;  // where each line's pieces begin
     std::vector<int> lineWidths_;
     SDL_Surface* block_ = nullptr;  // a composed label's pixels before they go to its texture
-    SDL_Surface* piece_ = nullptr;  // one coloured stretch of it
+    SDL_Surface* piece_ = nullptr;  // one coloured stretch of it, copied in
+    // A stretch blended over its outline: a surface of its own, since changing a
+    // surface's blend mode makes SDL map its blits anew (an allocation each time).
+    SDL_Surface* blendedPiece_ = nullptr;
     std::string key_;  // reused so that lookups do not allocate
     long long frame_ = 0;
 };

@@ -52,6 +52,7 @@ private:
         int revision = 0;  // the sprite's when it was made
         int width = 0, height = 0;
         std::vector<uint32_t> pixels;      // 0xAARRGGBB, colour premultiplied by alpha
+        int left = 0, top = 0, right = 0, bottom = 0;  // the columns and rows holding anything (none: left == right)
         double lastUsed = 0;  // the clock's seconds
     };
     struct Key {
@@ -63,6 +64,7 @@ private:
         size_t operator()(const Key& k) const;
     };
     const Copy& CopyOf(const Sprite& sprite, int width, int height);
+    static void FindContent(Copy& copy);
     template <bool kStraight>
     static void Paint(SDL_Surface* target, const uint32_t* src, int sw, int sh, int pitch, Region region,
                       const Affine2& sourceToSurface, Color color, const SDL_Rect* clip);
