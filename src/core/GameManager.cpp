@@ -8,6 +8,7 @@
 #include "core/Managers.h"
 #include "core/PlayerPrefManager.h"
 #include "core/PopupManager.h"
+#include "core/Toast.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
 #include "platform/HeapReturn.h"
