@@ -90,9 +90,9 @@ until screen UIHome 30
 wait 2
 audit home-level2-duel-tutorial
 )")},
-        // A fresh install that loses (seed 8): the shoes turn on the way, then the loss.
+        // A fresh install that loses (seed 2): the shoes turn on the way, then the loss.
         {.name = "lost-duel",
-         .seed = 8,
+         .seed = 2,
          .script = R"(
 until active UIPKCloseStage.btnLeft 30
 wait 0.8
