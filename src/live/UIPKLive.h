@@ -108,6 +108,7 @@ public:
     void PassedOnClick();
     void SaveNewMode();
     void LoadScene() override;
+    void PrepareAhead(Renderer& renderer) override;
     void ShowBtnHome();
     void SetLayerPlayer(bool isPlayerA);
     void HandeModePlay();
