@@ -42,8 +42,13 @@ void UIPKLive::OnCreate() {
 void UIPKLive::OnEnable() {
     instance_ = this;
     if (showWorld) showWorld->SetActive(true);
-    // The verdict's ribbons, sparkles and rays show for the first time inside
-    // the show: they are made while it plays.
+    StartRoutine(PrepareVerdict());
+}
+
+// The verdict's ribbons, sparkles and rays show for the first time inside the
+// show: they are made while it plays, once its own first frames are drawn.
+Routine UIPKLive::PrepareVerdict() {
+    co_await Wait(kStepSeconds);
     if (Renderer* renderer = engine().renderer())
         for (SceneObject* verdict : {uiWin, uiLose, effectWin1, effectDrop, effectWin})
             if (verdict) renderer->PrepareAhead(*verdict);

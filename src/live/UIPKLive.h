@@ -139,6 +139,7 @@ private:
     Routine SetComment();
     Routine TapToDance();
     Routine HandlePointPK();
+    Routine PrepareVerdict();
     Routine FillSliderAdd(Slider* slider, float amount);
     Routine FillSliderSub(Slider* slider, float amount);
     Routine LoadUIPKLive();
