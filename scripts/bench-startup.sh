@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up, memory and frame figures of the real binary, each over N runs
 # (default 10), printed as median and range:
-#   - headless: wall seconds to the first PNG written (a headless run draws
+#   - headless: wall seconds to the first PNG whole on disk (a headless run draws
 #     only for a shot), peak resident memory and game seconds (from the run's
 #     trace) per wall second through the scripted first game
 #     (tests/flows/first_game.script), with a warm and an empty disk cache;
@@ -23,6 +23,19 @@ stats() {  # name, then one number a line on stdin
   sort -g | awk -v name="$1" '{v[NR]=$1} END {m=(NR%2)?v[(NR+1)/2]:(v[NR/2]+v[NR/2+1])/2; printf "%-44s median %10.3f   range %.3f .. %.3f   (%d runs)\n", name, m, v[1], v[NR], NR}'
 }
 now() { date +%s.%N; }
+# Seconds from the start to the PNG being whole on disk (the writer renames it into place).
+first_png() {
+  python3 - "$bin" "$tmp/shot.png" "$@" <<'EOF'
+import os, subprocess, sys, time
+binary, shot, args = sys.argv[1], sys.argv[2], sys.argv[3:]
+if os.path.exists(shot): os.remove(shot)
+start = time.perf_counter()
+run = subprocess.Popen([binary, "--screenshot", shot, *args], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+while run.poll() is None and not os.path.exists(shot): time.sleep(0.0003)
+print(time.perf_counter() - start)
+run.wait()
+EOF
+}
 
 for cache in warm empty; do
   : >"$tmp/first" ; : >"$tmp/rss" ; : >"$tmp/speed"
@@ -30,9 +43,8 @@ for cache in warm empty; do
   [ $cache = warm ] && "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/warm" --script "$script" >/dev/null 2>&1
   for i in $(seq "$runs"); do
     [ $cache = empty ] && rm -rf "$tmp/cache"
-    rm -rf "$tmp/d"; s=$(now)
-    "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --screenshot "$tmp/shot.png" --at 0 >/dev/null 2>&1
-    echo "$(now) - $s" | bc >>"$tmp/first"
+    rm -rf "$tmp/d"
+    first_png --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --at 0 >>"$tmp/first"
     [ $cache = empty ] && rm -rf "$tmp/cache"
     rm -rf "$tmp/d"; s=$(now)
     /usr/bin/time -f %M -o "$tmp/m" "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --script "$script" --trace "$tmp/t.jsonl" >/dev/null 2>&1
@@ -40,7 +52,7 @@ for cache in warm empty; do
     game=$(tail -1 "$tmp/t.jsonl" | python3 -c 'import json,sys; print(json.load(sys.stdin)["t"])')  # the game time the run lasted
     echo "$game / ($e - $s)" | bc -l >>"$tmp/speed"
   done
-  stats "headless, $cache cache: first PNG written (s)" <"$tmp/first"
+  stats "headless, $cache cache: first PNG whole on disk (s)" <"$tmp/first"
   stats "headless, $cache cache: peak RSS, first game (MB)" <"$tmp/rss"
   stats "headless, $cache cache: game s per wall s" <"$tmp/speed"
 done

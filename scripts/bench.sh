@@ -6,7 +6,8 @@
 #   - drawing: DrawBench and the settled screens of SteadyFrameBench at 540 x 960,
 #     with every malloc, calloc and realloc of the process counted;
 #   - the album at 100 000 looks (AlbumBench) and the player document (PlayerDocBench);
-#   - the real binary: headless start to the first PNG, the scripted first game's
+#   - the real binary: headless start to the first PNG (the file whole on disk; the run's
+#     exit apart), the scripted first game's
 #     game seconds (from its trace) per wall second, --autoplay 100's peak memory;
 #   - in a window under Xvfb (when xvfb-run is there), at 540 x 960 and at 1080 x 1920: the
 #     first game's peak memory and its longest frame, with the game time it fell at (the
@@ -46,6 +47,23 @@ for b in json.load(sys.stdin)["benchmarks"]:
                                                       "repetition_index", "threads", "family_index",
                                                       "per_family_instance_index"):
             print(b["name"], k, v)'
+}
+# Runs the binary with a --screenshot and prints the milliseconds from the start to the PNG
+# being there (the writer renames it into place whole) and to the process's exit.
+first_png() {
+  python3 - "$bin" "$tmp/shot.png" "$@" <<'EOF'
+import os, subprocess, sys, time
+binary, shot, args = sys.argv[1], sys.argv[2], sys.argv[3:]
+if os.path.exists(shot): os.remove(shot)
+start = time.perf_counter()
+run = subprocess.Popen([binary, "--screenshot", shot, *args], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+shown = None
+while run.poll() is None:
+    if shown is None and os.path.exists(shot): shown = time.perf_counter()
+    time.sleep(0.0003)
+ended = time.perf_counter()
+print((shown or ended) * 1000 - start * 1000, ended * 1000 - start * 1000)
+EOF
 }
 pick() { awk -v n="$2" -v c="$3" '$1 == n && $2 == c {print $3}' "$1"; }
 
@@ -118,12 +136,13 @@ for i in $(seq "$runs"); do
   record "player document of 10 000 looks: load (CPU ms)" "<= 3" "$(pick "$tmp/doc" Load/10000 time)"
   record "album of 100 000: saving after a new look (CPU ms)" "<= 1" "$(pick "$tmp/doc" AddLook/100000/iterations:100 time)"
 
-  rm -rf "$tmp/d" "$tmp/cache"; s=$(now)
-  "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --screenshot "$tmp/shot.png" --at 0 >/dev/null 2>&1
-  record "headless start to the first PNG, empty cache (ms)" "<= 120" "$(echo "($(now) - $s) * 1000" | bc -l)"
-  rm -rf "$tmp/d"; s=$(now)
-  "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --screenshot "$tmp/shot.png" --at 0 >/dev/null 2>&1
-  record "headless start to the first PNG, warm cache (ms)" "<= 120" "$(echo "($(now) - $s) * 1000" | bc -l)"
+  rm -rf "$tmp/cache"
+  for cache in empty warm; do
+    rm -rf "$tmp/d"
+    read -r shown ended < <(first_png --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --at 0)
+    record "headless start to the first PNG, $cache cache (ms)" "<= 120" "$shown"
+    record "headless run of one shot, $cache cache, to its exit (ms)" "" "$ended"
+  done
 
   rm -rf "$tmp/d"; s=$(now)
   "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --script "$script" --trace "$tmp/t.jsonl" >/dev/null 2>&1

@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev nlohmann-json3-dev libspdlog-dev libcli11-dev libtweeny-dev libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev libcpp-httplib-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev libcairo2-dev libpng-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libcairo2-dev libpng-dev fonts-dejavu-core
   xvfb xdotool xauth python3 jq  # jq: the soak reads the trace and the store
   clang libclang-rt-14-dev util-linux  # the fuzz targets (libFuzzer); unshare for the full-disk tests
   file desktop-file-utils appstream  # the .deb's library dependencies; the menu entry and metainfo checks

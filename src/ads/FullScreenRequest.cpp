@@ -3,6 +3,7 @@
 #include "ads/AdsManagerMax.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/Toast.h"
 
 namespace stylora::ads {
 namespace {
@@ -64,7 +65,7 @@ void OfferVideo(FullScreenRequest request) {
 }
 
 void ShowToast() {
-    if (GameManager* game = GameManager::Instance(); game && game->toast) game->toast->SetActive(true);
+    if (GameManager* game = GameManager::Instance(); game && game->toast) game->toast->object()->SetActive(true);
 }
 
 }  // namespace stylora::ads

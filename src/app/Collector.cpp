@@ -39,7 +39,7 @@ int64_t NowMicros() {
 
 class Store {
 public:
-    explicit Store(const std::filesystem::path& file) : db_(file) { db_.Exec(kLayout); }
+    explicit Store(const std::filesystem::path& file) : db_(file, kLayout) {}
 
     // Keeps the good events of a body, once each, and the rejected ones with
     // their problems. Returns how many were new.

@@ -18,6 +18,7 @@
 #include "platform/Device.h"
 #include "platform/DiskCache.h"
 #include "platform/Engine.h"
+#include "platform/HeapReturn.h"
 #include "platform/Log.h"
 #include "platform/TextEscape.h"
 #include "platform/Trace.h"
@@ -127,6 +128,7 @@ void StartLog(const std::string& level) {
 int Run(const RunOptions& given) {
     RunOptions o = given;
     StartLog(o.logLevel);
+    KeepLargeBlocksApart();
     ScratchDataDir scratch;  // first, so it outlives the store opened in it
     if (o.autoplay > 0 && o.dataDir.empty()) {
         if (!scratch.Make()) return kExitFailure;

@@ -1,5 +1,5 @@
 #include "app/Services.h"
-#include "home/Toast.h"
+#include "core/Toast.h"
 
 #include "platform/Engine.h"
 #include "platform/Log.h"

@@ -8,8 +8,10 @@
 #include "core/Managers.h"
 #include "core/PlayerPrefManager.h"
 #include "core/PopupManager.h"
+#include "core/Toast.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
+#include "platform/HeapReturn.h"
 #include "platform/Renderer.h"
 #include "platform/Trace.h"
 
@@ -98,6 +100,7 @@ void GameManager::SetStateUIScreen(UIScreen _uiScreen) {
     SceneObject* root = ScreenRoot(_uiScreen);
     if (!root) return;
     TraceScreen(_uiScreen);
+    ReturnFreedHeap();  // what the screens before left: their pictures go 2 s after they were last drawn
     root->SetActive(true);
 }
 

@@ -14,6 +14,7 @@
 namespace stylora {
 
 class GameManager;
+class Toast;
 
 // Dressing the player in a claimed look set needs the actors' skin combiners,
 // a layer above this one: characters/ClaimedLook fills this in and the scene
@@ -64,7 +65,7 @@ public:
     bool unlockNewMode = false;
     STYLORA_FIELD(SceneObject*, effectChar) = nullptr;
     STYLORA_FIELD(SceneObject*, NoClick) = nullptr;
-    STYLORA_FIELD(SceneObject*, toast) = nullptr;
+    STYLORA_FIELD(Toast*, toast) = nullptr;  // "No video available right now"
     STYLORA_FIELD(SceneObject*, toastSave) = nullptr;  // "progress could not be saved"
     STYLORA_FIELD(SceneObject*, playerA) = nullptr;  // child 0 carries the skin combiner
     STYLORA_FIELD(SceneObject*, playerB) = nullptr;

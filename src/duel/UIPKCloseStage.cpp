@@ -12,11 +12,13 @@
 #include "audio/AudioManager.h"
 #include "audio/VibrationManager.h"
 #include "characters/Pet.h"
+#include "characters/PlayerB.h"
 #include "core/DataManager.h"
 #include "core/DelegateManager.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/PlayerPrefManager.h"
+#include "core/Toast.h"
 #include "platform/Engine.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
@@ -67,7 +69,7 @@ void UIPKCloseStage::OnStart() {
     const bool firstOpen = prefs.GetInt(PlayerPrefManager::First_Open) == 0;
     if (firstOpen) {
         playerA->SetActive(true);
-        playerB->SetActive(true);
+        playerB->object()->SetActive(true);
         gm.session.idTopic = 1;
         gm.session.nameTopic = "Beach";
         gm.session.modeCur = ModePlay::MainMode;
@@ -104,7 +106,7 @@ void UIPKCloseStage::OnStart() {
     }
     if (!rules.hostPair) StartRoutine(SetComment());
     playerA->SetActive(true);
-    playerB->SetActive(true);
+    playerB->object()->SetActive(true);
 
     if (rules.suggestsLooks) {
         if (prefs.GetInt(PlayerPrefManager::First_Open) == 1) StartRoutine(ShowPopupSugesst());
@@ -239,9 +241,9 @@ void UIPKCloseStage::RequestLockedItem(Side side) {
 
 void UIPKCloseStage::RestoreButtonsAfterFailedVideo() {
     isChoose = false;
-    for (SceneObject* button : {btnLeft, btnRight})
-        engine().tweens().Scale(button, 1.2f, 0.2f).Delay(0.3f).SetEase(Ease::OutBounce);
-    Game().toast->SetActive(true);
+    for (AlphaGroup* button : {btnLeft, btnRight})
+        engine().tweens().Scale(button->object(), 1.2f, 0.2f).Delay(0.3f).SetEase(Ease::OutBounce);
+    Game().toast->object()->SetActive(true);
 }
 
 void UIPKCloseStage::ChooseCorrect(Side side) {

@@ -24,6 +24,7 @@ class EffectIconSkin;
 class GameManager;
 class IconEffectMove;
 class Image;
+class PlayerB;
 class PopupManager;
 class SceneObject;
 class SkeletonAnimation;
@@ -69,13 +70,14 @@ public:
     // Scene objects.
     STYLORA_FIELD(SceneObject*, videoLeft) = nullptr;
     STYLORA_FIELD(SceneObject*, videoRight) = nullptr;
-    STYLORA_FIELD(SceneObject*, btnLeft) = nullptr;   // "BtnLeft": taps pick 0
-    STYLORA_FIELD(SceneObject*, btnRight) = nullptr;  // "BtnRight": taps pick 1
+    // The item buttons fade out after a pick and back in for the next turn.
+    STYLORA_FIELD(AlphaGroup*, btnLeft) = nullptr;   // "BtnLeft": taps pick 0
+    STYLORA_FIELD(AlphaGroup*, btnRight) = nullptr;  // "BtnRight": taps pick 1
     STYLORA_FIELD(SceneObject*, imgTemplate) = nullptr;  // shown only in the special mode
     STYLORA_FIELD(SceneObject*, topic) = nullptr;        // hidden in the special mode
     STYLORA_FIELD(Text*, txtNameTopic) = nullptr;
     STYLORA_FIELD(SceneObject*, playerA) = nullptr;
-    STYLORA_FIELD(SceneObject*, playerB) = nullptr;
+    STYLORA_FIELD(PlayerB*, playerB) = nullptr;
 
     // Presentation.
     STYLORA_FIELD(std::vector<EffectIconSkin*>, skinSymsbols);  // six slot symbols, Hair..Face
@@ -142,7 +144,7 @@ private:
     Routine EffectScaleBtn(Side side);
     Routine ResetLeft();
     Routine ResetRight();
-    Routine ResetButton(SceneObject* button, bool setsUpNextTurn);
+    Routine ResetButton(AlphaGroup* button, bool setsUpNextTurn);
     Routine SetAudioLeftRight(float time);
     Routine SetComment();
     Routine ShowPopupSugesst();
@@ -166,11 +168,11 @@ private:
     void RequestLockedItem(Side side);
     // Puts on the piece of the tapped side and starts the after-pick sequences.
     void PutOn(Side side, bool correct);
-    SceneObject* ButtonOn(Side side) const { return side == Side::Left ? btnLeft : btnRight; }
+    AlphaGroup* ButtonOn(Side side) const { return side == Side::Left ? btnLeft : btnRight; }
     SceneObject* BurstOn(Side side) const { return side == Side::Left ? parBtnLeft : parBtnRight; }
     void Vibrate();
     // Shrinks a button and fades it out; faded runs when it is invisible.
-    void ButtonEffect(SceneObject* button, std::function<void()> faded);
+    void ButtonEffect(AlphaGroup* button, std::function<void()> faded);
     void PlayBurst(SceneObject* burst);
     void RestoreButtonsAfterFailedVideo();
     void LogFlowStart(std::string_view name);

@@ -11,7 +11,6 @@
 #include "core/PlayerPrefManager.h"
 #include "duel/UIPKCloseStage.h"
 #include "platform/Engine.h"
-#include "platform/Errors.h"
 #include "platform/Trace.h"
 #include "platform/Tweens.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -25,8 +24,8 @@ void UIPKCloseStage::FinishAction() {
     if (finishRan_) return;
     finishRan_ = true;
     engine().trace().Write("stage", {{"op", "finish"}, {"amountRight", amountRight}});
-    btnLeft->SetActive(false);
-    btnRight->SetActive(false);
+    btnLeft->object()->SetActive(false);
+    btnRight->object()->SetActive(false);
     iconEffectLeft->object()->SetActive(false);
     iconEffectRight->object()->SetActive(false);
     engine().tweens().Fade(skins, 0, 0.3f);
@@ -81,9 +80,7 @@ Routine UIPKCloseStage::LoadUIPKLive() {
     const ModeRules& rules = Rules();
     Game().Show(rules.showScreen);
     if (rules.rivalOnStage) {
-        auto* rival = playerB->GetComponentInChildren<PlayerB>();
-        if (!rival) throw LookupError("the stage's rival has no PlayerB to dress");
-        rival->SetSkinFail();
+        playerB->SetSkinFail();
     }
     playerA->localScale = kShowScale;
     object()->SetActive(false);

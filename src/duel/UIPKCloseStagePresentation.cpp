@@ -13,7 +13,6 @@
 #include "duel/UIPKCloseStage.h"
 #include "platform/Engine.h"
 #include "platform/Errors.h"
-#include "platform/Require.h"
 #include "platform/Tweens.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/AlphaGroup.h"
@@ -80,7 +79,7 @@ Routine UIPKCloseStage::HandleAnimLeftRightChar() {
     Play(girlAnim, "Idle");
     sprSkinL->object()->localScale = {0, 0};
     sprSkinR->object()->localScale = {0, 0};
-    for (SceneObject* button : {btnLeft, btnRight}) engine().tweens().Scale(button, 1.2f, 0.3f).SetEase(Ease::OutBack);
+    for (AlphaGroup* button : {btnLeft, btnRight}) engine().tweens().Scale(button->object(), 1.2f, 0.3f).SetEase(Ease::OutBack);
 }
 
 Routine UIPKCloseStage::AnimLeftRight(Side side) {
@@ -107,10 +106,10 @@ Routine UIPKCloseStage::AnimLeftRight(Side side) {
     sprSkinL->object()->localScale = {0, 0};
 }
 
-void UIPKCloseStage::ButtonEffect(SceneObject* button, std::function<void()> faded) {
+void UIPKCloseStage::ButtonEffect(AlphaGroup* button, std::function<void()> faded) {
     Tweens& tweens = engine().tweens();
-    tweens.Scale(button, 0.7f, 0.2f);
-    tweens.Fade(&Require<AlphaGroup>(button), 0, 0.2f).OnComplete(std::move(faded));
+    tweens.Scale(button->object(), 0.7f, 0.2f);
+    tweens.Fade(button, 0, 0.2f).OnComplete(std::move(faded));
 }
 
 void UIPKCloseStage::PlayBurst(SceneObject* burst) {
@@ -153,10 +152,10 @@ Routine UIPKCloseStage::ResetLeft() { return ResetButton(btnLeft, true); }
 
 Routine UIPKCloseStage::ResetRight() { return ResetButton(btnRight, false); }
 
-Routine UIPKCloseStage::ResetButton(SceneObject* button, bool setsUpNextTurn) {
+Routine UIPKCloseStage::ResetButton(AlphaGroup* group, bool setsUpNextTurn) {
     const bool hostPair = Rules().hostPair;
     co_await Wait(hostPair ? 0.f : 2.f);
-    AlphaGroup* group = &Require<AlphaGroup>(button);
+    SceneObject* button = group->object();
     if (count == 6 && !finishRan_) FinishAction();
     parBtnLeft->SetActive(false);
     parBtnRight->SetActive(false);

@@ -6,7 +6,7 @@
 #include "audio/ButtonClick.h"
 #include "home/RewardedOffer.h"
 #include "home/ShareButton.h"
-#include "home/Toast.h"
+#include "core/Toast.h"
 #include "core/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -27,7 +27,7 @@ constexpr const char* kNotKept = "Your photo could not be saved";
 
 void ToastMessage(const char* text) {
     GameManager* game = GameManager::Instance();
-    Toast* toast = game && game->toast ? game->toast->GetComponent<Toast>() : nullptr;
+    Toast* toast = game ? game->toast : nullptr;
     if (toast) toast->ShowMessage(text);
     else ShowToast();
 }

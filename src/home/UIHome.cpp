@@ -13,7 +13,7 @@
 #include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
 #include "core/PopupManager.h"
-#include "home/Toast.h"
+#include "core/Toast.h"
 #include "nativeads/NativeAdsUnitBase.h"
 #include "nativeads/VelmoraNativeAdsManager.h"
 #include "platform/Engine.h"

@@ -10,6 +10,7 @@
 #include "core/ModeRules.h"
 #include "core/PlayerPrefManager.h"
 #include "live/UIPKLive.h"
+#include "live/UIWinReward.h"
 #include "live/VerdictMarks.h"
 #include "platform/Comfort.h"
 #include "platform/Engine.h"
@@ -109,6 +110,8 @@ Routine UIPKLive::AfterResult() {
             break;
         case ShowEnding::RewardTrack:
             Pulse(btnHome);
+            if (gm.UIWinReward)
+                if (auto* reward = gm.UIWinReward->GetComponent<UIWinReward>()) reward->ShowTopicBackground();
             gm.PrepareScreen(UIScreen::UIWinReward);  // what the home button most often leads to
             break;
         case ShowEnding::Photo: {

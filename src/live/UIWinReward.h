@@ -61,6 +61,8 @@ public:
     bool claimed() const { return claimed_; }
 
 protected:
+    // The screen is drawn once before its start: all its full-screen backgrounds would be too.
+    void OnEnable() override { ShowTopicBackground(); }
     void OnStart() override;
 
 private:

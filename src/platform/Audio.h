@@ -4,7 +4,7 @@
 
 namespace stylora {
 
-// Where sound goes: the desktop mixer, or nowhere when headless. Voices are
+// Where sound goes: the sound card, or nowhere when headless. Voices are
 // ids the caller keeps to stop or change a playing clip.
 class Audio {
 public:

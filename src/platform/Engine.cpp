@@ -10,6 +10,7 @@
 #include "platform/DiskCache.h"
 #include "platform/PngWriter.h"
 #include "platform/Errors.h"
+#include "platform/HeapReturn.h"
 #include "platform/FieldList.h"
 #include "platform/Input.h"
 #include "platform/Invoker.h"
@@ -79,6 +80,7 @@ Engine::~Engine() {
         roots->clear();
     }
     logListener_.Reset();
+    audio_.reset();  // the sound card's callback reads the clips' samples: it stops before they go
     current = nullptr;
 }
 
@@ -179,6 +181,7 @@ void Engine::LoadSceneNow(std::string_view name) {
     auto it = scenes_.find(name);
     if (it == scenes_.end()) throw LookupError("no scene named \"" + std::string(name) + "\"");
     UnloadScene();
+    ReturnFreedHeap();  // what the last scene left, before the next one is built
     activeScene_ = name;
     trace_->Write("scene", {{"name", activeScene_}});
     comfortOptions.get() = ComfortOptions::Read(*prefs_);  // as stored: a restart keeps them

@@ -1,5 +1,5 @@
 #include "core/GameManager.h"
-#include "home/Toast.h"
+#include "core/Toast.h"
 #include "platform/Engine.h"
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Image.h"
@@ -68,7 +68,7 @@ SceneObject* EffectChar(Engine& e, SceneObject* canvas) {
 void BuildOverlays(Engine& e, SceneObject* canvas, GameManager& game) {
     game.effectChar = EffectChar(e, canvas);
     game.loadingAds = LoadingCover(e, canvas);
-    game.toast = ToastObject(e, canvas, {"Toast", "No video available right now", kToastAt});
+    game.toast = ToastObject(e, canvas, {"Toast", "No video available right now", kToastAt})->GetComponent<Toast>();
     game.toastSave = ToastObject(e, canvas, {"ToastSave", "Your progress could not be saved", kToastSaveAt});
     game.NoClick = NoClick(e, canvas);
 }

@@ -1,7 +1,9 @@
 // The stage of the live and special modes: items straight on the buttons,
 // a comment bubble and hearts while the player dresses.
+#include "characters/PlayerB.h"
 #include "duel/UIPKCloseStage.h"
 #include "platform/Engine.h"
+#include "platform/ui/AlphaGroup.h"
 #include "scenes/StageBuilders.h"
 #include "scenes/StageParts.h"
 
@@ -16,10 +18,10 @@ UIPKCloseStage* BuildStageLive(Engine& e, SceneObject* root, SceneObject* player
     auto* stage = root->AddComponent<UIPKCloseStage>();
     stage->uiScreen = UIScreen::UIWearClothes;
     stage->playerA = playerA;
-    stage->playerB = playerB;
+    stage->playerB = playerB->GetComponent<PlayerB>();
     stage_parts::BuildCommon(e, root, *stage);
-    stage->btnLeft->localScale = {kItemButtonScale, kItemButtonScale};
-    stage->btnRight->localScale = {kItemButtonScale, kItemButtonScale};
+    stage->btnLeft->object()->localScale = {kItemButtonScale, kItemButtonScale};
+    stage->btnRight->object()->localScale = {kItemButtonScale, kItemButtonScale};
     return stage;
 }
 

@@ -1,8 +1,10 @@
 // The main duel's stage: the host pair presents each turn's items on stage
 // before the buttons show them.
+#include "characters/PlayerB.h"
 #include "content/SkeletonLibrary.h"
 #include "duel/UIPKCloseStage.h"
 #include "platform/Engine.h"
+#include "platform/ui/AlphaGroup.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "scenes/CharacterBuilders.h"
@@ -63,12 +65,12 @@ UIPKCloseStage* BuildStageMain(Engine& e, SceneObject* root, SceneObject* player
     auto* stage = root->AddComponent<UIPKCloseStage>();
     stage->uiScreen = UIScreen::UIWearClothesMain;
     stage->playerA = playerA;
-    stage->playerB = playerB;
+    stage->playerB = playerB->GetComponent<PlayerB>();
     // The very first game has no topic choice: its wrong items come from every other topic.
     stage->topicFail = {0, 1, 2, 3, 4, 5, 6};
     stage_parts::BuildCommon(e, root, *stage);
-    stage->btnLeft->localScale = {0, 0};   // the host introduction brings them in
-    stage->btnRight->localScale = {0, 0};
+    stage->btnLeft->object()->localScale = {0, 0};   // the host introduction brings them in
+    stage->btnRight->object()->localScale = {0, 0};
 
     // The hosts stand at the edges of the stage, in front of the actors, and
     // present the items where the buttons then bring them in.

@@ -50,7 +50,7 @@ constexpr Color kFinish = Color::Rgba(0x66bb6aff), kBundle = Color::Rgba(0xffd54
 constexpr Color kHeart = Color::Rgba(0xff4f8bff);
 
 // An item button with its picture and video badge, and the burst shown after a pick.
-SceneObject* ItemButton(Engine& e, std::string_view name, SceneObject* parent, float x, Image*& icon,
+AlphaGroup* ItemButton(Engine& e, std::string_view name, SceneObject* parent, float x, Image*& icon,
                         SceneObject*& badge, SceneObject*& burst, UIPKCloseStage& stage, int side) {
     // The burst is the button's sibling: it shows while the button is faded out.
     burst = Picture(e, {.name = std::string(name) + "Burst", .parent = parent, .sprite = "fx/sparkle", .color = kBurst,
@@ -60,7 +60,7 @@ SceneObject* ItemButton(Engine& e, std::string_view name, SceneObject* parent, f
     SceneObject* o = Picture(e, {.name = std::string(name), .parent = parent, .sprite = "ui/button_plate",
                                  .color = kCream, .at = {x, 0}, .size = kItemSize, .raycastTarget = true})
                          ->object();
-    o->AddComponent<AlphaGroup>();
+    auto* group = o->AddComponent<AlphaGroup>();
     o->AddComponent<Button>()->AddListener([s = Handle<UIPKCloseStage>(&stage), side] {
         if (auto* st = s.Get()) st->OnClickChooseSkin(side);
     });
@@ -69,7 +69,7 @@ SceneObject* ItemButton(Engine& e, std::string_view name, SceneObject* parent, f
                         .at = {side == 0 ? kVideoBadgeAt.x : -kVideoBadgeAt.x, kVideoBadgeAt.y},
                         .size = kVideoBadgeSize, .active = false})
                 ->object();
-    return o;
+    return group;
 }
 
 IconEffectMove* FlyingCopy(Engine& e, const char* name, SceneObject* root, float x,

@@ -23,6 +23,9 @@ public:
 
     // The main button: its press, then LoadScene.
     void OnClickBtn();
+    // Only the current topic's background on: also before a screen is made ahead,
+    // which makes every picture switched on under it.
+    void ShowTopicBackground();
     // Leaves the view; by default shows uiScreen through the screen switch.
     virtual void LoadScene();
     // The view shows soon: it picks its topic's background now, and asks the
@@ -32,9 +35,6 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-
-private:
-    void ShowTopicBackground();
 };
 
 // Has the hidden screen made ahead over the next frames: its root and what

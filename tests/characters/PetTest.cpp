@@ -6,6 +6,7 @@
 #include "characters/PetPickerCycle.h"
 #include "characters/PlayerA.h"
 #include "core/PlayerPrefManager.h"
+#include "core/Toast.h"
 #include "platform/Sprite.h"
 #include "platform/ui/Image.h"
 #include "scenes/CharacterBuilders.h"
@@ -136,7 +137,7 @@ TEST_F(PetPicker, ARewardedVideoUnlocksThePetAndLogsEachStep) {
 TEST_F(PetPicker, NoVideoShowsTheToastAndLeavesThePetToChoose) {
     ChooseByTap();
     h.Frames(1);
-    EXPECT_TRUE(h.game().toast->activeSelf());
+    EXPECT_TRUE(h.game().toast->object()->activeSelf());
     h.Seconds(2.0f);
     EXPECT_EQ(Pet::petIdUnlock, -1);
     EXPECT_EQ(VideoActions(), (std::vector<int>{1}));

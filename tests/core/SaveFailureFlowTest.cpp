@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Toast.h"
 #include "support/FullDiskPrefsBackend.h"
 #include "support/StageFixture.h"
 
@@ -37,7 +38,7 @@ TEST_F(SaveOnAFullDisk, TheShowStillComesThePlayerIsToldOnceAndTheRecordIsSavedO
     h.Frames(2);
     EXPECT_EQ(SaveErrors(), 1);
     EXPECT_TRUE(SaveToastShown());
-    EXPECT_FALSE(h.game().toast->activeSelf()) << "the other toast stays for videos";
+    EXPECT_FALSE(h.game().toast->object()->activeSelf()) << "the other toast stays for videos";
     ASSERT_TRUE(h.StepUntil([&] { return h.game().UIPKLiveMain->activeSelf(); }, 10)) << "the show never came";
     ASSERT_EQ(DataManager::Instance()->playerData.ListSkinOrders.size(), 1u) << "the game goes on with it in memory";
     EXPECT_FALSE(StoredRecord().contains("ListSkinOrders"));

@@ -85,8 +85,8 @@ TEST_P(FinishPlace, DecidesBetweenButtonAndInterstitial) {
     PlaySixTurns();
     h.Seconds(3.5f);
     UIPKCloseStage& s = stage();
-    EXPECT_FALSE(s.btnLeft->activeSelf());
-    EXPECT_FALSE(s.btnRight->activeSelf());
+    EXPECT_FALSE(s.btnLeft->object()->activeSelf());
+    EXPECT_FALSE(s.btnRight->object()->activeSelf());
     EXPECT_EQ(s.btnFinish->object()->localScale.x > 0.99f, c.buttonShown);
     if (c.buttonShown) {
         EXPECT_FALSE(LiveShowOpened()) << "the Finish button waits for its tap";

@@ -26,7 +26,7 @@ TEST_F(StageFixture, ThePickButtonsStandBelowBothGirlsFeetOnEveryTurn) {
         SCOPED_TRACE(turn);
         WaitForButtons();
         const float feet = std::min(Drawn(h.engine(), h.game().playerA).y, Drawn(h.engine(), h.game().playerB).y);
-        for (SceneObject* button : {stage().btnLeft, stage().btnRight}) {
+        for (SceneObject* button : {stage().btnLeft->object(), stage().btnRight->object()}) {
             const Rect r = Drawn(h.engine(), button);
             EXPECT_GE(std::min(r.w, r.h), 144.f) << button->Path();
             EXPECT_LT(r.y + r.h, feet) << button->Path() << " reaches the girls' shoes";

@@ -14,7 +14,7 @@ namespace {
 class StageTiming : public test::StageFixture {
 protected:
     StageTiming() { art::InstallArt(h.engine()); }
-    SceneObject* Button(int side) { return side == 0 ? stage().btnLeft : stage().btnRight; }
+    SceneObject* Button(int side) { return (side == 0 ? stage().btnLeft : stage().btnRight)->object(); }
     float Alpha(int side) { return Button(side)->GetComponent<AlphaGroup>()->alpha; }
 };
 

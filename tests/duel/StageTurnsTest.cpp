@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/Toast.h"
 #include "duel/PopupSkinSuggest.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -249,7 +250,7 @@ TEST_F(LockedItem, WithoutAVideoTheToastShowsAndThePickIsUndone) {
     StartAtLockedTurn();
     const int before = stage().count;
     Tap(stage().ran);
-    EXPECT_TRUE(h.game().toast->activeSelf());
+    EXPECT_TRUE(h.game().toast->object()->activeSelf());
     EXPECT_FALSE(stage().isChoose);
     EXPECT_EQ(stage().count, before);
     EXPECT_EQ(VideoActions(), (std::vector<std::string>{"video_reward 1 video_item_pk", "ads_reward_item_pk_click"}));

@@ -126,7 +126,7 @@ TEST_F(WearScreens, AnEmptyBundleQueueHidesTheBundleButton) {
     h.engine().LoadScene(GameManager::kSceneName);
     h.Frames(3);
     EXPECT_FALSE(stage().viewBundle->activeSelf());
-    EXPECT_TRUE(stage().btnLeft->activeSelf());
+    EXPECT_TRUE(stage().btnLeft->object()->activeSelf());
 }
 
 TEST_F(WearScreens, TheSuggestionShowsTheLookSetAndClosesOnPlay) {

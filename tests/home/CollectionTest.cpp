@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "characters/CombinedSkinCustom.h"
+#include "core/Toast.h"
 #include "home/AlbumItem.h"
 #include "home/DanceList.h"
 #include "home/DanceVideoUnlock.h"
@@ -112,7 +113,7 @@ TEST_F(Collection, AShopCardsVideoPicksItsTopicForTheNextDuelOrShowsTheToast) {
     Open(PopupType::PopupShopChar);
     h.Tap("ItemShopChar.btnBuy");  // the first card: Fairy Tale's third look set
     h.Seconds(0.5f);
-    EXPECT_TRUE(h.game().toast->activeSelf()) << "no video yet";
+    EXPECT_TRUE(h.game().toast->object()->activeSelf()) << "no video yet";
     EXPECT_TRUE(h.popups().FindPopup(PopupType::PopupShopChar)->activeSelf());
 
     FillAds();
@@ -171,7 +172,7 @@ TEST_F(Collection, ADanceIsUnlockedOnceByItsVideoAndThenChosenWithoutOne) {
     // Without a video: the toast, nothing unlocked.
     fakes.mediation->shows[F::Rewarded] = 0;
     panel.UnlockDance(7);
-    EXPECT_TRUE(h.game().toast->activeSelf());
+    EXPECT_TRUE(h.game().toast->object()->activeSelf());
     EXPECT_FALSE(dances::Has(Data().danceId, 7));
 }
 

@@ -2,7 +2,7 @@
 
 #include "characters/CombinedSkinCustom.h"
 #include "home/PopupNewMode.h"
-#include "home/Toast.h"
+#include "core/Toast.h"
 #include "platform/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(ByLevel, LiveButton,
 // The locked live button is not dead: a tap on it says when it opens, and starts nothing.
 TEST_F(HomeFixture, ATapOnTheLockedLiveButtonSaysWhenItOpens) {
     StartHome(Player(3));
-    SceneObject* toast = h.game().toast;
+    SceneObject* toast = h.game().toast->object();
     ASSERT_FALSE(toast->activeSelf());
     const Input::TapResult tap = h.Tap("UIHome.btnLive");
     EXPECT_EQ(tap.outcome, Input::Outcome::Clicked);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "audio/ButtonClick.h"
+#include "core/Toast.h"
 #include "home/ScreenTextureCapturer.h"
 #include "home/ShareButton.h"
 #include "platform/Renderer.h"
@@ -67,7 +68,7 @@ protected:
     }
     ~Photo() override { h.engine().SetRenderer(nullptr); }
     bool Toast(const std::string& text) {
-        return h.game().toast->activeSelf() && h.game().toast->GetComponentInChildren<Text>()->text == text;
+        return h.game().toast->object()->activeSelf() && h.game().toast->object()->GetComponentInChildren<Text>()->text == text;
     }
 
     test::GameHarness h;
@@ -184,8 +185,8 @@ TEST_F(PhotoOnDisk, AFolderThatCannotBeMadeIsAToast) {
     EXPECT_TRUE(capturer->photoPath().empty());
     EXPECT_TRUE(Toast("Your photo could not be saved"));
     h.Seconds(3);
-    EXPECT_FALSE(h.game().toast->activeSelf());
-    h.game().toast->SetActive(true);
+    EXPECT_FALSE(h.game().toast->object()->activeSelf());
+    h.game().toast->object()->SetActive(true);
     EXPECT_TRUE(Toast("No video available right now")) << "the next toast has the scene's text again";
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Toast.h"
 #include "home/PopupCharReward.h"
 #include "platform/ui/Text.h"
 #include "support/HomeFixture.h"
@@ -53,7 +54,7 @@ TEST_P(BundleGrant, GrantsTheHeadOfTheQueueAndTheBonusDance) {
         h.Seconds(0.35f);  // the button's press, then the grant
     }
     if (c.video == Video::NotAvailable) {
-        EXPECT_TRUE(h.game().toast->activeSelf());
+        EXPECT_TRUE(h.game().toast->object()->activeSelf());
         EXPECT_EQ(player.skinsViewBundle, queue);
         EXPECT_TRUE(offered.isLock);
         EXPECT_TRUE(Shown(PopupType::PopupCharReward)) << "the offer stays open";

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "home/Toast.h"
+#include "core/Toast.h"
 #include "support/GameHarness.h"
 
 namespace stylora::test {
@@ -22,8 +22,8 @@ TEST(ToastShownAgain, StaysItsWholeTimeCountedFromTheSecondShow) {
         SCOPED_TRACE(c.name);
         GameHarness h;
         h.Start();
-        SceneObject* object = h.game().toast;
-        Toast* toast = object->GetComponent<Toast>();
+        Toast* toast = h.game().toast;
+        SceneObject* object = toast->object();
         object->SetActive(true);
         h.Seconds(c.secondShowAt);
         ASSERT_TRUE(object->activeSelf());

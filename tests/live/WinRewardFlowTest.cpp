@@ -30,6 +30,30 @@ protected:
     }
 };
 
+// Shown in the middle of a frame, the screen is drawn before its start: only the
+// topic's backdrop may be on then (each one on is a full-screen copy kept for seconds).
+TEST_F(WinReward, FromTheFrameItOpensOnlyTheTopicsBackgroundIsOn) {
+    StoreData(Progress(2));
+    StartMode(ModePlay::MainMode, 1);
+    h.game().session.idTopic = 3;
+    h.game().Show(UIScreen::UIWinReward);
+    const std::vector<SceneObject*>& backgrounds = reward()->Backgrounds;
+    ASSERT_EQ(backgrounds.size(), 7u);
+    for (size_t t = 0; t < backgrounds.size(); ++t) EXPECT_EQ(backgrounds[t]->activeInHierarchy(), t == 3) << t;
+}
+
+// Made ahead at the show's end, the screen's pictures switched on are composed full-screen and
+// kept until it shows: of its backdrops only the topic's may be on.
+TEST_F(WinReward, MadeAheadAtTheShowsEndOnlyTheTopicsBackgroundIsOn) {
+    StoreData(Progress(2));
+    OpenShow(ModePlay::MainMode, 6);
+    const int topic = h.game().session.idTopic;
+    WaitForHomeButton();
+    ASSERT_FALSE(h.game().UIWinReward->activeSelf());
+    const std::vector<SceneObject*>& backgrounds = reward()->Backgrounds;
+    for (size_t t = 0; t < backgrounds.size(); ++t) EXPECT_EQ(backgrounds[t]->activeSelf(), static_cast<int>(t) == topic) << t;
+}
+
 TEST_F(WinReward, TheFirstVisitCollectsTheHairAndOffersOnlyContinueBelowLevelFour) {
     OpenReward(Progress(2));
     EXPECT_EQ(Count("ui_reward_open"), 1);

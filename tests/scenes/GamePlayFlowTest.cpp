@@ -5,7 +5,7 @@
 #include "platform/Audio.h"
 #include "platform/FieldList.h"
 #include "home/ShareButton.h"
-#include "home/Toast.h"
+#include "core/Toast.h"
 #include "support/GameHarness.h"
 
 namespace stylora {
@@ -45,7 +45,7 @@ TEST(GamePlayFlow, EveryFieldOfTheSceneIsWired) {
     h.Start();
     h.game().PopupSetting();
     h.game().PopupExit();
-    h.game().toast->SetActive(true);
+    h.game().toast->object()->SetActive(true);
     h.Frames(1);
     int checked = 0;
     h.engine().ForEachObject([&](SceneObject& o) {
@@ -208,7 +208,7 @@ TEST(GamePlayFlow, ShareIsUnderWayUntilTheGameHasFocusAgain) {
 TEST(GamePlayFlow, ToastShowsForAboutTwoPointSixSecondsAndCanShowAgain) {
     GameHarness h;
     h.Start();
-    SceneObject* toast = h.game().toast;
+    SceneObject* toast = h.game().toast->object();
     auto* notif = toast->GetComponent<Toast>()->notif;
     toast->SetActive(true);
     h.Seconds(0.35f);

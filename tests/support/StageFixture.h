@@ -69,8 +69,8 @@ protected:
     // The item buttons are back and take a pick.
     bool ButtonsReady() {
         UIPKCloseStage& s = stage();
-        return !s.isChoose && s.count < 6 && s.btnLeft->localScale.x > 1.19f && s.btnRight->localScale.x > 1.19f &&
-               s.btnLeft->GetComponent<AlphaGroup>()->alpha > 0.99f;
+        return !s.isChoose && s.count < 6 && s.btnLeft->object()->localScale.x > 1.19f && s.btnRight->object()->localScale.x > 1.19f &&
+               s.btnLeft->alpha > 0.99f;
     }
     void WaitForButtons() { ASSERT_TRUE(h.StepUntil([&] { return ButtonsReady(); }, 10)) << "the buttons never came back"; }
     // Taps a side: 0 left, 1 right.

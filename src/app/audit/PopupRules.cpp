@@ -1,6 +1,6 @@
 #include "app/audit/PopupRules.h"
 
-#include "home/Toast.h"
+#include "core/Toast.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteParts.h"
 #include "platform/ui/Text.h"

@@ -25,9 +25,7 @@ std::string RandomHex32() {
 
 }  // namespace
 
-EventQueue::EventQueue(const std::filesystem::path& file, int64_t bound) : db_(file), bound_(bound) {
-    db_.Exec(kLayout);
-}
+EventQueue::EventQueue(const std::filesystem::path& file, int64_t bound) : db_(file, kLayout), bound_(bound) {}
 
 std::string EventQueue::Meta(const char* key) {
     auto s = db_.Prepare("SELECT value FROM meta WHERE key = ?");

@@ -11,7 +11,7 @@ namespace {
 
 }  // namespace
 
-SqliteDb::SqliteDb(const std::filesystem::path& path, int busyTimeoutMs) {
+SqliteDb::SqliteDb(const std::filesystem::path& path, const char* layout, int busyTimeoutMs) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
@@ -21,10 +21,14 @@ SqliteDb::SqliteDb(const std::filesystem::path& path, int busyTimeoutMs) {
     }
     sqlite3_busy_timeout(db_, busyTimeoutMs);
     try {
-        // Synchronous first: WAL then starts without a flush per statement, and
-        // a committed row survives the process being killed.
-        Exec("PRAGMA synchronous = NORMAL");
+        // Setting the file up (WAL, the layout) waits for no disk flush: cut
+        // short, it is set up again at the next open, and no row is written
+        // yet. Rows then go under NORMAL: a committed one survives the process
+        // being killed.
+        Exec("PRAGMA synchronous = OFF");
         Exec("PRAGMA journal_mode = WAL");
+        if (layout) Exec(layout);
+        Exec("PRAGMA synchronous = NORMAL");
     } catch (const DbError&) {
         sqlite3_close(db_);  // not a database: no destructor will run
         throw;

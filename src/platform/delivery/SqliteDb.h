@@ -22,7 +22,8 @@ class Statement;
 // collector's store): WAL, normal syncs, a busy wait for the other thread.
 class SqliteDb {
 public:
-    explicit SqliteDb(const std::filesystem::path& path, int busyTimeoutMs = 5000);
+    // `layout` (CREATE ... IF NOT EXISTS statements) is set up with the file.
+    explicit SqliteDb(const std::filesystem::path& path, const char* layout = nullptr, int busyTimeoutMs = 5000);
     ~SqliteDb();
     SqliteDb(const SqliteDb&) = delete;
     SqliteDb& operator=(const SqliteDb&) = delete;

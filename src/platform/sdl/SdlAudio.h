@@ -1,13 +1,11 @@
 #pragma once
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "platform/Audio.h"
-
-struct Mix_Chunk;
+#include "platform/VoiceMixer.h"
 
 namespace stylora {
 class AudioClipLibrary;
@@ -15,8 +13,9 @@ class AudioClipLibrary;
 
 namespace stylora::sdl {
 
-// Sound through SDL2_mixer: every voice is a mixer channel playing a clip of
-// the library, converted once to the device's format on first play.
+// Sound through SDL's own audio device: its callback mixes our voices
+// (VoiceMixer) straight from the clip library's samples; SDL converts the
+// stream when the sound card wants another format.
 class SdlAudio final : public Audio {
 public:
     // Null, with the reason, when there is no audio device.
@@ -32,22 +31,16 @@ public:
     void SetPaused(bool paused) override;
 
 private:
-    struct Converted {
-        std::vector<uint8_t> bytes;  // owned here; the chunk points into it
-        Mix_Chunk* chunk = nullptr;
-    };
-    SdlAudio(const AudioClipLibrary& clips, int frequency, uint16_t format, int channels);
-    Mix_Chunk* Chunk(std::string_view clip);
-    int ChannelOf(int voice) const;
+    explicit SdlAudio(const AudioClipLibrary& clips) : clips_(clips) {}
+    static void Fill(void* self, uint8_t* stream, int bytes);
+    // Runs `fn` on the mixer with the device's callback held off.
+    template <typename Fn>
+    auto Locked(Fn&& fn) const;
 
     const AudioClipLibrary& clips_;
-    int frequency_;
-    uint16_t format_;
-    int channels_;
-    std::map<std::string, Converted, std::less<>> chunks_;
+    uint32_t device_ = 0;
+    mutable VoiceMixer mixer_;
     std::set<std::string, std::less<>> missing_;  // reported once each
-    std::vector<int> channelVoice_;
-    int nextVoice_ = 1;
 };
 
 }  // namespace stylora::sdl

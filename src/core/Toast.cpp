@@ -1,4 +1,4 @@
-#include "home/Toast.h"
+#include "core/Toast.h"
 
 #include "core/GameManager.h"
 #include "platform/Engine.h"
@@ -20,7 +20,7 @@ void Toast::OnDisable() {
 
 void ShowGameToast(const std::string& text) {
     GameManager* game = GameManager::Instance();
-    if (auto* toast = game && game->toast ? game->toast->GetComponent<Toast>() : nullptr) toast->ShowMessage(text);
+    if (Toast* toast = game ? game->toast : nullptr) toast->ShowMessage(text);
 }
 
 void Toast::ShowMessage(const std::string& text) {
