@@ -73,7 +73,7 @@ void UIPKCloseStage::Load() {
 Routine UIPKCloseStage::LoadUIPKLive() {
     Game().SetCurtainAnimation(GameManager::kCurtainClose, false);
     engine().trace().Write("curtain", {{"animation", GameManager::kCurtainClose}});
-    Game().PrepareScreen(Rules().showScreen);
+    PrepareScreenAhead(Game(), Rules().showScreen);
     co_await Wait(1.1f);
     Game().SetCurtainAnimation(GameManager::kCurtainOpenIdle, true);
     engine().trace().Write("curtain", {{"animation", GameManager::kCurtainOpenIdle}});

@@ -17,6 +17,7 @@
 #include "live/NumberCounter.h"
 #include "live/VerdictMarks.h"
 #include "platform/Engine.h"
+#include "platform/Renderer.h"
 #include "platform/Tweens.h"
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Animator.h"
@@ -41,6 +42,21 @@ void UIPKLive::OnCreate() {
 void UIPKLive::OnEnable() {
     instance_ = this;
     if (showWorld) showWorld->SetActive(true);
+    StartRoutine(PrepareVerdict());
+}
+
+// The verdict's ribbons, sparkles and rays show for the first time inside the
+// show: they are made while it plays, once its own first frames are drawn.
+Routine UIPKLive::PrepareVerdict() {
+    co_await Wait(kStepSeconds);
+    if (Renderer* renderer = engine().renderer())
+        for (SceneObject* verdict : {uiWin, uiLose, effectWin1, effectDrop, effectWin})
+            if (verdict) renderer->PrepareAhead(*verdict);
+}
+
+void UIPKLive::PrepareAhead(Renderer& renderer) {
+    UIScreenBase::PrepareAhead(renderer);
+    if (showWorld) renderer.PrepareAhead(*showWorld);
 }
 
 void UIPKLive::OnDisable() {

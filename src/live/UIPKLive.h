@@ -108,6 +108,7 @@ public:
     void PassedOnClick();
     void SaveNewMode();
     void LoadScene() override;
+    void PrepareAhead(Renderer& renderer) override;
     void ShowBtnHome();
     void SetLayerPlayer(bool isPlayerA);
     void HandeModePlay();
@@ -138,6 +139,7 @@ private:
     Routine SetComment();
     Routine TapToDance();
     Routine HandlePointPK();
+    Routine PrepareVerdict();
     Routine FillSliderAdd(Slider* slider, float amount);
     Routine FillSliderSub(Slider* slider, float amount);
     Routine LoadUIPKLive();

@@ -74,12 +74,13 @@ void DrawList::Build(const Engine& engine) {
     });
 }
 
-void DrawList::BuildHidden(const Item& parent, SceneObject& root) {
+void DrawList::BuildHidden(const Item* parent, SceneObject& root) {
     items_.clear();
     sequence_ = 0;
     hidden_ = true;
-    Visit(root, parent.toCanvas, parent.alpha, parent.world, parent.raycastable, parent.interactable, parent.order,
-          {parent.clipped, parent.clip});
+    if (!parent) return Visit(root, WorldToCanvas(), 1, true, true, true, 0, {});
+    Visit(root, parent->toCanvas, parent->alpha, parent->world, parent->raycastable, parent->interactable, parent->order,
+          {parent->clipped, parent->clip});
 }
 
 void DrawList::Visit(SceneObject& object, const Affine2& parentToCanvas, float alpha, bool world, bool raycastable,

@@ -29,8 +29,9 @@ public:
     };
     void Build(const Engine& engine);
     // The objects under a hidden `root` as they would draw once it shows under
-    // `parent` (an item of a drawn list): each object by its own active flag.
-    void BuildHidden(const Item& parent, SceneObject& root);
+    // `parent` (an item of a drawn list; null for a root of the world): each
+    // object by its own active flag.
+    void BuildHidden(const Item* parent, SceneObject& root);
     const std::vector<Item>& items() const { return items_; }
     // The object's rectangle (or, for world objects without one, a point) in canvas units.
     static Rect CanvasBounds(const Item& item);

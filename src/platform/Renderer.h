@@ -22,8 +22,9 @@ public:
     virtual bool DrawWorld(Engine& engine, Sprite& out) = 0;
     // The screen under `root` (hidden now) shows soon: its pictures and texts
     // are made over the next frames, a few a frame, so that the frame it first
-    // shows in does not make them all. A renderer that draws only on demand
-    // ignores it.
+    // shows in does not make them all. A few roots are prepared at once (a
+    // screen, the world objects shown with it, a hidden part of a showing
+    // screen). A renderer that draws only on demand ignores it.
     virtual void PrepareAhead(SceneObject& root) { (void)root; }
     // The size of what is drawn in pixels (the window, or the offscreen surface).
     virtual int screenWidth() const = 0;

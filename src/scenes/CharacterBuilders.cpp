@@ -105,7 +105,7 @@ void DressPlayerA(Engine& e, SceneObject* actor, bool world) {
 
 void DressPlayerB(Engine& e, SceneObject* actor, bool world) {
     SceneObject* skin = ChildZero(e, actor, world);
-    AddGirl(e, skin, world, DefaultLook("Party1"));
+    AddGirl(e, skin, world, DefaultLook(std::string(kRivalFirstLook)));
     skin->AddComponent<MixSkinB>();
     skin->AddComponent<ChangeAnim>()->idWin = 1;
     actor->AddComponent<PlayerB>();

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/Math.h"
 
@@ -26,6 +27,8 @@ SceneObject* AddGirl(Engine& e, SceneObject* object, bool world, const std::arra
 // displays and the balloon; child 0 (made when missing, named "Skin") the girl,
 // wearing what dlgSkin raises and reacting to picks, dances and the verdict.
 void DressPlayerA(Engine& e, SceneObject* actor, bool world);
+// The look set the rival wears until she dresses for the topic.
+inline constexpr std::string_view kRivalFirstLook = "Party1";
 // The rival: PlayerB on the root; child 0 the girl wearing what dlgSkinB raises.
 void DressPlayerB(Engine& e, SceneObject* actor, bool world);
 // The home character on a canvas: PlayerHome with its base; child 0 the girl in

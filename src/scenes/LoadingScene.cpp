@@ -2,11 +2,14 @@
 
 #include "art/Art.h"
 #include "audio/AudioManager.h"
+#include "content/SkeletonLibrary.h"
+#include "core/GameTypes.h"
 #include "core/DataManager.h"
 #include "platform/Engine.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/CharacterBuilders.h"
 #include "scenes/LoadingServices.h"
 #include "scenes/SceneWidgets.h"
 
@@ -62,6 +65,21 @@ void BuildLoadingScreen(Engine& e) {
     canvas->SetActive(true);
 }
 
+// The pictures of the girls' parts as the stage first shows them: the body,
+// the base, the player's plain look and the rival's first look.
+std::vector<std::string> StagePartNames(Engine& e) {
+    const SkeletonData& girl = SkeletonLibrary::Get(e).girl();
+    std::vector<std::string> skins{std::string(SkeletonLibrary::kBodySkin), std::string(SkeletonLibrary::kBaseSkin)};
+    for (std::string_view look : {SkeletonLibrary::kPlainLook, actors::kRivalFirstLook})
+        for (int slot = 1; slot <= 6; ++slot) skins.push_back(SlotSkinName(look, static_cast<Skin>(slot)));
+    std::vector<std::string> names;
+    for (const std::string& name : skins)
+        if (const SkeletonSkin* skin = girl.FindSkin(name))
+            for (const SkeletonSkin::Entry& entry : skin->entries())
+                if (entry.attachment && !entry.attachment->spriteName.empty()) names.push_back(entry.attachment->spriteName);
+    return names;
+}
+
 }  // namespace
 
 void BuildLoadingScene(Engine& e) {
@@ -70,7 +88,9 @@ void BuildLoadingScene(Engine& e) {
     BuildLoadingScreen(e);
     // While the bar fills, a worker paints the screens' fixed pictures (and
     // fills the disk cache), so the first frames of the stage need not.
-    e.sprites().Prepare(art::FixedSpriteNames());
+    std::vector<std::string> names = art::FixedSpriteNames();
+    for (std::string& name : StagePartNames(e)) names.push_back(std::move(name));
+    e.sprites().Prepare(names);
 }
 
 }  // namespace stylora

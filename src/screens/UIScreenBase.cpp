@@ -5,6 +5,7 @@
 #include "core/Managers.h"
 #include "core/PlayerPrefManager.h"
 #include "platform/Engine.h"
+#include "platform/Renderer.h"
 
 namespace stylora {
 
@@ -29,5 +30,18 @@ void UIScreenBase::OnClickBtn() {
 }
 
 void UIScreenBase::LoadScene() { RequireGame().Show(uiScreen); }
+
+void UIScreenBase::PrepareAhead(Renderer& renderer) {
+    (void)renderer;
+    ShowTopicBackground();
+}
+
+void PrepareScreenAhead(GameManager& game, UIScreen screen) {
+    Renderer* renderer = game.engine().renderer();
+    SceneObject* root = game.ScreenRoot(screen);
+    if (!renderer || !root || root->activeSelf()) return;
+    if (auto* view = root->GetComponent<UIScreenBase>()) view->PrepareAhead(*renderer);
+    game.PrepareScreen(screen);
+}
 
 }  // namespace stylora

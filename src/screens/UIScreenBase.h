@@ -8,6 +8,9 @@
 
 namespace stylora {
 
+class GameManager;
+class Renderer;
+
 // Base of the full-screen views: the per-topic background, the optional
 // native ad slot and the default action of the main button.
 class UIScreenBase : public Component {
@@ -25,10 +28,17 @@ public:
     void ShowTopicBackground();
     // Leaves the view; by default shows uiScreen through the screen switch.
     virtual void LoadScene();
+    // The view shows soon: it picks its topic's background now, and asks the
+    // renderer to make ahead what it shows outside its own root.
+    virtual void PrepareAhead(Renderer& renderer);
 
 protected:
     void OnCreate() override;
     void OnStart() override;
 };
+
+// Has the hidden screen made ahead over the next frames: its root and what
+// its view shows with it.
+void PrepareScreenAhead(GameManager& game, UIScreen screen);
 
 }  // namespace stylora

@@ -27,6 +27,7 @@ public:
         // From the game scene's first frame: the loading screen's are the game's start.
         if (engine.activeScene() != GameManager::kSceneName) return;
         const long long pixels = after.composedPixels - before.composedPixels, glyphs = after.glyphsLoaded - before.glyphsLoaded;
+        lastPixels = pixels;
         if (pixels > most.pixels) most.pixels = pixels, most.pixelsAt = engine.time().time;
         if (glyphs > most.glyphs) most.glyphs = glyphs, most.glyphsAt = engine.time().time;
     }
@@ -40,6 +41,7 @@ public:
 
     sdl::SdlRenderer inner{540, 960};
     Most most;
+    long long lastPixels = 0;  // composed in the last frame drawn
 };
 
 class TransitionWork : public LiveFixture {
@@ -76,6 +78,22 @@ TEST_F(TransitionWork, NoFrameOfTheFirstGameMakesAWholeScreenOrFontAtOnce) {
     // A label's new text may yet load its few glyphs not warmed (a whole screen's fonts are over a thousand).
     EXPECT_LE(renderer.most.glyphs, 2 * sdl::TextPainter::kWarmGlyphsPerFrame)
         << "glyphs loaded in one frame, at " << renderer.most.glyphsAt << " s";
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// The show's world (its topic's background, the rays) lives outside the
+// screen's root, and the verdict's ribbons and sparkles first show inside the
+// show: all are made ahead, so neither the show's first frame nor the
+// verdict's composes them (the background alone is a whole screen).
+TEST_F(TransitionWork, TheShowsWorldAndVerdictAreMadeBeforeTheyShow) {
+    Start();
+    for (int turn = 0; turn < 6; ++turn) Pick(true);
+    ASSERT_TRUE(h.StepUntil([&] { return h.game().UIPKLiveMain->activeSelf(); }, 20));
+    const long long screen = 540 * 960;
+    EXPECT_LT(renderer.lastPixels, screen / 8) << "composed in the show's first frame";
+    auto* show = h.game().UIPKLiveMain->GetComponent<UIPKLive>();
+    ASSERT_TRUE(h.StepUntil([&] { return show->uiWin->activeSelf() || show->uiLose->activeSelf(); }, 30));
+    EXPECT_LT(renderer.lastPixels, screen / 8) << "composed in the verdict's first frame";
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 

@@ -114,7 +114,10 @@ void SdlRenderer::Render(Engine& engine, bool worldOnly) {
 
 void SdlRenderer::PrepareAhead(SceneObject& root) {
     if (mode_ != Mode::EveryFrame) return;
-    preparing_ = &root;
+    for (Handle<SceneObject>& slot : preparing_)
+        if (slot.Get() == &root) return;
+    preparing_[nextPreparing_] = &root;
+    nextPreparing_ = (nextPreparing_ + 1) % preparing_.size();
 }
 
 SdlRenderer::Work SdlRenderer::workSoFar() const {
@@ -126,31 +129,40 @@ SdlRenderer::Work SdlRenderer::workSoFar() const {
 // showing them. About half a screenful of new pictures a frame; once all are made,
 // each frame only keeps them, until the screen shows or goes.
 void SdlRenderer::PrepareSome() {
-    SceneObject* root = preparing_.Get();
-    if (root && root->activeInHierarchy()) root = nullptr;  // showing: the frame itself draws it
-    const DrawList::Item* parent = nullptr;
-    if (root)
-        for (const DrawList::Item& item : list_.items())
-            if (item.object == root->parent()) parent = &item;
-    if (!parent) {
-        preparing_ = {};
-        return;
-    }
-    prepareList_.BuildHidden(*parent, *root);
-    const float pixelW = kCanvasWidth / static_cast<float>(width_), pixelH = kCanvasHeight / static_cast<float>(height_);
     const long long budget = static_cast<long long>(width_) * height_ / 2, before = composed_->composedPixels();
+    for (Handle<SceneObject>& slot : preparing_) {
+        SceneObject* root = slot.Get();
+        if (root && root->activeInHierarchy()) root = nullptr;  // showing: the frame itself draws it
+        if (!root) {
+            slot = {};
+            continue;
+        }
+        if (!root->parent()) {
+            prepareList_.BuildHidden(nullptr, *root);
+        } else {
+            const DrawList::Item* parent = nullptr;
+            for (const DrawList::Item& item : list_.items())
+                if (item.object == root->parent()) parent = &item;
+            if (!parent) {  // its parent is hidden too, or gone
+                slot = {};
+                continue;
+            }
+            prepareList_.BuildHidden(parent, *root);
+        }
+        if (!PrepareItems(before + budget)) return;
+    }
+}
+
+bool SdlRenderer::PrepareItems(long long stopAtComposed) {
+    const float pixelW = kCanvasWidth / static_cast<float>(width_), pixelH = kCanvasHeight / static_cast<float>(height_);
     for (DrawList::Item item : prepareList_.items()) {
         item.alpha = 1;  // one fading in is made at its tint all the same
         item.clipped = true;
         item.clip = {0, kCanvasHeight - pixelH, pixelW, pixelH};
-        ApplyClip(item);
-        for (const auto& component : item.object->components()) {
-            if (!component->enabled()) continue;
-            if (auto* image = dynamic_cast<const Image*>(component.get())) DrawImage(*image, item);
-            else if (auto* text = dynamic_cast<const Text*>(component.get())) DrawText(*text, item);
-        }
-        if (composed_->composedPixels() - before >= budget) return;
+        DrawItem(item);
+        if (composed_->composedPixels() >= stopAtComposed) return false;
     }
+    return true;
 }
 
 void SdlRenderer::ApplyClip(const DrawList::Item& item) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -99,6 +100,9 @@ private:
     void DrawItem(const DrawList::Item& item);
     // Makes the next few pictures and texts of the screen being prepared.
     void PrepareSome();
+    // Draws the prepare list's items into one cleared pixel; false once the
+    // composed pixels reach `stopAtComposed` (the frame's share is made).
+    bool PrepareItems(long long stopAtComposed);
     // Limits drawing to the item's clip (a RectMask above it), or lifts the limit.
     void ApplyClip(const DrawList::Item& item);
     void DrawImage(const Image& image, const DrawList::Item& item);
@@ -146,7 +150,9 @@ private:
     std::unique_ptr<ComposedImages> composed_;
     std::unique_ptr<TextPainter> texts_;
     DrawList list_;
-    Handle<SceneObject> preparing_;  // the hidden screen being prepared
+    // The hidden screens (and world roots shown with them) being prepared.
+    std::array<Handle<SceneObject>, 8> preparing_;
+    size_t nextPreparing_ = 0;
     DrawList prepareList_;
     ImageGeometry geometry_;
     TurnedBlit turned_;
