@@ -10,15 +10,13 @@
 #include <malloc.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
-#include "app/Options.h"
-#include "app/Services.h"
+#include "BenchGame.h"
+
 #include "art/Art.h"
 #include "core/DataManager.h"
 #include "core/PlayerPrefManager.h"
@@ -52,61 +50,53 @@ PlayerData WithAlbum(int entries) {
 double HeapMB() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
 
 void Album(benchmark::State& state) {
-    Log::SetConsole(false);
-    const auto dataDir = std::filesystem::temp_directory_path() / ("stylora-album-" + std::to_string(::getpid()));
-    EngineOptions options;
-    options.dataDir = dataDir;
-    {
-        Engine engine(std::move(options));
-        app::SimulatedServices services;
-        std::string error;
-        if (!services.Install(engine, app::RunOptions{}, false, error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        Prefs& prefs = engine.prefs();
-        prefs.SetInt(PlayerPrefManager::First_Open, 1);
-        for (const IntKey& done : {PlayerPrefManager::TutPK, PlayerPrefManager::TutDance, PlayerPrefManager::TutBubble}) prefs.SetInt(done, 1);
-        prefs.SetString(PlayerPrefManager::PlayerData, WithAlbum(static_cast<int>(state.range(0))).ToJson());
-        art::InstallArt(engine);
-        RegisterScenes(engine);
-        sdl::SdlRenderer renderer(540, 960);
-        engine.SetRenderer(&renderer);
-        engine.LoadSceneNow(std::string(kFirstScene));
-        for (float t = 0; t < 10; t += kFrame) engine.Step(kFrame);
-        while (engine.sprites().preparing()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            engine.Step(kFrame);
-        }
-        const double heapBefore = HeapMB();
-        auto open = [&] {
-            const auto start = std::chrono::steady_clock::now();
-            PopupManager::Instance()->SpawnPopup(PopupType::PopupAlbum);
-            engine.Step(kFrame);
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            for (float t = 0; t < 1; t += kFrame) engine.Step(kFrame);  // the popup's entrance
-            return ms;
-        };
-        const auto* ahead = engine.FindPath("Canvas/UIHome")->GetComponent<AlbumPicturesAhead>();
-        const double heldMB = static_cast<double>(ahead->held().bytes()) / (1 << 20);
-        state.counters["open_ms"] = open();
-        state.counters["heap_MB"] = HeapMB() - heapBefore + heldMB;
-        PopupManager::Instance()->FindPopup(PopupType::PopupAlbum)->GetComponent<PopupInit>()->ExitDialog();
-        for (float t = 0; t < 1; t += kFrame) engine.Step(kFrame);
-        state.counters["reopen_ms"] = open();
-        PopupAlbum* album = PopupAlbum::Instance();
-        float offset = 0;
-        for (auto _ : state) {
-            offset += 40;
-            if (album && album->scroll) {
-                if (offset > album->scroll->maxOffset()) offset = 0;
-                album->scroll->ScrollTo(offset);
-            }
-            engine.Step(kFrame);
-        }
-        state.counters["cards"] = album ? album->cardCount() : 0;
+    bench::BenchGame game("album");
+    if (!game.error().empty()) {
+        state.SkipWithError(game.error().c_str());
+        return;
     }
-    std::filesystem::remove_all(dataDir);
+    Engine& engine = game.engine();
+    Prefs& prefs = engine.prefs();
+    prefs.SetInt(PlayerPrefManager::First_Open, 1);
+    for (const IntKey& done : {PlayerPrefManager::TutPK, PlayerPrefManager::TutDance, PlayerPrefManager::TutBubble}) prefs.SetInt(done, 1);
+    prefs.SetString(PlayerPrefManager::PlayerData, WithAlbum(static_cast<int>(state.range(0))).ToJson());
+    art::InstallArt(engine);
+    RegisterScenes(engine);
+    sdl::SdlRenderer renderer(540, 960);
+    engine.SetRenderer(&renderer);
+    engine.LoadSceneNow(std::string(kFirstScene));
+    for (float t = 0; t < 10; t += kFrame) engine.Step(kFrame);
+    while (engine.sprites().preparing()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine.Step(kFrame);
+    }
+    const double heapBefore = HeapMB();
+    auto open = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        PopupManager::Instance()->SpawnPopup(PopupType::PopupAlbum);
+        engine.Step(kFrame);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        for (float t = 0; t < 1; t += kFrame) engine.Step(kFrame);  // the popup's entrance
+        return ms;
+    };
+    const auto* ahead = engine.FindPath("Canvas/UIHome")->GetComponent<AlbumPicturesAhead>();
+    const double heldMB = static_cast<double>(ahead->held().bytes()) / (1 << 20);
+    state.counters["open_ms"] = open();
+    state.counters["heap_MB"] = HeapMB() - heapBefore + heldMB;
+    PopupManager::Instance()->FindPopup(PopupType::PopupAlbum)->GetComponent<PopupInit>()->ExitDialog();
+    for (float t = 0; t < 1; t += kFrame) engine.Step(kFrame);
+    state.counters["reopen_ms"] = open();
+    PopupAlbum* album = PopupAlbum::Instance();
+    float offset = 0;
+    for (auto _ : state) {
+        offset += 40;
+        if (album && album->scroll) {
+            if (offset > album->scroll->maxOffset()) offset = 0;
+            album->scroll->ScrollTo(offset);
+        }
+        engine.Step(kFrame);
+    }
+    state.counters["cards"] = album ? album->cardCount() : 0;
 }
 
 BENCHMARK(Album)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(120)->Unit(benchmark::kMillisecond);

@@ -11,17 +11,14 @@
 //
 //   build/default/SteadyFrameBench
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
+#include "BenchGame.h"
 #include "counter/MallocCounter.h"
 
-#include "app/Options.h"
-#include "app/Services.h"
 #include "art/Art.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefManager.h"
@@ -57,67 +54,59 @@ void SettledScreen(benchmark::State& state, Screen screen, bool draw, int height
         return;
     }
     const bool returningPlayer = screen != Screen::Stage;
-    Log::SetConsole(false);
-    const auto dataDir = std::filesystem::temp_directory_path() / ("stylora-bench-" + std::to_string(::getpid()));
-    EngineOptions options;
-    options.dataDir = dataDir;
-    {
-        Engine engine(std::move(options));
-        app::SimulatedServices services;
-        std::string error;
-        if (!services.Install(engine, app::RunOptions{}, false, error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        if (returningPlayer) engine.prefs().SetInt(PlayerPrefManager::First_Open, 1);
-        art::InstallArt(engine);
-        RegisterScenes(engine);
-        sdl::SdlRenderer renderer(height * 9 / 16, height);
-        if (draw) engine.SetRenderer(&renderer);
-        engine.LoadSceneNow(std::string(kFirstScene));
-        for (float t = 0; t < kSettleSeconds; t += kFrame) engine.Step(kFrame);
-        // Headless frames outrun the worker that paints the screens' fixed
-        // pictures during the loading bar; in the game it is done long before.
-        while (engine.sprites().preparing()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            engine.Step(kFrame);
-        }
-        if (screen == Screen::TopicChoice) {
-            // Home's duel button: the topic roulette, spun and settled on its pick.
-            GameManager::Instance()->Show(UIScreen::UIPK);
-            for (float t = 0; t < kSettleScreenSeconds; t += kFrame) engine.Step(kFrame);
-        }
-        if (screen == Screen::LiveShow || screen == Screen::Reward) {
-            // From home into a main duel's stage, the look-set suggestion it opens closed
-            // as a player closes it, then into its show: only the show is left on screen.
-            GameManager::Instance()->session.modeCur = ModePlay::MainMode;
-            GameManager::Instance()->session.amountRight = 4;
-            GameManager::Instance()->Show(UIScreen::UIWearClothesMain);
-            for (float t = 0; t < 1.6f; t += kFrame) engine.Step(kFrame);
-            if (SceneObject* popup = PopupManager::Instance()->FindPopup(PopupType::PopupSkinSuggest))
-                popup->GetComponent<PopupInit>()->ExitDialog();
-            for (float t = 0; t < 0.4f; t += kFrame) engine.Step(kFrame);
-            if (screen == Screen::Reward) {
-                // The reward screen a main duel's show leads to, its piece shown and its buttons in.
-                GameManager::Instance()->Show(UIScreen::UIWinReward);
-                for (float t = 0; t < kSettleScreenSeconds; t += kFrame) engine.Step(kFrame);
-            } else {
-                GameManager::Instance()->Show(UIScreen::UIPKLiveMain);
-                for (float t = 0; t < kShowBusySeconds; t += kFrame) engine.Step(kFrame);
-            }
-        }
-
-        long long frames = 0;
-        const long long before = counter::MallocCalls();
-        for (auto _ : state) {
-            engine.Step(kFrame);
-            ++frames;
-        }
-        state.counters["allocs_per_frame"] =
-            static_cast<double>(counter::MallocCalls() - before) / static_cast<double>(frames ? frames : 1);
-        if (draw) state.counters["copies_MB"] = static_cast<double>(renderer.copiesBytes()) / (1 << 20);
+    bench::BenchGame game("bench");
+    if (!game.error().empty()) {
+        state.SkipWithError(game.error().c_str());
+        return;
     }
-    std::filesystem::remove_all(dataDir);
+    Engine& engine = game.engine();
+    if (returningPlayer) engine.prefs().SetInt(PlayerPrefManager::First_Open, 1);
+    art::InstallArt(engine);
+    RegisterScenes(engine);
+    sdl::SdlRenderer renderer(height * 9 / 16, height);
+    if (draw) engine.SetRenderer(&renderer);
+    engine.LoadSceneNow(std::string(kFirstScene));
+    for (float t = 0; t < kSettleSeconds; t += kFrame) engine.Step(kFrame);
+    // Headless frames outrun the worker that paints the screens' fixed
+    // pictures during the loading bar; in the game it is done long before.
+    while (engine.sprites().preparing()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine.Step(kFrame);
+    }
+    if (screen == Screen::TopicChoice) {
+        // Home's duel button: the topic roulette, spun and settled on its pick.
+        GameManager::Instance()->Show(UIScreen::UIPK);
+        for (float t = 0; t < kSettleScreenSeconds; t += kFrame) engine.Step(kFrame);
+    }
+    if (screen == Screen::LiveShow || screen == Screen::Reward) {
+        // From home into a main duel's stage, the look-set suggestion it opens closed
+        // as a player closes it, then into its show: only the show is left on screen.
+        GameManager::Instance()->session.modeCur = ModePlay::MainMode;
+        GameManager::Instance()->session.amountRight = 4;
+        GameManager::Instance()->Show(UIScreen::UIWearClothesMain);
+        for (float t = 0; t < 1.6f; t += kFrame) engine.Step(kFrame);
+        if (SceneObject* popup = PopupManager::Instance()->FindPopup(PopupType::PopupSkinSuggest))
+            popup->GetComponent<PopupInit>()->ExitDialog();
+        for (float t = 0; t < 0.4f; t += kFrame) engine.Step(kFrame);
+        if (screen == Screen::Reward) {
+            // The reward screen a main duel's show leads to, its piece shown and its buttons in.
+            GameManager::Instance()->Show(UIScreen::UIWinReward);
+            for (float t = 0; t < kSettleScreenSeconds; t += kFrame) engine.Step(kFrame);
+        } else {
+            GameManager::Instance()->Show(UIScreen::UIPKLiveMain);
+            for (float t = 0; t < kShowBusySeconds; t += kFrame) engine.Step(kFrame);
+        }
+    }
+
+    long long frames = 0;
+    const long long before = counter::MallocCalls();
+    for (auto _ : state) {
+        engine.Step(kFrame);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(counter::MallocCalls() - before) / static_cast<double>(frames ? frames : 1);
+    if (draw) state.counters["copies_MB"] = static_cast<double>(renderer.copiesBytes()) / (1 << 20);
 }
 
 // range(0): 1 draws every frame, 0 only steps the game; range(1): the window's

@@ -24,18 +24,7 @@ stats() {  # name, then one number a line on stdin
 }
 now() { date +%s.%N; }
 # Seconds from the start to the PNG being whole on disk (the writer renames it into place).
-first_png() {
-  python3 - "$bin" "$tmp/shot.png" "$@" <<'EOF'
-import os, subprocess, sys, time
-binary, shot, args = sys.argv[1], sys.argv[2], sys.argv[3:]
-if os.path.exists(shot): os.remove(shot)
-start = time.perf_counter()
-run = subprocess.Popen([binary, "--screenshot", shot, *args], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-while run.poll() is None and not os.path.exists(shot): time.sleep(0.0003)
-print(time.perf_counter() - start)
-run.wait()
-EOF
-}
+first_png() { python3 "$root/scripts/first-png.py" "$bin" "$tmp/shot.png" "$@" | awk '{print $1 / 1000}'; }
 
 for cache in warm empty; do
   : >"$tmp/first" ; : >"$tmp/rss" ; : >"$tmp/speed"

@@ -48,23 +48,8 @@ for b in json.load(sys.stdin)["benchmarks"]:
                                                       "per_family_instance_index"):
             print(b["name"], k, v)'
 }
-# Runs the binary with a --screenshot and prints the milliseconds from the start to the PNG
-# being there (the writer renames it into place whole) and to the process's exit.
-first_png() {
-  python3 - "$bin" "$tmp/shot.png" "$@" <<'EOF'
-import os, subprocess, sys, time
-binary, shot, args = sys.argv[1], sys.argv[2], sys.argv[3:]
-if os.path.exists(shot): os.remove(shot)
-start = time.perf_counter()
-run = subprocess.Popen([binary, "--screenshot", shot, *args], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-shown = None
-while run.poll() is None:
-    if shown is None and os.path.exists(shot): shown = time.perf_counter()
-    time.sleep(0.0003)
-ended = time.perf_counter()
-print((shown or ended) * 1000 - start * 1000, ended * 1000 - start * 1000)
-EOF
-}
+# The milliseconds from the start to the PNG being whole on disk and to the exit (first-png.py).
+first_png() { python3 "$root/scripts/first-png.py" "$bin" "$tmp/shot.png" "$@"; }
 pick() { awk -v n="$2" -v c="$3" '$1 == n && $2 == c {print $3}' "$1"; }
 
 # The first game in a window of WxH canvas pixels under Xvfb, from the loading screen to two
