@@ -21,6 +21,8 @@ struct RemoteKey {
     const char* key;
     Target target;
     ValueRange range = remote_range::kAnyInt;  // numbers only
+
+    constexpr bool text() const { return target == Target::TextPref || target == Target::SetTextPref; }
 };
 // A remote value that goes into the settings store keeps its key there, with
 // the type and range its key is described with. The key names are literals.
@@ -62,7 +64,7 @@ STYLORA_FIELD_TABLE(RemoteConfigManager)
 
 std::vector<RemoteConfigManager::RemoteValue> RemoteConfigManager::RemoteValues() {
     std::vector<RemoteValue> values;
-    for (const RemoteKey& k : kRemoteKeys) values.push_back({k.key, k.target == Target::TextPref, k.range});
+    for (const RemoteKey& k : kRemoteKeys) values.push_back({k.key, k.text(), k.range});
     return values;
 }
 

@@ -243,7 +243,7 @@ void UIPKCloseStage::RestoreButtonsAfterFailedVideo() {
     isChoose = false;
     for (AlphaGroup* button : {btnLeft, btnRight})
         engine().tweens().Scale(button->object(), 1.2f, 0.2f).Delay(0.3f).SetEase(Ease::OutBounce);
-    Game().toast->object()->SetActive(true);
+    ads::ShowToast();
 }
 
 void UIPKCloseStage::ChooseCorrect(Side side) {

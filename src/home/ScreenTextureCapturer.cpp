@@ -7,7 +7,6 @@
 #include "home/RewardedOffer.h"
 #include "home/ShareButton.h"
 #include "core/Toast.h"
-#include "core/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PngWriter.h"
@@ -24,13 +23,6 @@ namespace {
 
 constexpr const char* kLikeColour = "D900AEFF";  // (217, 0, 174, 255)
 constexpr const char* kNotKept = "Your photo could not be saved";
-
-void ToastMessage(const char* text) {
-    GameManager* game = GameManager::Instance();
-    Toast* toast = game ? game->toast : nullptr;
-    if (toast) toast->ShowMessage(text);
-    else ShowToast();
-}
 
 // "20260314-101502.png" in local time.
 std::string PhotoName(double epochSeconds) {
@@ -99,7 +91,7 @@ Routine ScreenTextureCapturer::UpdateScreenshotTexture() {
         engine().tweens().Scale(bgImg->object(), 1, kShowSeconds);
     } else {
         Log::Warn("photo: the screen cannot be read in this run");
-        ToastMessage(kNotKept);
+        ShowGameToast(kNotKept);
     }
     // Also without a photo: the show is left only through the home button this opens.
     co_await Wait(kHomeButtonDelay);
@@ -144,7 +136,7 @@ void ScreenTextureCapturer::KeepPhoto() {
 
 void ScreenTextureCapturer::PhotoNotKept(const std::string& why) {
     Log::Warn("photo not kept: {}", why);
-    ToastMessage(kNotKept);
+    ShowGameToast(kNotKept);
 }
 
 }  // namespace stylora

@@ -83,15 +83,13 @@ Layout Card(Vec2 size) {
             .headlineFont = std::min(34.f, icon * 0.4f), .advertiserFont = 26, .ctaFont = std::min(36.f, ctaH * 0.45f)};
 }
 
-constexpr float kLeastTapSize = 144;  // 48 dp
-
 // As on a phone, the ad is one tap target: a clear area over the whole unit
 // takes every tap on it as a tap on the call to action, whose view the ad
 // registers. Its parts stay registered but are not small targets of their own.
 // A strip lower than a finger gets an area a finger can hit, reaching past it.
 void AddTapArea(Engine& e, SceneObject* o, Text* callToAction, Vec2 size) {
     Image* area = Picture(e, {.name = "TapArea", .parent = o, .color = Color::Clear(),
-                              .size = {size.x, std::max(size.y, kLeastTapSize)}, .raycastTarget = true});
+                              .size = {size.x, std::max(size.y, kMinTapSide)}, .raycastTarget = true});
     area->object()->AddComponent<Button>()->AddListener([cta = Handle<Text>(callToAction)] {
         if (Text* t = cta.Get())
             if (auto* view = t->object()->GetComponent<Button>()) view->Click();
