@@ -38,7 +38,7 @@ std::string VerdictMarks::WantedLine(const DuelPicks& picks, std::string_view to
     return std::string(topic) + " wanted: " + slots;
 }
 
-std::string VerdictMarks::Show(const DuelPicks& picks, const std::string& topic, bool lost) {
+void VerdictMarks::Show(const DuelPicks& picks, const std::string& topic, bool lost) {
     const std::string line = FitLine(picks.RightCount(), topic);
     for (Text* l : resultLines) l->text = line;
     SpriteLibrary& sprites = engine().sprites();
@@ -59,7 +59,6 @@ std::string VerdictMarks::Show(const DuelPicks& picks, const std::string& topic,
     wanted->text = lost ? WantedLine(picks, topic) : std::string();
     wanted->object()->SetActive(lost);
     object()->SetActive(true);
-    return line;
 }
 
 }  // namespace stylora

@@ -28,8 +28,8 @@ public:
     STYLORA_FIELD(std::vector<Text*>, resultLines);   // the line under the result, on each ribbon
     STYLORA_FIELD(Text*, wanted) = nullptr;           // a loss's next step
 
-    // Shows the row for a full stage's picks and returns the line under the result.
-    std::string Show(const DuelPicks& picks, const std::string& topic, bool lost);
+    // Shows the row for a full stage's picks and the line under the result.
+    void Show(const DuelPicks& picks, const std::string& topic, bool lost);
 
     // "4 of 6 picks fit Beach".
     static std::string FitLine(int right, std::string_view topic);

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "support/Harness.h"
+#include "support/ScopedEnv.h"
 
 namespace stylora {
 namespace {
@@ -19,7 +21,7 @@ namespace {
 class EventPumpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);  // a window with no display behind it
+        videoDriver_.emplace("SDL_VIDEODRIVER", "offscreen");  // a window with no display behind it
         std::string why;
         window_ = sdl::SdlWindow::Open(why);
         if (!window_) GTEST_SKIP() << why;
@@ -37,7 +39,7 @@ protected:
         pump_.reset();
         window_.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        ::unsetenv("SDL_VIDEODRIVER");
+        videoDriver_.reset();
     }
     static void Click(int times) {
         for (int i = 0; i < times; ++i)
@@ -53,6 +55,7 @@ protected:
     test::Harness h;
     std::unique_ptr<sdl::SdlWindow> window_;
     std::unique_ptr<sdl::EventPump> pump_;
+    std::optional<test::ScopedEnv> videoDriver_;
     int clicks = 0;
 };
 
