@@ -14,6 +14,15 @@
 #include "platform/ui/Text.h"
 
 namespace stylora {
+namespace {
+
+// The fade a tween under reduced motion shows its object through, added on first need.
+MotionFade* FaderOf(SceneObject& o) {
+    auto* fader = o.GetComponent<MotionFade>();
+    return fader ? fader : o.AddComponent<MotionFade>();
+}
+
+}  // namespace
 
 Tweens::Tween* Tweens::At(uint32_t index, uint32_t generation) {
     if (index >= tweens_.size()) return nullptr;
@@ -95,8 +104,7 @@ TweenRef Tweens::FadeIn(SceneObject* o, float d) {
     Tween& t = *At(ref.index_, ref.generation_);
     t.started = true;
     t.fade = Tween::Fade::In;
-    auto* fader = o->GetComponent<MotionFade>();
-    if (!fader) fader = o->AddComponent<MotionFade>();
+    MotionFade* fader = FaderOf(*o);
     fader->alpha = 0;  // unseen from this frame on
     t.fader = fader;
     return ref;
@@ -172,9 +180,7 @@ void Tweens::ChooseFade(Tween& t) {
     t.fade = Tween::Fade::Across;
     if (t.kind == Kind::Scale && std::fabs(t.from.x * t.from.y) < 1e-3f) t.fade = Tween::Fade::In;
     if (t.kind == Kind::Scale && std::fabs(t.to.x * t.to.y) < 1e-3f) t.fade = Tween::Fade::Out;
-    auto* fader = o->GetComponent<MotionFade>();
-    if (!fader) fader = o->AddComponent<MotionFade>();
-    t.fader = fader;
+    t.fader = FaderOf(*o);
 }
 
 void Tweens::FadeStep(Tween& t, float progress, float& value, float& alpha) {
