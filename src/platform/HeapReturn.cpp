@@ -1,6 +1,7 @@
 #include "platform/HeapReturn.h"
 
-#if defined(__GLIBC__)
+// Included before the test below: __GLIBC__ is defined by the C library's own headers.
+#if __has_include(<malloc.h>)
 #include <malloc.h>
 #endif
 
