@@ -165,14 +165,17 @@ void SpriteLibrary::Store(const std::string& key, const std::vector<uint32_t>& p
     cache_->Write(key, {reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * sizeof(uint32_t)});
 }
 
-void SpriteLibrary::Prepare(const std::vector<std::string>& names) {
+void SpriteLibrary::Prepare(const std::vector<std::string>& names) { Queue(names, false); }
+
+void SpriteLibrary::Queue(const std::vector<std::string>& names, bool held) {
     std::vector<Job> jobs;
     for (const std::string& name : names) {
         const Sprite* sprite = Find(name);
         if (!sprite || sprite->painted()) continue;
         Entry& entry = *Lookup(name);
         if (!entry.paint || !entry.anyThread) continue;
-        jobs.push_back({name, entry.key, entry.paint, static_cast<size_t>(sprite->width) * static_cast<size_t>(sprite->height)});
+        jobs.push_back({name, entry.key, entry.paint, static_cast<size_t>(sprite->width) * static_cast<size_t>(sprite->height),
+                        held ? sprite : nullptr});
     }
     if (jobs.empty()) return;
     std::lock_guard lock(mutex_);
@@ -195,7 +198,7 @@ void SpriteLibrary::Work() {
             job = std::move(jobs_.front());
             jobs_.erase(jobs_.begin());
         }
-        Finished done{job.name, {}, false, {}};
+        Finished done{job.name, {}, false, job.held != nullptr, {}};
         try {  // a picture the worker cannot make is made on the main thread when it is shown
             done.pixels = MakePixels(job.key, job.paint, job.size, done.fromDisk);
         } catch (const std::exception& e) {
@@ -211,8 +214,9 @@ SpriteHold SpriteLibrary::PrepareHeld(const std::vector<std::string>& names) {
     std::vector<const Sprite*> held;
     for (const std::string& name : names)
         if (const Sprite* sprite = Find(name)) held.push_back(sprite);
-    Prepare(names);
-    return SpriteHold(std::move(held));
+    SpriteHold hold(std::move(held));
+    Queue(names, true);
+    return hold;
 }
 
 SpriteHold::SpriteHold(std::vector<const Sprite*> sprites) : sprites_(std::move(sprites)) {
@@ -252,6 +256,8 @@ void SpriteLibrary::Tick(double now) {
     {
         std::lock_guard lock(mutex_);
         if (!finished_.empty()) finished.swap(finished_);
+        // A hold that went takes what was still to be painted for it (home left before its album's pictures).
+        std::erase_if(jobs_, [](const Job& job) { return job.held && job.held->holds == 0; });
     }
     LogCacheNotes();
     for (Finished& done : finished) {
@@ -262,9 +268,10 @@ void SpriteLibrary::Tick(double now) {
         Entry* entry = Lookup(done.name);
         if (!entry || entry->sprite->painted()) continue;  // painted on the main thread meanwhile
         if (!done.fromDisk) Store(entry->key, done.pixels);
+        if (done.held && entry->sprite->holds == 0) continue;  // its hold went while it was painted
         entry->sprite->pixels = std::move(done.pixels);
         entry->sprite->lastRead = now;
-        entry->preparedAt = now;
+        entry->preparedAt = done.held ? -1 : now;  // held pixels are kept by their hold, not until read
     }
     if (now - lastTrim_ < 1) return;
     lastTrim_ = now;

@@ -122,7 +122,9 @@ public:
     // painted, unknown, or painted only on the main thread are skipped.
     void Prepare(const std::vector<std::string>& names);
     // Prepare, and keeps the named sprites' pixels, once painted, for as long
-    // as the hold lives (names it does not know are left out).
+    // as the hold lives (names it does not know are left out). Held pixels
+    // do not wait for a first reading: once the hold goes they are let go as
+    // any unread ones, and what the worker has not painted by then is not kept.
     SpriteHold PrepareHeld(const std::vector<std::string>& names);
     // True while the worker still has prepared sprites to hand over.
     bool preparing() const;
@@ -143,11 +145,13 @@ private:
         std::string name, key;
         std::function<std::vector<uint32_t>()> paint;
         size_t size = 0;
+        const Sprite* held = nullptr;  // made for a hold on this sprite: wanted only while it is held
     };
     struct Finished {
         std::string name;
         std::vector<uint32_t> pixels;
         bool fromDisk = false;
+        bool held = false;
         std::string error;  // why it could not be made
     };
     Entry* Lookup(std::string_view name) const;
@@ -156,6 +160,7 @@ private:
     std::vector<uint32_t> MakePixels(const std::string& key, const std::function<std::vector<uint32_t>()>& paint,
                                      size_t size, bool& fromDisk) const;
     void Store(const std::string& key, const std::vector<uint32_t>& pixels) const;
+    void Queue(const std::vector<std::string>& names, bool held);
     // What the disk cache set aside, as warnings. Main thread.
     void LogCacheNotes() const;
     void Work();

@@ -198,6 +198,50 @@ TEST_F(DiskCacheTest, HeldPicturesAreKeptUnreadUntilTheirHoldGoes) {
     EXPECT_EQ(dot.holds, 0);
 }
 
+// Home holds the album's first pictures while it waits: leaving it must not
+// carry them into the game, neither those painted nor those still to paint.
+TEST_F(DiskCacheTest, WhatAHoldWasMadeForGoesWithIt) {
+    int paintings = 0;
+    auto library = Library(paintings);
+    const Sprite& dot = library->Get("dot");
+    library->PrepareHeld({"dot"});  // the hold ends at once: nothing waits for the picture
+    while (library->preparing()) library->Tick(0);
+    EXPECT_FALSE(dot.painted()) << "taken in for a hold that had gone";
+    {
+        SpriteHold hold = library->PrepareHeld({"dot"});
+        while (library->preparing()) library->Tick(0);
+        ASSERT_TRUE(dot.painted());
+    }
+    library->Tick(SpriteLibrary::kKeepSeconds + 1);
+    EXPECT_FALSE(dot.painted()) << "kept for a first reading once its hold went";
+
+    // The worker is on the first of three pictures when the hold goes.
+    std::atomic<bool> started{false}, open{false};
+    std::atomic<int> painted{0};
+    SpriteLibrary gated;
+    gated.SetDiskCache(cache_);
+    gated.SetGenerator([&](std::string_view name, SpriteLibrary::Plan& plan) {
+        plan.sprite.width = plan.sprite.height = 1;
+        plan.key = std::string(name);
+        plan.paint = [&, first = name == "first"] {
+            started = true;
+            while (first && !open) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++painted;
+            return std::vector<uint32_t>{0xffffffff};
+        };
+        return true;
+    });
+    gated.PrepareHeld({"first", "second", "third"});
+    for (int waited = 0; !started && waited < 10000; ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    gated.Tick(0);
+    open = true;
+    while (gated.preparing()) gated.Tick(0);
+    EXPECT_TRUE(started);
+    EXPECT_EQ(painted, 1) << "painted for a hold that had gone";
+    EXPECT_EQ(gated.paintedCount(), 0);
+    EXPECT_TRUE(cache_->Read("first").has_value()) << "what was painted is kept on disk for the next time";
+}
+
 TEST_F(DiskCacheTest, TheFolderIsTheUsersAloneAndOtherVersionsEntriesGoAtStart) {
     const fs::path dir = dir_ / "cache";
     EXPECT_EQ(fs::status(dir).permissions(), fs::perms::owner_all) << "made private";
