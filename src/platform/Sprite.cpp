@@ -1,5 +1,6 @@
 #include "platform/Sprite.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include <cstring>
@@ -179,7 +180,18 @@ void SpriteLibrary::Queue(const std::vector<std::string>& names, bool held) {
     }
     if (jobs.empty()) return;
     std::lock_guard lock(mutex_);
-    for (Job& job : jobs) jobs_.push_back(std::move(job));
+    for (Job& job : jobs) {
+        // Asked for again before it was taken in (each show's feed asks for its icons): painted once, and
+        // wanted for as long as the plainest request wants it.
+        const auto named = [&](const auto& other) { return other.name == job.name; };
+        if (auto queued = std::find_if(jobs_.begin(), jobs_.end(), named); queued != jobs_.end()) {
+            if (!job.held) queued->held = nullptr;
+        } else if (auto done = std::find_if(finished_.begin(), finished_.end(), named); done != finished_.end()) {
+            if (!job.held) done->held = false;
+        } else {
+            jobs_.push_back(std::move(job));
+        }
+    }
     if (working_) return;
     if (worker_.joinable()) worker_.join();  // it finished its last batch
     working_ = true;

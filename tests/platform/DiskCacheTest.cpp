@@ -57,6 +57,36 @@ protected:
 
     fs::path dir_;
     std::shared_ptr<const DiskCache> cache_;
+
+    // 1 x 1 pictures of any name; the one named "first" is painted only once FinishAll opens the gate.
+    struct GatedLibrary {
+        explicit GatedLibrary(std::shared_ptr<const DiskCache> cache) {
+            library.SetDiskCache(std::move(cache));
+            library.SetGenerator([this](std::string_view name, SpriteLibrary::Plan& plan) {
+                plan.sprite.width = plan.sprite.height = 1;
+                plan.key = std::string(name);
+                plan.paint = [this, first = name == "first"] {
+                    if (first) started = true;
+                    while (first && !open) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    ++paintings;
+                    return std::vector<uint32_t>{0xffffffff};
+                };
+                return true;
+            });
+        }
+        ~GatedLibrary() { open = true; }
+        void WaitForTheFirst() {
+            for (int waited = 0; !started && waited < 10000; ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            EXPECT_TRUE(started) << "the worker never began";
+        }
+        void FinishAll() {
+            open = true;
+            while (library.preparing()) library.Tick(0);
+        }
+        std::atomic<bool> started{false}, open{false};
+        std::atomic<int> paintings{0};
+        SpriteLibrary library;  // last: its worker stops before the gate goes
+    };
 };
 
 TEST_F(DiskCacheTest, KeepsWholeEntriesAndRefusesDamagedForeignOrHalfWrittenOnes) {
@@ -216,30 +246,28 @@ TEST_F(DiskCacheTest, WhatAHoldWasMadeForGoesWithIt) {
     EXPECT_FALSE(dot.painted()) << "kept for a first reading once its hold went";
 
     // The worker is on the first of three pictures when the hold goes.
-    std::atomic<bool> started{false}, open{false};
-    std::atomic<int> painted{0};
-    SpriteLibrary gated;
-    gated.SetDiskCache(cache_);
-    gated.SetGenerator([&](std::string_view name, SpriteLibrary::Plan& plan) {
-        plan.sprite.width = plan.sprite.height = 1;
-        plan.key = std::string(name);
-        plan.paint = [&, first = name == "first"] {
-            started = true;
-            while (first && !open) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            ++painted;
-            return std::vector<uint32_t>{0xffffffff};
-        };
-        return true;
-    });
-    gated.PrepareHeld({"first", "second", "third"});
-    for (int waited = 0; !started && waited < 10000; ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    gated.Tick(0);
-    open = true;
-    while (gated.preparing()) gated.Tick(0);
-    EXPECT_TRUE(started);
-    EXPECT_EQ(painted, 1) << "painted for a hold that had gone";
-    EXPECT_EQ(gated.paintedCount(), 0);
+    GatedLibrary gated(cache_);
+    gated.library.PrepareHeld({"first", "second", "third"});
+    gated.WaitForTheFirst();
+    gated.library.Tick(0);
+    gated.FinishAll();
+    EXPECT_EQ(gated.paintings, 1) << "painted for a hold that had gone";
+    EXPECT_EQ(gated.library.paintedCount(), 0);
     EXPECT_TRUE(cache_->Read("first").has_value()) << "what was painted is kept on disk for the next time";
+}
+
+TEST_F(DiskCacheTest, APictureAskedForAgainBeforeItIsPaintedIsPaintedOnce) {
+    GatedLibrary gated(nullptr);
+    gated.library.Prepare({"first"});
+    gated.WaitForTheFirst();
+    gated.library.PrepareHeld({"second", "third"});  // its hold goes at once
+    gated.library.Prepare({"second", "first"});
+    gated.library.Prepare({"second"});
+    gated.library.Tick(0);
+    gated.FinishAll();
+    EXPECT_EQ(gated.paintings, 3) << "first (twice: asked again while it was being painted) and second, once";
+    EXPECT_TRUE(gated.library.Get("second").painted()) << "asked for by a hold that went, and plainly";
+    EXPECT_FALSE(gated.library.Get("third").painted());
 }
 
 TEST_F(DiskCacheTest, TheFolderIsTheUsersAloneAndOtherVersionsEntriesGoAtStart) {
