@@ -26,6 +26,7 @@ SpriteLibrary::~SpriteLibrary() {
         std::lock_guard lock(mutex_);
         stop_ = true;
     }
+    taken_.notify_all();
     if (worker_.joinable()) worker_.join();
 }
 
@@ -202,7 +203,8 @@ void SpriteLibrary::Work() {
     for (;;) {
         Job job;
         {
-            std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
+            taken_.wait(lock, [this] { return stop_ || finishedBytes_ < kWaitingBytes; });
             if (jobs_.empty() || stop_) {
                 working_ = false;
                 return;
@@ -218,6 +220,7 @@ void SpriteLibrary::Work() {
             done.error = e.what();
         }
         std::lock_guard lock(mutex_);
+        finishedBytes_ += done.pixels.size() * sizeof(uint32_t);
         finished_.push_back(std::move(done));
     }
 }
@@ -267,7 +270,11 @@ void SpriteLibrary::Tick(double now) {
     std::vector<Finished> finished;
     {
         std::lock_guard lock(mutex_);
-        if (!finished_.empty()) finished.swap(finished_);
+        if (!finished_.empty()) {
+            finished.swap(finished_);
+            finishedBytes_ = 0;
+            taken_.notify_one();
+        }
         // A hold that went takes what was still to be painted for it (home left before its album's pictures).
         std::erase_if(jobs_, [](const Job& job) { return job.held && job.held->holds == 0; });
     }

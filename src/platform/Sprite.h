@@ -1,4 +1,5 @@
 #pragma once
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -91,6 +92,9 @@ public:
     // Pixels painted ahead are kept until first read, at most this long: the
     // screen they were made for may show only once the loading bar is full.
     static constexpr double kPreparedKeepSeconds = 20;
+    // The worker waits while this much of what it painted is not yet taken
+    // in: a long frame (a photo painted on the spot) does not gather all of it.
+    static constexpr size_t kWaitingBytes = 4 << 20;
 
     SpriteLibrary() = default;
     ~SpriteLibrary();
@@ -176,6 +180,8 @@ private:
     mutable std::mutex mutex_;  // guards the worker's queue and results
     std::vector<Job> jobs_;
     std::vector<Finished> finished_;
+    size_t finishedBytes_ = 0;
+    std::condition_variable taken_;  // what the worker finished was taken in, or the library goes
     bool working_ = false;  // the worker thread runs
     bool stop_ = false;
     std::thread worker_;

@@ -270,6 +270,29 @@ TEST_F(DiskCacheTest, APictureAskedForAgainBeforeItIsPaintedIsPaintedOnce) {
     EXPECT_FALSE(gated.library.Get("third").painted());
 }
 
+// A photo painted on the spot makes a long frame, with no tick to take in what the worker paints meanwhile.
+TEST_F(DiskCacheTest, TheWorkerWaitsForItsPicturesToBeTakenIn) {
+    constexpr int kSide = 128, kPictures = 100;  // 64 kB each, 6.4 MB in all
+    std::atomic<int> paintings{0};
+    SpriteLibrary library;
+    library.SetGenerator([&](std::string_view, SpriteLibrary::Plan& plan) {
+        plan.sprite.width = plan.sprite.height = kSide;
+        plan.paint = [&] {
+            ++paintings;
+            return std::vector<uint32_t>(kSide * kSide, 0xffffffff);
+        };
+        return true;
+    });
+    std::vector<std::string> names;
+    for (int i = 0; i < kPictures; ++i) names.push_back("picture " + std::to_string(i));
+    library.Prepare(names);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // far longer than painting them all takes
+    const size_t waiting = static_cast<size_t>(paintings) * kSide * kSide * sizeof(uint32_t);
+    EXPECT_LE(waiting, SpriteLibrary::kWaitingBytes + kSide * kSide * sizeof(uint32_t)) << paintings << " painted untaken";
+    while (library.preparing()) library.Tick(0);
+    EXPECT_EQ(library.paintedCount(), kPictures);
+}
+
 TEST_F(DiskCacheTest, TheFolderIsTheUsersAloneAndOtherVersionsEntriesGoAtStart) {
     const fs::path dir = dir_ / "cache";
     EXPECT_EQ(fs::status(dir).permissions(), fs::perms::owner_all) << "made private";
