@@ -181,11 +181,11 @@ void Engine::LoadSceneNow(std::string_view name) {
     auto it = scenes_.find(name);
     if (it == scenes_.end()) throw LookupError("no scene named \"" + std::string(name) + "\"");
     UnloadScene();
-    ReturnFreedHeap();  // what the last scene left, before the next one is built
     activeScene_ = name;
     trace_->Write("scene", {{"name", activeScene_}});
     comfortOptions.get() = ComfortOptions::Read(*prefs_);  // as stored: a restart keeps them
     Guard("scene " + activeScene_, [&] { it->second(*this); });
+    ReturnFreedHeap();  // what the last scene left and the new one did not take up
     RefuseUnwired();
     if (onSceneLoaded) onSceneLoaded(activeScene_);
 }

@@ -9,7 +9,7 @@ namespace stylora {
 
 void KeepLargeBlocksApart() {
 #if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);  // a fixed value also stops glibc raising it
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);  // a fixed value also stops glibc raising it
 #endif
 }
 

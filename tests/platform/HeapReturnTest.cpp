@@ -30,17 +30,17 @@ size_t ResidentBytes() {
 }
 
 // glibc raises its mmap threshold to the size of the large block last freed:
-// a whole-screen picture freed would put the next quarter-megabyte pictures in
-// the heap, where what they leave stays with the process.
+// a whole-screen picture freed would put the next backdrops in the heap, where
+// what they leave stays with the process.
 TEST(HeapReturn, LargeBlocksKeepMappingsOfTheirOwnAfterALargerOneIsFreed) {
     KeepLargeBlocksApart();
     void* screen = allocate(16 << 20);
     std::memset(screen, 1, 16 << 20);
     std::free(screen);
     const size_t before = MappedBytes();
-    void* picture = allocate(300 << 10);
-    EXPECT_GE(MappedBytes(), before + (300 << 10)) << "a 300 kB block went into the heap";
-    std::free(picture);
+    void* backdrop = allocate(2 << 20);
+    EXPECT_GE(MappedBytes(), before + (2 << 20)) << "a 2 MB block went into the heap";
+    std::free(backdrop);
 }
 
 TEST(HeapReturn, FreedHeapPagesGoBackToTheSystem) {
