@@ -13,6 +13,7 @@
 #include "platform/Sprite.h"
 #include "platform/sdl/ComposedImages.h"
 #include "platform/sdl/FillBlend.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/ui/Camera.h"
@@ -39,11 +40,16 @@ Rect LocalRect(const SceneObject& o) {
 
 SdlRenderer::SdlRenderer(int width, int height, Mode mode) : mode_(mode) { Open(width, height); }
 
+SdlRenderer::SdlRenderer(const PixelTarget& into) : mode_(Mode::EveryFrame) { Open(into.width, into.height, &into); }
+
 SdlRenderer::~SdlRenderer() { Close(); }
 
-void SdlRenderer::Open(int width, int height) {
+void SdlRenderer::Open(int width, int height, const PixelTarget* into) {
     width_ = std::max(1, width), height_ = std::max(1, height);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    // A view of the given pixels (freeing it leaves them), or pixels of its own.
+    surface_ = into ? SDL_CreateRGBSurfaceWithFormatFrom(into->pixels, width_, height_, 32, into->pitch, into->format)
+                    : SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    borrowed_ = into != nullptr;
     if (!surface_) throw std::runtime_error(std::string("cannot make a drawing surface: ") + SDL_GetError());
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) throw std::runtime_error(std::string("cannot start the software renderer: ") + SDL_GetError());
@@ -72,9 +78,14 @@ TextPainter& SdlRenderer::Texts() {
 size_t SdlRenderer::copiesBytes() const { return (composed_ ? composed_->bytes() : 0) + turned_.bytes(); }
 
 void SdlRenderer::Resize(int width, int height) {
-    if (width == width_ && height == height_) return;
+    if (width == width_ && height == height_ && !borrowed_) return;
     Close();
     Open(width, height);
+}
+
+void SdlRenderer::Retarget(const PixelTarget& into) {
+    Close();
+    Open(into.width, into.height, &into);
 }
 
 void SdlRenderer::Draw(Engine& engine) {
@@ -500,6 +511,7 @@ uint32_t SdlRenderer::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
     uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
+    if (!surface_->format->Amask) argb |= 0xff000000;  // a window's XRGB: its top byte holds nothing
     return argb << 8 | argb >> 24;
 }
 
