@@ -93,12 +93,20 @@ ComposedImages::Picture ComposedImages::Compose(const Key& key) {
         argb[i] = p >> 8 | p << 24;
         opaque = opaque && (p & 0xff) == 0xff;
     }
+    // Composed straight into the texture's own pixels: a picture of the whole
+    // screen held twice while it was copied in was the window's peak.
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.shape.width,
+                                             key.shape.height);
+    SDL_Surface* target = nullptr;
+    if (!texture || SDL_LockTextureToSurface(texture, nullptr, &target) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        return {};
+    }
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), sprite.width, sprite.height, 32, sprite.width * 4,
                                                              SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, key.shape.width, key.shape.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!source || !target) {
-        SDL_FreeSurface(source);
-        SDL_FreeSurface(target);
+    if (!source) {
+        SDL_UnlockTexture(texture);
+        SDL_DestroyTexture(texture);
         return {};
     }
     auto stretch = [&](SDL_Rect from, SDL_Rect to) {
@@ -129,9 +137,8 @@ ComposedImages::Picture ComposedImages::Compose(const Key& key) {
         }
     }
     if (key.shape.flipX || key.shape.flipY) Mirror(*target, key.shape.flipX, key.shape.flipY);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, target);
+    SDL_UnlockTexture(texture);
     SDL_FreeSurface(source);
-    SDL_FreeSurface(target);
     return {texture, opaque};
 }
 
