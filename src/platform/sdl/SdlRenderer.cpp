@@ -13,6 +13,7 @@
 #include "platform/Sprite.h"
 #include "platform/sdl/ComposedImages.h"
 #include "platform/sdl/FillBlend.h"
+#include "platform/sdl/KeepTimes.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TextureCache.h"
@@ -107,6 +108,7 @@ Affine2 SdlRenderer::ToPixels(const Affine2& toCanvas) const {
 
 void SdlRenderer::Render(Engine& engine, bool worldOnly) {
     stale_ = false;
+    now_ = engine.time().realtime;
     const Camera* camera = Camera::main();
     SDL_Color bg = ToSdl(camera ? camera->background : kNoCameraBackground);
     list_.Build(engine);
@@ -287,7 +289,7 @@ TextPainter::Block SdlRenderer::PaintLabel(const Text& text, TextPainter::Style 
     TextPainter::Style larger = style;
     larger.pixelSize = static_cast<int>(std::lround(text.fontSize * options->TextScale() * pixelsPerUnit));
     LabelFit& fit = fits_[reinterpret_cast<uintptr_t>(&text) * 2 + (wrapped ? 1 : 0)];
-    fit.lastUsed = frame_;
+    fit.lastUsed = now_;
     if (fit.text == text.text && SameStyle(fit.style, style) && fit.room.x == rect.w && fit.room.y == rect.h)
         return Texts().Paint(text.text, fit.grows ? larger : style, owner);
     TextPainter::Block block = Texts().Paint(text.text, larger, owner);
@@ -302,9 +304,9 @@ TextPainter::Block SdlRenderer::PaintLabel(const Text& text, TextPainter::Style 
 }
 
 void SdlRenderer::ForgetOldFits() {
-    constexpr long long kForgetAfter = 600;  // frames
-    if (++frame_ % kForgetAfter != 0) return;
-    std::erase_if(fits_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kForgetAfter; });
+    if (now_ - fitsSwept_ < kLabelFitKeepSeconds) return;
+    fitsSwept_ = now_;
+    std::erase_if(fits_, [this](const auto& entry) { return now_ - entry.second.lastUsed > kLabelFitKeepSeconds; });
 }
 
 void SdlRenderer::DrawText(const Text& text, const DrawList::Item& item) {

@@ -122,9 +122,9 @@ private:
         TextPainter::Style style;
         Vec2 room{};
         bool grows = false;
-        long long lastUsed = 0;
+        double lastUsed = 0;  // the engine's clock
     };
-    // Forgets the fits of labels not drawn for a while.
+    // Forgets the fits of labels not drawn for a while (by the engine's clock).
     void ForgetOldFits();
     Rect PlaceText(const Text& text, const SceneObject& object, const TextPainter::Block& block) const;
     void DrawWorldSprite(const SpriteRenderer& sprite, const DrawList::Item& item);
@@ -171,7 +171,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::unordered_map<uintptr_t, LabelFit> fits_;  // by label and whether it wraps
-    long long frame_ = 0;
+    double now_ = 0, fitsSwept_ = 0;  // the engine's clock at the last drawing, and when fits were last swept
 };
 
 }  // namespace stylora::sdl
