@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/Sprite.h"
+#include "platform/sdl/KeepTimes.h"
 
 namespace stylora::sdl {
 namespace {
 
-constexpr double kKeepSeconds = 2;
 constexpr size_t kBudgetBytes = size_t{12} << 20;  // about six whole screens of the window
 constexpr int kSettleFrames = 30;  // half a second at one size
 constexpr int kLargest = 4096;  // pixels a side; anything larger is not worth keeping
@@ -142,19 +142,32 @@ ComposedImages::Picture ComposedImages::Compose(const Key& key) {
     return {texture, opaque};
 }
 
+// Over the budget, what was drawn longest ago goes first, down to the
+// budget; what was drawn in the last moment stays whatever it costs (a screen
+// on show, one being made ahead a share a frame), or it would be made again
+// at once. Within the budget pictures stay: a screen that keeps showing the
+// same few (a carousel, a dance that pauses at the same sizes) never makes
+// one twice.
 void ComposedImages::Trim(double now) {
     now_ = now;
-    if (now - lastTrim_ < 1 || bytes_ <= kBudgetBytes) return;
-    lastTrim_ = now;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (now - it->second.lastUsed > kKeepSeconds) {
-            SDL_DestroyTexture(it->second.picture.texture);
-            bytes_ -= it->second.bytes;
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
+    while (bytes_ > kBudgetBytes) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (now - it->second.lastUsed > kCopyInUseSeconds &&
+                (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == entries_.end()) break;  // all in use
+        Free(oldest);
     }
+}
+
+// Its sprite forgets the sizes it was missing at: shown again, it is composed
+// at once, as a picture first shown is, not scaled while it "settles" again.
+void ComposedImages::Free(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
+    misses_.erase(it->first.sprite);
+    SDL_DestroyTexture(it->second.picture.texture);
+    bytes_ -= it->second.bytes;
+    entries_.erase(it);
 }
 
 }  // namespace stylora::sdl
