@@ -161,10 +161,7 @@ void ComposedImages::Trim(double now) {
     }
 }
 
-// Its sprite forgets the sizes it was missing at: shown again, it is composed
-// at once, as a picture first shown is, not scaled while it "settles" again.
 void ComposedImages::Free(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
-    misses_.erase(it->first.sprite);
     SDL_DestroyTexture(it->second.picture.texture);
     bytes_ -= it->second.bytes;
     entries_.erase(it);
