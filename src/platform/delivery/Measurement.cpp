@@ -119,19 +119,36 @@ std::vector<std::string> CheckEvent(const nlohmann::json& event) {
     return problems;
 }
 
-std::vector<std::string> Check(const nlohmann::json& body) {
-    std::vector<std::string> problems;
-    if (!body.is_object()) return {"the body is not a JSON object"};
-    const auto id = body.value("app_instance_id", std::string());
-    if (id.size() != 32 || id.find_first_not_of("0123456789abcdef") != std::string::npos)
-        problems.push_back("app_instance_id is not 32 hex digits");
-    if (!body.contains("events") || !body["events"].is_array() || body["events"].empty())
-        return problems.push_back("no events"), problems;
-    if (body["events"].size() > kMaxEventsPerRequest)
-        problems.push_back(fmt::format("{} events, at most {}", body["events"].size(), kMaxEventsPerRequest));
-    for (auto& event : body["events"])
-        for (auto& p : CheckEvent(event)) problems.push_back(std::move(p));
-    return problems;
+std::vector<std::string> Findings::All() const {
+    std::vector<std::string> all = refusal;
+    for (const auto& problems : events) all.insert(all.end(), problems.begin(), problems.end());
+    return all;
+}
+
+Findings Check(const std::string& text) {
+    Findings found;
+    auto& refusal = found.refusal;
+    if (text.size() >= kMaxBodyBytes)
+        refusal.push_back(fmt::format("the body is {} bytes, not under {}", text.size(), kMaxBodyBytes));
+    found.body = nlohmann::json::parse(text, nullptr, false);
+    const auto& body = found.body;
+    if (body.is_discarded() || !body.is_object()) {
+        refusal.push_back(body.is_discarded() ? "the body is not JSON" : "the body is not a JSON object");
+        return found;
+    }
+    const auto id = body.find("app_instance_id");
+    if (id == body.end() || !id->is_string() || id->get_ref<const std::string&>().size() != 32 ||
+        id->get_ref<const std::string&>().find_first_not_of("0123456789abcdef") != std::string::npos)
+        refusal.push_back("app_instance_id is not 32 hex digits");
+    const auto events = body.find("events");
+    if (events == body.end() || !events->is_array() || events->empty()) {
+        refusal.push_back("no events");
+        return found;
+    }
+    if (events->size() > kMaxEventsPerRequest)
+        refusal.push_back(fmt::format("{} events, at most {}", events->size(), kMaxEventsPerRequest));
+    for (const auto& event : *events) found.events.push_back(CheckEvent(event));
+    return found;
 }
 
 }  // namespace stylora::delivery::Measurement
