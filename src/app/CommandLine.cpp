@@ -90,6 +90,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     std::vector<std::string> ads, nativePrefs;
     std::string consent, remoteConfig, seed, maxSeconds, shotAt;
     CollectorOptions collectorOptions;
+    ReportOptions reportOptions;
     audit::AuditOptions auditOptions;
 
     app.add_flag("--headless", o.headless, "Run without a window, at fixed 60 Hz steps as fast as possible");
@@ -140,11 +141,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     collector->add_option("--port", collectorOptions.port, "Port on 127.0.0.1")->required()->check(CLI::Range(1, 65535));
     collector->add_option("--db", collectorOptions.db, "SQLite file to keep what it receives")->required()->check(NotEmpty);
     auto* report = app.add_subcommand("report", "Sessions, ads and revenue from a trace, the event queue or a collector's file");
-    report->add_option("file", o.reportInput, "trace (.jsonl), analytics.sqlite or a collector's database")
+    report->add_option("file", reportOptions.input, "trace (.jsonl), analytics.sqlite or a collector's database")
         ->required()
         ->check(CLI::ExistingFile);
-    report->add_option("--chart", o.reportChart, "Also draw ads over play time into this PNG");
-    report->add_option("--min-gap", o.reportMinGap, "Least seconds between full-screen ads before the lint speaks")
+    report->add_option("--chart", reportOptions.chart, "Also draw ads over play time into this PNG");
+    report->add_option("--min-gap", reportOptions.minAdGapSeconds, "Least seconds between full-screen ads before the lint speaks")
         ->check(CLI::Range(0.0, 86400.0));
 
     auto* audit = app.add_subcommand("audit", "Play every screen and popup headless and check what the player sees");
@@ -188,7 +189,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     }
     o.prefsDump = dump->parsed();
     if (collector->parsed()) o.collector = std::move(collectorOptions);
-    o.report = report->parsed();
+    if (report->parsed()) o.report = std::move(reportOptions);
     if (audit->parsed()) o.audit = std::move(auditOptions);
     result.ok = true;
     return result;

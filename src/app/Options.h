@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Collector.h"
+#include "app/Report.h"
 #include "app/audit/Audit.h"
 
 namespace stylora::app {
@@ -37,11 +38,8 @@ struct RunOptions {
     bool analyticsValidate = false;
     // `stylora collector --port P --db FILE`: set when that is what runs
     std::optional<CollectorOptions> collector;
-    // `stylora report FILE [--chart FILE.png] [--min-gap S]`
-    bool report = false;
-    std::string reportInput;
-    std::string reportChart;
-    double reportMinGap = 60;
+    // `stylora report FILE [--chart FILE.png] [--min-gap S]`: set when that is what runs
+    std::optional<ReportOptions> report;
     // `stylora audit [--only NAME] [--shots DIR] [--larger-text]`: set when that is what runs
     std::optional<audit::AuditOptions> audit;
 };

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         if (const char* secret = std::getenv("STYLORA_COLLECTOR_SECRET")) collector.secret = secret;
         return RunCollector(collector);
     }
-    if (o.report) return RunReport({o.reportInput, o.reportChart, o.reportMinGap});
+    if (o.report) return RunReport(*o.report);
     if (o.analyticsValidate) return ValidateQueuedEvents(o);
     if (o.audit) return audit::RunAudit(*o.audit);
     return Run(parsed.options);
