@@ -61,14 +61,12 @@ public:
         for (size_t i = 0; i < found.events.size(); ++i) {
             const auto& event = body["events"][i];
             const auto& problems = found.events[i];
-            const auto& params = event.contains("params") ? event["params"] : nlohmann::json::object();
-            if (!problems.empty() || !params.contains(Measurement::kSeqParam)) {
-                nlohmann::json why = problems;
-                if (problems.empty()) why.push_back("no event_seq parameter");
+            if (!problems.empty()) {
                 reject_.Reset();
-                reject_.Bind(1, id).Bind(2, event.dump()).Bind(3, why.dump()).Bind(4, now).Run();
+                reject_.Bind(1, id).Bind(2, event.dump()).Bind(3, nlohmann::json(problems).dump()).Bind(4, now).Run();
                 continue;
             }
+            const auto& params = event["params"];
             keep_.Reset();
             keep_.Bind(1, id)
                 .Bind(2, params[Measurement::kSeqParam].get<int64_t>())

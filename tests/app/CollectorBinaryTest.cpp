@@ -72,8 +72,10 @@ json Body(json events, const std::string& id = std::string(32, 'a')) {
 TEST_F(CollectorBinaryTest, EachBodyIsAnsweredAndKeptAsItsRulesSay) {
     json many = json::array();
     for (int i = 0; i < 26; ++i) many.push_back(Event(100 + i));
-    json noSeq = Event(0);
+    json noSeq = Event(0), textSeq = Event(0), stamped = Body({Event(7)});
     noSeq["params"].erase("event_seq");
+    textSeq["params"]["event_seq"] = "one";
+    stamped["timestamp_micros"] = "soon";
     struct Case {
         const char* what;
         std::string body;
@@ -85,17 +87,19 @@ TEST_F(CollectorBinaryTest, EachBodyIsAnsweredAndKeptAsItsRulesSay) {
         {"the same again: nothing new", Body({Event(1), Event(2)}).dump(), 204, 2, 0, ""},
         {"a bad event is set aside, the rest kept", Body({Event(3, "bad name"), Event(4)}).dump(), 204, 3, 1, ""},
         {"an event without its sequence number", Body({noSeq}).dump(), 204, 3, 2, ""},
-        {"an id that is not hex", Body({Event(5)}, std::string(32, 'z')).dump(), 400, 3, 2,
+        {"a sequence number that is not whole", Body({textSeq, Event(6)}).dump(), 204, 4, 3, ""},
+        {"a body time that is not a number", stamped.dump(), 400, 4, 3, "timestamp_micros is not a whole number"},
+        {"an id that is not hex", Body({Event(5)}, std::string(32, 'z')).dump(), 400, 4, 3,
          "app_instance_id is not 32 hex digits"},
-        {"an id of the wrong length", Body({Event(5)}, "abc").dump(), 400, 3, 2, "app_instance_id"},
-        {"an id that is not text", json{{"app_instance_id", 7}, {"events", {Event(5)}}}.dump(), 400, 3, 2,
+        {"an id of the wrong length", Body({Event(5)}, "abc").dump(), 400, 4, 3, "app_instance_id"},
+        {"an id that is not text", json{{"app_instance_id", 7}, {"events", {Event(5)}}}.dump(), 400, 4, 3,
          "app_instance_id"},
-        {"no events", Body(json::array()).dump(), 400, 3, 2, "no events"},
-        {"too many events", Body(many).dump(), 400, 3, 2, "26 events, at most 25"},
-        {"not JSON", "{\"app_instance_id\":", 400, 3, 2, "not JSON"},
-        {"not an object", "[1,2]", 400, 3, 2, "not a JSON object"},
+        {"no events", Body(json::array()).dump(), 400, 4, 3, "no events"},
+        {"too many events", Body(many).dump(), 400, 4, 3, "26 events, at most 25"},
+        {"not JSON", "{\"app_instance_id\":", 400, 4, 3, "not JSON"},
+        {"not an object", "[1,2]", 400, 4, 3, "not a JSON object"},
         {"too big", Body({{{"name", "big"}, {"params", {{"event_seq", 9}, {"v", std::string(140000, 'x')}}}}}).dump(),
-         400, 3, 2, "bytes, not under 130000"},
+         400, 4, 3, "bytes, not under 130000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

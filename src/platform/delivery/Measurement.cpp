@@ -56,6 +56,25 @@ Json UserProperties(const Json& properties) {
     return out;
 }
 
+// A field a collector stores as a whole number: absent, or one.
+bool WholeOrAbsent(const nlohmann::json& object, const char* key) {
+    return !object.contains(key) || object[key].is_number_integer();
+}
+
+// What a collector keeps each received event by, beyond the event's own rules.
+std::vector<std::string> CheckReceivedEvent(const nlohmann::json& event) {
+    std::vector<std::string> problems;
+    const auto params = event.find("params");
+    if (params == event.end() || !params->contains(kSeqParam)) problems.push_back("no event_seq parameter");
+    else if (!(*params)[kSeqParam].is_number_integer()) problems.push_back("event_seq is not a whole number");
+    if (params != event.end() && !WholeOrAbsent(*params, "session_id"))
+        problems.push_back("session_id is not a whole number");
+    if (params != event.end() && params->contains(kRawNameParam) && !(*params)[kRawNameParam].is_string())
+        problems.push_back("raw_name is not text");
+    if (!WholeOrAbsent(event, "timestamp_micros")) problems.push_back("timestamp_micros is not a whole number");
+    return problems;
+}
+
 Json Consent(bool granted) {
     const char* state = granted ? "GRANTED" : "DENIED";
     return Json{{"ad_user_data", state}, {"ad_personalization", state}};
@@ -147,7 +166,12 @@ Findings Check(const std::string& text) {
     }
     if (events->size() > kMaxEventsPerRequest)
         refusal.push_back(fmt::format("{} events, at most {}", events->size(), kMaxEventsPerRequest));
-    for (const auto& event : *events) found.events.push_back(CheckEvent(event));
+    if (!WholeOrAbsent(body, "timestamp_micros")) refusal.push_back("timestamp_micros is not a whole number");
+    for (const auto& event : *events) {
+        auto problems = CheckEvent(event);
+        for (auto& p : CheckReceivedEvent(event)) problems.push_back(std::move(p));
+        found.events.push_back(std::move(problems));
+    }
     return found;
 }
 

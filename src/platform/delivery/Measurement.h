@@ -39,7 +39,8 @@ struct Batch {
 Batch Build(const std::string& installId, const std::vector<QueuedEvent>& oldest);
 
 // What a collector finds in a received body, one text per problem. A problem of
-// the body as a whole refuses it; an event's own set only that event aside.
+// the body as a whole refuses it; an event's own (its rules above, and a whole
+// `event_seq`, which the collector keeps it once by) set only that event aside.
 struct Findings {
     nlohmann::json body;  // as parsed; discarded when the text is not JSON
     std::vector<std::string> refusal;
