@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@
 namespace stylora {
 namespace {
 
-#if defined(__GLIBC__)
+// Under the address sanitizer malloc is the sanitizer's, which these calls do not steer.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 // Through a pointer the compiler cannot see through, so no allocation is left out.
 void* (*volatile allocate)(size_t) = std::malloc;
 
