@@ -35,11 +35,24 @@ public:
         bool sliced = false;
         uint32_t tint = 0xffffff;
         bool flipX = false, flipY = false;
+        // Drawn see-through: a copy of its own, the same pixels. SDL plans a
+        // texture's copies anew (an allocation) each time its alpha changes
+        // to or from opaque, so a blinking picture keeps one copy for each.
+        bool faded = false;
         bool operator==(const Shape&) const = default;
     };
     // The sprite in that shape. No picture (null texture) while the sprite
-    // keeps changing size: the caller scales it instead.
-    Picture Get(const Sprite& sprite, Shape shape);
+    // keeps changing size: the caller scales it instead. A size the caller
+    // keeps whatever size the sprite shows at (`fixedSize`) is composed at once.
+    Picture Get(const Sprite& sprite, Shape shape, bool fixedSize = false);
+    // Whether a sliced sprite, asked for at width x height, is best drawn as
+    // its two ends with its middle repeated between them, from one copy for
+    // every width: its middle, between its left and right borders, is the
+    // same column all across (stretched to any width it stays that column),
+    // and it has been shown at more than one width at the height it first
+    // showed at (a bar that grows). One only ever shown at one width keeps
+    // its copy at that width.
+    bool Spanned(const Sprite& sprite, int width, int height);
     // Counts a drawn frame (how long a size has held).
     void EndFrame() { ++frame_; }
     // Frees the pictures not drawn for two seconds of the clock (`now`, in
@@ -81,6 +94,13 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::unordered_map<const Sprite*, Misses> misses_;
+    struct Widths {
+        int revision = 0;
+        bool even = false;
+        int first = 0, height = 0;  // the size it was first shown at
+        bool varies = false;        // and it has been shown at another width since
+    };
+    std::unordered_map<const Sprite*, Widths> widths_;
     long long frame_ = 0;
     double now_ = 0, lastTrim_ = 0;
     size_t bytes_ = 0;
