@@ -7,12 +7,12 @@
 #     with every malloc, calloc and realloc of the process counted;
 #   - the album at 100 000 looks (AlbumBench) and the player document (PlayerDocBench);
 #   - the real binary: headless start to the first PNG (the file whole on disk; the run's
-#     exit apart), the scripted first game's
-#     game seconds (from its trace) per wall second, --autoplay 100's peak memory;
+#     exit apart), the scripted first game's game seconds (from its trace) per wall second
+#     and its peak memory, each with an empty and a warm cache, --autoplay 100's peak memory;
 #   - in a window under Xvfb (when xvfb-run is there), at 540 x 960 and at 1080 x 1920: the
-#     first game's peak memory and its longest frame, with the game time it fell at (the
-#     trace's "frames" record); under the table, each run's few longest frames with the
-#     screen each fell on.
+#     first game's first frame shown, peak memory and longest frame, with the game time it
+#     fell at (the trace's "frames" record), and the first frame shown with an empty cache;
+#     under the table, each run's few longest frames with the screen each fell on.
 # Usage: scripts/bench.sh [RUNS]   (build the default preset first)
 set -euo pipefail
 runs=${1:-3}
@@ -52,17 +52,30 @@ for b in json.load(sys.stdin)["benchmarks"]:
 first_png() { python3 "$root/scripts/first-png.py" "$bin" "$tmp/shot.png" "$@"; }
 pick() { awk -v n="$2" -v c="$3" '$1 == n && $2 == c {print $3}' "$1"; }
 
-# The first game in a window of WxH canvas pixels under Xvfb, from the loading screen to two
-# seconds at home after the reward: peak memory, the longest frame and the screen it fell on,
-# and the run's few longest frames (the "frames" record's "worst") placed among the trace's
-# "screen" and "scene" records, kept for the list printed under the table.
-window() {  # WxH, run
-  local w=${1%x*} h=${1#*x} goal=25
-  [ "$w" -gt 540 ] && goal=33
+# The binary in a window of WxH canvas pixels under Xvfb, its start's wall clock (once the
+# display is up) in $tmp/wstart; extra arguments follow.
+in_window() {  # WxH, then arguments
+  local w=${1%x*} h=${1#*x}
+  shift
   rm -rf "$tmp/wd"
-  xvfb-run -a -s '-screen 0 1300x2100x24' /usr/bin/time -f %M -o "$tmp/wm" "$bin" --cache-dir "$tmp/cache" \
-    --data-dir "$tmp/wd" --script "$script" --trace "$tmp/wt.jsonl" --max-seconds 71 $quiet \
-    --set-int WindowX=0 --set-int WindowY=40 --set-int WindowWidth="$w" --set-int WindowHeight="$h" >/dev/null 2>&1 || true
+  xvfb-run -a -s '-screen 0 1300x2100x24' bash -c 'date +%s.%N >"$0"; exec "$@"' "$tmp/wstart" \
+    /usr/bin/time -f %M -o "$tmp/wm" "$bin" --cache-dir "$tmp/cache" --data-dir "$tmp/wd" --trace "$tmp/wt.jsonl" $quiet \
+    --set-int WindowX=0 --set-int WindowY=40 --set-int WindowWidth="$w" --set-int WindowHeight="$h" "$@" >/dev/null 2>&1 || true
+}
+# Seconds from the start in a window to its first frame shown (the "frames" record).
+first_frame() {
+  tail -1 "$tmp/wt.jsonl" | python3 -c "import json,sys; print(json.load(sys.stdin)['first_frame_unix'] - $(cat "$tmp/wstart"))"
+}
+
+# The first game in a window of WxH canvas pixels, from the loading screen to two seconds at
+# home after the reward: the first frame shown, peak memory, the longest frame and the screen
+# it fell on, and the run's few longest frames (the "frames" record's "worst") placed among
+# the trace's "screen" and "scene" records, kept for the list printed under the table.
+window() {  # WxH, run
+  local goal=25
+  [ "${1%x*}" -gt 540 ] && goal=33
+  in_window "$1" --script "$script" --max-seconds 71
+  record "first game in a $1 window: first frame shown, warm cache (s)" "" "$(first_frame)"
   record "first game in a $1 window: peak resident memory (MB)" "<= 120" "$(awk '{print $1/1024}' "$tmp/wm")"
   python3 - "$tmp/wt.jsonl" "$1" "$2" "$goal" >>"$tmp/worst" 3>>"$values" <<'PY'
 import json, os, sys
@@ -129,11 +142,20 @@ for i in $(seq "$runs"); do
     record "headless run of one shot, $cache cache, to its exit (ms)" "" "$ended"
   done
 
-  rm -rf "$tmp/d"; s=$(now)
-  "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --script "$script" --trace "$tmp/t.jsonl" >/dev/null 2>&1
-  e=$(now)
-  game=$(tail -1 "$tmp/t.jsonl" | python3 -c 'import json,sys; print(json.load(sys.stdin)["t"])')
-  record "first game headless, whole process (game s per wall s)" ">= 1000" "$(echo "$game / ($e - $s)" | bc -l)"
+  for cache in empty warm; do
+    [ $cache = empty ] && rm -rf "$tmp/cache"
+    rm -rf "$tmp/d"; s=$(now)
+    /usr/bin/time -f %M -o "$tmp/m" "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --script "$script" \
+      --trace "$tmp/t.jsonl" >/dev/null 2>&1
+    e=$(now)
+    game=$(tail -1 "$tmp/t.jsonl" | python3 -c 'import json,sys; print(json.load(sys.stdin)["t"])')
+    if [ $cache = warm ]; then
+      record "first game headless, whole process (game s per wall s)" ">= 1000" "$(echo "$game / ($e - $s)" | bc -l)"
+    else
+      record "first game headless, empty cache, whole process (game s per wall s)" "" "$(echo "$game / ($e - $s)" | bc -l)"
+    fi
+    record "first game headless, $cache cache: peak resident memory (MB)" "" "$(awk '{print $1/1024}' "$tmp/m")"
+  done
 
   rm -rf "$tmp/d"
   /usr/bin/time -f %M -o "$tmp/m" "$bin" --headless --cache-dir "$tmp/cache" --data-dir "$tmp/d" --seed "$i" --autoplay 100 >/dev/null 2>&1 || true
@@ -141,6 +163,9 @@ for i in $(seq "$runs"); do
 
   if command -v xvfb-run >/dev/null; then
     for size in 540x960 1080x1920; do window "$size" "$i"; done
+    rm -rf "$tmp/cache"
+    in_window 540x960 --max-seconds 2
+    record "start in a 540x960 window to its first frame shown, empty cache (s)" "" "$(first_frame)"
   fi
 done
 

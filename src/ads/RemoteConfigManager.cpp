@@ -28,6 +28,7 @@ struct RemoteKey {
 // the type and range its key is described with. The key names are literals.
 constexpr RemoteKey Stored(IntKey k) { return {k.name.data(), Target::IntPref, k.remote}; }
 constexpr RemoteKey Stored(TextKey k) { return {k.name.data(), Target::TextPref}; }
+constexpr RemoteKey StoredWhenGiven(TextKey k) { return {k.name.data(), Target::SetTextPref}; }
 // In the order they are applied.
 constexpr RemoteKey kRemoteKeys[] = {
     Stored(PlayerPrefManager::TimeInterval),
@@ -48,9 +49,9 @@ constexpr RemoteKey kRemoteKeys[] = {
     {"TimeLoopNaAds", Target::Loop, remote_range::kNativeAdSeconds},
     {"Random2ButtonNative", Target::Random2, remote_range::kPercent},
     // Where analytics events are delivered, after the game's own keys.
-    {Analytics::kCollectorUrlKey, Target::SetTextPref},
-    {Analytics::kCollectorAppIdKey, Target::SetTextPref},
-    {Analytics::kCollectorSecretKey, Target::SetTextPref},
+    StoredWhenGiven(Analytics::kCollectorUrlKey),
+    StoredWhenGiven(Analytics::kCollectorAppIdKey),
+    StoredWhenGiven(Analytics::kCollectorSecretKey),
 };
 
 std::string Lower(std::string text) {

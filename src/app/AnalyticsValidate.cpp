@@ -29,9 +29,9 @@ int ValidateQueuedEvents(const RunOptions& o) {
         // No settings yet: the command line may still name the collector.
     }
     for (auto& [key, value] : o.setStrings) {
-        if (key == Analytics::kCollectorUrlKey) config.url = value;
-        if (key == Analytics::kCollectorAppIdKey) config.appId = value;
-        if (key == Analytics::kCollectorSecretKey) config.secret = value;
+        if (key == Analytics::kCollectorUrlKey.name) config.url = value;
+        if (key == Analytics::kCollectorAppIdKey.name) config.appId = value;
+        if (key == Analytics::kCollectorSecretKey.name) config.secret = value;
     }
     if (const std::string problem = config.Problem(); !problem.empty()) {
         std::cerr << "stylora: cannot validate: " << problem << "\n";

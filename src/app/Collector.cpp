@@ -39,32 +39,36 @@ int64_t NowMicros() {
 
 class Store {
 public:
-    explicit Store(const std::filesystem::path& file) : db_(file, kLayout) {}
+    explicit Store(const std::filesystem::path& file)
+        : db_(file, kLayout),
+          keep_(db_.Prepare("INSERT OR IGNORE INTO events (app_instance_id, seq, session_id, name, raw_name,"
+                            " timestamp_micros, params, user_properties, consent, received_micros)"
+                            " VALUES (?,?,?,?,?,?,?,?,?,?)")),
+          reject_(db_.Prepare(
+              "INSERT INTO rejected (app_instance_id, event, problems, received_micros) VALUES (?,?,?,?)")) {}
 
-    // Keeps the good events of a body, once each, and the rejected ones with
-    // their problems. Returns how many were new.
-    int Keep(const nlohmann::json& body) {
+    // Keeps the good events of a body the check let through, once each, and
+    // the rejected ones with their problems. Returns how many were new.
+    int Keep(const Measurement::Findings& found) {
         std::lock_guard lock(mutex_);
-        const std::string id = body.value("app_instance_id", "");
+        const nlohmann::json& body = found.body;
+        const std::string id = body["app_instance_id"];
         const std::string consent = body.contains("consent") ? body["consent"].dump() : "{}";
         const std::string userProperties = body.contains("user_properties") ? body["user_properties"].dump() : "{}";
         const int64_t now = NowMicros();
         delivery::Transaction t(db_);
         int added = 0;
-        for (const auto& event : body["events"]) {
-            const auto problems = Measurement::CheckEvent(event);
-            const auto& params = event.contains("params") ? event["params"] : nlohmann::json::object();
-            if (!problems.empty() || !params.contains(Measurement::kSeqParam)) {
-                nlohmann::json why = problems;
-                if (problems.empty()) why.push_back("no event_seq parameter");
-                db_.Prepare("INSERT INTO rejected (app_instance_id, event, problems, received_micros) VALUES (?,?,?,?)")
-                    .Bind(1, id).Bind(2, event.dump()).Bind(3, why.dump()).Bind(4, now).Run();
+        for (size_t i = 0; i < found.events.size(); ++i) {
+            const auto& event = body["events"][i];
+            const auto& problems = found.events[i];
+            if (!problems.empty()) {
+                reject_.Reset();
+                reject_.Bind(1, id).Bind(2, event.dump()).Bind(3, nlohmann::json(problems).dump()).Bind(4, now).Run();
                 continue;
             }
-            db_.Prepare(
-                   "INSERT OR IGNORE INTO events (app_instance_id, seq, session_id, name, raw_name, timestamp_micros,"
-                   " params, user_properties, consent, received_micros) VALUES (?,?,?,?,?,?,?,?,?,?)")
-                .Bind(1, id)
+            const auto& params = event["params"];
+            keep_.Reset();
+            keep_.Bind(1, id)
                 .Bind(2, params[Measurement::kSeqParam].get<int64_t>())
                 .Bind(3, params.value("session_id", int64_t{0}))
                 .Bind(4, event["name"].get<std::string>())
@@ -84,6 +88,8 @@ public:
 private:
     std::mutex mutex_;
     SqliteDb db_;
+    // Prepared once; each use resets them first (a failed step leaves one unreset).
+    delivery::Statement keep_, reject_;
 };
 
 nlohmann::json ValidationMessages(const std::vector<std::string>& problems) {
@@ -106,35 +112,20 @@ void Handle(Store& store, const CollectorOptions& o, bool validate, const httpli
         LogRequest(req, res.status, "(no app id, or a wrong secret)");
         return;
     }
-    std::vector<std::string> problems;
-    if (req.body.size() >= Measurement::kMaxBodyBytes)
-        problems.push_back("the body is " + std::to_string(req.body.size()) + " bytes, not under " +
-                           std::to_string(Measurement::kMaxBodyBytes));
-    const auto body = nlohmann::json::parse(req.body, nullptr, false);
-    if (body.is_discarded()) problems.push_back("the body is not JSON");
-    else
-        for (auto& p : Measurement::Check(body)) problems.push_back(std::move(p));
-    if (validate) {
-        res.status = 200;
+    const auto found = Measurement::Check(req.body);
+    // The checking path only answers. Collecting, a body that breaks a rule as a
+    // whole is refused; one bad event is kept aside and the rest are stored.
+    if (validate || found.refused()) {
+        const auto problems = found.All();
+        res.status = validate ? 200 : 400;
         res.set_content(ValidationMessages(problems).dump(), "application/json");
-        LogRequest(req, res.status, std::to_string(problems.size()) + " validation messages");
+        LogRequest(req, res.status,
+                   validate ? std::to_string(problems.size()) + " validation messages" : problems.front());
         return;
     }
-    // A body that breaks a rule as a whole is refused; one bad event is kept
-    // aside and the rest are stored.
-    const bool whole = body.is_discarded() || !body.contains("events") || !body["events"].is_array() ||
-                       body["events"].size() > Measurement::kMaxEventsPerRequest ||
-                       req.body.size() >= Measurement::kMaxBodyBytes ||
-                       body.value("app_instance_id", "").size() != 32;
-    if (whole) {
-        res.status = 400;
-        res.set_content(ValidationMessages(problems).dump(), "application/json");
-        LogRequest(req, res.status, problems.empty() ? "" : problems.front());
-        return;
-    }
-    const int added = store.Keep(body);
+    const int added = store.Keep(found);
     res.status = 204;
-    LogRequest(req, res.status, std::to_string(body["events"].size()) + " events, " + std::to_string(added) + " new");
+    LogRequest(req, res.status, std::to_string(found.events.size()) + " events, " + std::to_string(added) + " new");
 }
 
 }  // namespace

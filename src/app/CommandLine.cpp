@@ -89,6 +89,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     std::vector<std::string> setInts, setStrings;
     std::vector<std::string> ads, nativePrefs;
     std::string consent, remoteConfig, seed, maxSeconds, shotAt;
+    CollectorOptions collectorOptions;
+    ReportOptions reportOptions;
+    audit::AuditOptions auditOptions;
 
     app.add_flag("--headless", o.headless, "Run without a window, at fixed 60 Hz steps as fast as possible");
     app.add_flag("--test-mode", o.testMode, "Developer switch: skip interstitials, grant rewarded unlocks at once");
@@ -135,20 +138,20 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.add_flag("--analytics-validate", o.analyticsValidate,
                  "Post the queued analytics events to the collector's checking path and print what it says");
     auto* collector = app.add_subcommand("collector", "Run a local analytics collector (for tests and trying it out)");
-    collector->add_option("--port", o.collectorPort, "Port on 127.0.0.1")->required()->check(CLI::Range(1, 65535));
-    collector->add_option("--db", o.collectorDb, "SQLite file to keep what it receives")->required()->check(NotEmpty);
+    collector->add_option("--port", collectorOptions.port, "Port on 127.0.0.1")->required()->check(CLI::Range(1, 65535));
+    collector->add_option("--db", collectorOptions.db, "SQLite file to keep what it receives")->required()->check(NotEmpty);
     auto* report = app.add_subcommand("report", "Sessions, ads and revenue from a trace, the event queue or a collector's file");
-    report->add_option("file", o.reportInput, "trace (.jsonl), analytics.sqlite or a collector's database")
+    report->add_option("file", reportOptions.input, "trace (.jsonl), analytics.sqlite or a collector's database")
         ->required()
         ->check(CLI::ExistingFile);
-    report->add_option("--chart", o.reportChart, "Also draw ads over play time into this PNG");
-    report->add_option("--min-gap", o.reportMinGap, "Least seconds between full-screen ads before the lint speaks")
+    report->add_option("--chart", reportOptions.chart, "Also draw ads over play time into this PNG");
+    report->add_option("--min-gap", reportOptions.minAdGapSeconds, "Least seconds between full-screen ads before the lint speaks")
         ->check(CLI::Range(0.0, 86400.0));
 
     auto* audit = app.add_subcommand("audit", "Play every screen and popup headless and check what the player sees");
-    audit->add_option("--only", o.auditOnly, "Only the visits whose name holds this text");
-    audit->add_flag("--larger-text", o.auditLargerText, "Every visit with the comfort option larger text on");
-    audit->add_option("--shots", o.auditShots, "Write each checked frame there (NAME.png) with its objects (NAME.txt)")
+    audit->add_option("--only", auditOptions.only, "Only the visits whose name holds this text");
+    audit->add_flag("--larger-text", auditOptions.largerText, "Every visit with the comfort option larger text on");
+    audit->add_option("--shots", auditOptions.shotsDir, "Write each checked frame there (NAME.png) with its objects (NAME.txt)")
         ->check(CLI::ExistingDirectory);
 
     try {
@@ -185,9 +188,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         return result;
     }
     o.prefsDump = dump->parsed();
-    o.collector = collector->parsed();
-    o.report = report->parsed();
-    o.audit = audit->parsed();
+    if (collector->parsed()) o.collector = std::move(collectorOptions);
+    if (report->parsed()) o.report = std::move(reportOptions);
+    if (audit->parsed()) o.audit = std::move(auditOptions);
     result.ok = true;
     return result;
 }

@@ -18,21 +18,12 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WindowPlace.h"
 
 namespace stylora::app {
 namespace {
 constexpr float kLongestFrame = 0.1f;  // a stall does not become a jump in game time
 constexpr int kCanvasW = static_cast<int>(kCanvasWidth), kCanvasH = static_cast<int>(kCanvasHeight);
-
-// The window's last place, kept in the settings store between runs.
-constexpr const char* kPlaceKeys[] = {"WindowX", "WindowY", "WindowWidth", "WindowHeight"};
-
-std::optional<sdl::PixelRect> RememberedPlace(const Prefs& prefs) {
-    for (const char* key : kPlaceKeys)
-        if (!prefs.HasKey(key)) return std::nullopt;
-    return sdl::PixelRect{prefs.GetInt(kPlaceKeys[0]), prefs.GetInt(kPlaceKeys[1]), prefs.GetInt(kPlaceKeys[2]),
-                          prefs.GetInt(kPlaceKeys[3])};
-}
 
 nlohmann::json PlaceRecord(const sdl::PixelRect& r) { return {{"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}}; }
 }  // namespace
@@ -42,7 +33,7 @@ std::unique_ptr<Frontend> Frontend::Start(Engine& engine, bool headless) {
     art::InstallArt(engine);  // before any scene is built: builders look their sprites up
     if (!headless) {
         std::string why;
-        f->window_ = sdl::SdlWindow::Open(why, RememberedPlace(engine.prefs()));
+        f->window_ = sdl::SdlWindow::Open(why, sdl::RememberedPlace(engine.prefs()));
         if (!f->window_) std::cerr << "stylora: no display (" << why << "); running headless\n";
         else f->TraceWindowPlace();
     }
@@ -110,12 +101,8 @@ void Frontend::TraceWindowPlace() {
 
 void Frontend::RememberWindowPlace() {
     if (!window_ || !window_->placeIsOwn()) return;
-    const sdl::PixelRect r = window_->place();
-    const int values[] = {r.x, r.y, r.w, r.h};
     try {
-        for (size_t i = 0; i < std::size(kPlaceKeys); ++i)
-            if (!engine_.prefs().HasKey(kPlaceKeys[i]) || engine_.prefs().GetInt(kPlaceKeys[i]) != values[i])
-                engine_.prefs().SetInt(kPlaceKeys[i], values[i]);
+        sdl::RememberPlace(engine_.prefs(), window_->place());
     } catch (const PrefsError& e) {
         Log::Warn("the window's place is not kept: {}", e.what());
     }

@@ -4,6 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/Collector.h"
+#include "app/Report.h"
+#include "app/audit/Audit.h"
+
 namespace stylora::app {
 
 // Everything the command line can say, before anything runs.
@@ -32,20 +36,12 @@ struct RunOptions {
     bool prefsDump = false;
     // --analytics-validate: post the queued events to the collector's checking path and print its messages.
     bool analyticsValidate = false;
-    // `stylora collector --port P --db FILE`
-    bool collector = false;
-    int collectorPort = 0;
-    std::string collectorDb;
-    // `stylora report FILE [--chart FILE.png] [--min-gap S]`
-    bool report = false;
-    std::string reportInput;
-    std::string reportChart;
-    double reportMinGap = 60;
-    // `stylora audit [--only NAME] [--shots DIR]`
-    bool audit = false;
-    std::string auditOnly;
-    std::string auditShots;
-    bool auditLargerText = false;
+    // `stylora collector --port P --db FILE`: set when that is what runs
+    std::optional<CollectorOptions> collector;
+    // `stylora report FILE [--chart FILE.png] [--min-gap S]`: set when that is what runs
+    std::optional<ReportOptions> report;
+    // `stylora audit [--only NAME] [--shots DIR] [--larger-text]`: set when that is what runs
+    std::optional<audit::AuditOptions> audit;
 };
 
 // The data folder when none is given: $XDG_DATA_HOME/stylora or ~/.local/share/stylora.

@@ -18,12 +18,13 @@ int main(int argc, char** argv) {
     const RunOptions& o = parsed.options;
     if (o.prefsDump) return DumpPrefs(o);
     if (o.collector) {
+        CollectorOptions collector = *o.collector;
         // The secret comes from the environment, never the command line that others can list.
-        const char* secret = std::getenv("STYLORA_COLLECTOR_SECRET");
-        return RunCollector({"127.0.0.1", o.collectorPort, o.collectorDb, secret ? secret : ""});
+        if (const char* secret = std::getenv("STYLORA_COLLECTOR_SECRET")) collector.secret = secret;
+        return RunCollector(collector);
     }
-    if (o.report) return RunReport({o.reportInput, o.reportChart, o.reportMinGap});
+    if (o.report) return RunReport(*o.report);
     if (o.analyticsValidate) return ValidateQueuedEvents(o);
-    if (o.audit) return audit::RunAudit({o.auditOnly, o.auditShots, o.auditLargerText});
+    if (o.audit) return audit::RunAudit(*o.audit);
     return Run(parsed.options);
 }

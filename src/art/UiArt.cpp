@@ -123,6 +123,16 @@ Recipe Star() {
     return r;
 }
 
+// The mark under the stage's current slot symbol: a white point aimed up at it, which tells
+// the slot apart by shape as well as by its green.
+Recipe Pointer() {
+    Recipe r = Sized(64, 48);
+    Figure& f = r.figure;
+    f.Polygon({{32, 7}, {57, 39}, {7, 39}}, Paint::Vertical(Hex(0xffffff), Hex(0xffe3f1), 7, 39)).Outline(Ink(), 5);
+    DropShadow(f, 3, 3);
+    return r;
+}
+
 Recipe Eye() {
     Recipe r = Sized(96, 96);
     Figure& f = r.figure;
@@ -302,6 +312,7 @@ const std::map<std::string_view, std::function<Recipe()>, std::less<>>& Recipes(
         {"ui/video", Video},
         {"ui/lock", Lock},
         {"ui/star", Star},
+        {"ui/pointer", Pointer},
         {"ui/icon_music", IconMusic},
         {"ui/icon_sound", IconSound},
         {"ui/icon_vibration", IconVibration},

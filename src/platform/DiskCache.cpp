@@ -27,11 +27,14 @@ constexpr auto kTouchAfter = std::chrono::minutes(1);  // a read marks an entry 
 constexpr auto kStaleTemporary = std::chrono::minutes(10);
 
 // The first eight hex digits of every entry's name: the program version that wrote it.
-std::string VersionTag() {
-    char tag[16];
-    std::snprintf(tag, sizeof tag, "%08llx",
-                  static_cast<unsigned long long>(
-                      Fnv64({reinterpret_cast<const uint8_t*>(kProgramVersion), std::strlen(kProgramVersion)}) >> 32));
+const std::string& VersionTag() {
+    static const std::string tag = [] {
+        char text[16];
+        std::snprintf(text, sizeof text, "%08llx",
+                      static_cast<unsigned long long>(
+                          Fnv64({reinterpret_cast<const uint8_t*>(kProgramVersion), std::strlen(kProgramVersion)}) >> 32));
+        return std::string(text);
+    }();
     return tag;
 }
 
@@ -126,13 +129,12 @@ DiskCache::DiskCache(std::filesystem::path dir, uint64_t capBytes)
         return;
     }
     usable_ = true;
-    Sweep();
+    Trim(capBytes_, /*sweep=*/true);
 }
 
 std::filesystem::path DiskCache::PathOf(std::string_view key) const {
-    static const std::string tag = VersionTag();
     char name[40];
-    std::snprintf(name, sizeof name, "%s-%016llx.bin", tag.c_str(),
+    std::snprintf(name, sizeof name, "%s-%016llx.bin", VersionTag().c_str(),
                   static_cast<unsigned long long>(Fnv64({reinterpret_cast<const uint8_t*>(key.data()), key.size()})));
     return dir_ / name;
 }
@@ -243,28 +245,11 @@ void DiskCache::Write(std::string_view key, std::span<const uint8_t> bytes) cons
     if (!reportedWriteFailure.exchange(true)) Log::Warn("cache: cannot write in {}; pictures are made at every start", dir_.string());
 }
 
-void DiskCache::Sweep() const {
-    static const std::string ours = VersionTag();
-    const auto now = std::filesystem::file_time_type::clock::now();
-    std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(dir_, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec)) {
-        std::string tag;
-        const NameKind kind = KindOf(it->path().filename().string(), tag);
-        std::error_code statError;
-        if (kind == NameKind::Other || it->symlink_status(statError).type() != std::filesystem::file_type::regular) continue;
-        // Another version's temporaries at once, ours once no game can still be writing them.
-        const bool stale = kind == NameKind::Temporary && (tag != ours || now - it->last_write_time(statError) > kStaleTemporary);
-        if (kind == NameKind::OldLayoutEntry || (kind == NameKind::Entry && tag != ours) || stale)
-            std::filesystem::remove(it->path(), statError);
-    }
-    Trim(capBytes_);
-}
-
-void DiskCache::Trim(uint64_t target) const {
+void DiskCache::Trim(uint64_t target, bool sweep) const {
     std::unique_lock lock(trimming_, std::try_to_lock);
     if (!lock) return;  // another thread is at it
-    static const std::string ours = VersionTag();
+    const std::string& ours = VersionTag();
+    const auto now = std::filesystem::file_time_type::clock::now();
     struct Found {
         std::filesystem::path path;
         std::filesystem::file_time_type used;
@@ -276,13 +261,20 @@ void DiskCache::Trim(uint64_t target) const {
     for (auto it = std::filesystem::directory_iterator(dir_, ec); !ec && it != std::filesystem::directory_iterator();
          it.increment(ec)) {
         std::string tag;
+        const NameKind kind = KindOf(it->path().filename().string(), tag);
         std::error_code statError;
-        if (KindOf(it->path().filename().string(), tag) != NameKind::Entry || tag != ours) continue;
-        if (it->symlink_status(statError).type() != std::filesystem::file_type::regular) continue;
-        const uint64_t size = it->file_size(statError);
-        if (statError) continue;
-        entries.push_back({it->path(), it->last_write_time(statError), size});
-        total += size;
+        if (kind == NameKind::Other || it->symlink_status(statError).type() != std::filesystem::file_type::regular) continue;
+        if (kind == NameKind::Entry && tag == ours) {
+            const uint64_t size = it->file_size(statError);
+            if (statError) continue;
+            entries.push_back({it->path(), it->last_write_time(statError), size});
+            total += size;
+            continue;
+        }
+        if (!sweep) continue;
+        // Another version's temporaries at once, ours once no game can still be writing them.
+        const bool stale = kind == NameKind::Temporary && (tag != ours || now - it->last_write_time(statError) > kStaleTemporary);
+        if (kind != NameKind::Temporary || stale) std::filesystem::remove(it->path(), statError);
     }
     if (total > target) {
         std::sort(entries.begin(), entries.end(), [](const Found& a, const Found& b) { return a.used < b.used; });

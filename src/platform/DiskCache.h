@@ -47,9 +47,10 @@ public:
 
 private:
     void Note(std::string text) const;
-    // Drops other versions' entries and old temporaries, then trims to the cap.
-    void Sweep() const;
-    void Trim(uint64_t target) const;
+    // Lists the folder once and removes this version's least recently used
+    // entries until they hold no more than `target`. Sweeping (at start), other
+    // versions' entries, entries of the old layout and old temporaries go too.
+    void Trim(uint64_t target, bool sweep = false) const;
 
     std::filesystem::path dir_;
     uint64_t capBytes_;

@@ -25,6 +25,9 @@ constexpr float kIconScale = 0.8f;
 constexpr float kFaintIcon = 0.45f;  // a stage symbol shows its slot faintly until filled
 constexpr Vec2 kCheckAt{40, -40}, kCheckSize{56, 56};
 constexpr Vec2 kSparkleSize{200, 200};
+// The current symbol's pointer stands just under its lower edge, aimed up at it.
+constexpr Vec2 kPointerSize{60, 45};
+constexpr float kPointerBelow = 12;  // the pointer's middle under the edge
 constexpr Vec2 kFlyingIconSize{160, 160};
 constexpr Color kSymbolBack = Color::Rgba(0xffe3f1ff);
 constexpr Color kIcon = Color::Rgba(0xd98cb3ff);
@@ -63,6 +66,10 @@ std::vector<EffectIconSkin*> BuildSlotSymbols(Engine& e, SceneObject* parent, Ve
         symbol->check = Picture(e, {.name = "Check", .parent = o, .sprite = "ui/star", .color = kCheck, .at = kCheckAt,
                                     .size = kCheckSize, .active = false})
                             ->object();
+        if (!isReward)
+            symbol->pointer = Picture(e, {.name = "Pointer", .parent = o, .sprite = "ui/pointer", .color = Color::White(),
+                                          .at = {0, -size / 2 - kPointerBelow}, .size = kPointerSize, .active = false})
+                                  ->object();
         symbol->effect = Picture(e, {.name = "Sparkle", .parent = o, .sprite = "fx/sparkle", .color = kSparkle,
                                      .size = kSparkleSize, .active = false})
                              ->object();

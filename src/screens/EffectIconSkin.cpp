@@ -28,10 +28,14 @@ void EffectIconSkin::OnCreate() {
     if (player.countSkinReward >= id) SetStatePassReward();
 }
 
-void EffectIconSkin::SetStateCur() { imgBg->sprite = sprCur; }
+void EffectIconSkin::SetStateCur() {
+    imgBg->sprite = sprCur;
+    pointer->SetActive(true);
+}
 
 void EffectIconSkin::SetStatePass() {
     imgBg->sprite = sprPassed;
+    pointer->SetActive(false);
     shadown->SetActive(true);
     check->SetActive(true);
 }

@@ -26,6 +26,10 @@ public:
     STYLORA_FIELD(SceneObject*, shadown) = nullptr;
     STYLORA_FIELD(SceneObject*, check) = nullptr;
     STYLORA_FIELD(bool, isReward) = false;
+    // Shown under the current symbol only: its mark besides its colour. The reward row has no current one.
+    STYLORA_FIELD(SceneObject*, pointer, OptionalFieldWhen<&EffectIconSkin::ForReward>) = nullptr;
+
+    bool ForReward() const { return isReward; }
 
     void SetStateCur();
     void SetStatePass();

@@ -29,7 +29,7 @@ protected:
 TEST_F(ArtTest, EveryFixedNameDrawsAVisiblePicture) {
     const char* contract[] = {"ui/panel", "ui/button", "ui/button_round", "ui/button_green", "ui/badge", "ui/bar_back",
                               "ui/bar_fill", "ui/toggle_on", "ui/toggle_off", "ui/close", "ui/heart", "ui/eye", "ui/video",
-                              "ui/lock", "ui/star", "ui/icon_music", "ui/icon_sound", "ui/icon_vibration",
+                              "ui/lock", "ui/star", "ui/pointer", "ui/icon_music", "ui/icon_sound", "ui/icon_vibration",
                               "ui/icon_settings", "ui/icon_share", "ui/icon_exit", "ui/toast", "ui/loading_bar_back",
                               "ui/loading_bar_fill", "ui/pen", "fx/touch", "fx/sparkle", "curtain/drape", "bubble",
                               "hand", "logo", "avatar/0", "avatar/7", "avatar/23", "emoji/0", "emoji/7", "emoji/15",

@@ -27,7 +27,7 @@ TEST(MeasurementTest, BatchesStopAtTwentyFiveEventsAtTheSizeLimitAndAtAConsentCh
     auto batch = Measurement::Build(kInstall, many);
     ASSERT_EQ(batch.seqs.size(), 25u);
     EXPECT_EQ(batch.seqs.back(), 25);
-    EXPECT_TRUE(Measurement::Check(nlohmann::json::parse(batch.body)).empty());
+    EXPECT_TRUE(Measurement::Check(batch.body).All().empty());
 
     // Twenty-five events of 5 kB each would pass 130 kB: the body stops short of it.
     std::vector<QueuedEvent> big;
@@ -41,7 +41,7 @@ TEST(MeasurementTest, BatchesStopAtTwentyFiveEventsAtTheSizeLimitAndAtAConsentCh
     batch = Measurement::Build(kInstall, big);
     EXPECT_LT(batch.body.size(), Measurement::kMaxBodyBytes);
     EXPECT_FALSE(batch.seqs.empty());
-    EXPECT_TRUE(Measurement::Check(nlohmann::json::parse(batch.body)).empty());
+    EXPECT_TRUE(Measurement::Check(batch.body).All().empty());
 
     std::vector<QueuedEvent> mixed{Event(1), Event(2), Event(3, "level_up", false), Event(4)};
     batch = Measurement::Build(kInstall, mixed);
@@ -99,7 +99,9 @@ TEST(MeasurementTest, TheCollectorsCheckNamesEveryBrokenRule) {
     events[0]["name"] = "bad name";
     events[1]["params"]["v"] = std::string(101, 'x');
     for (int p = 0; p < 26; ++p) events[2]["params"]["p" + std::to_string(p)] = 1;
-    const auto problems = Measurement::Check({{"app_instance_id", "xyz"}, {"events", events}});
+    const auto found = Measurement::Check(nlohmann::json{{"app_instance_id", "xyz"}, {"events", events}}.dump());
+    EXPECT_TRUE(found.refused());
+    const auto problems = found.All();
     std::string all;
     for (auto& p : problems) all += p + "\n";
     for (const char* expected : {"app_instance_id", "26 events", "\"bad name\"", "over 100", "26 parameters"})

@@ -54,6 +54,8 @@ TEST_F(StageTiming, TheSixthPieceLandsInTheSixthSlotSymbolAndItsCopyIsHiddenAgai
     EffectIconSkin* symbol = stage().skinSymsbols.at(5);
     EffectIconSkin* fifth = stage().skinSymsbols.at(4);
     ASSERT_EQ(symbol->imgBg->sprite, symbol->sprCur) << "the face symbol is the current one";
+    for (EffectIconSkin* s : stage().skinSymsbols)
+        EXPECT_EQ(s->pointer->activeSelf(), s == symbol) << "only the current symbol has its pointer: " << s->id;
 
     Tap(side);
     h.Seconds(1.6f);
@@ -63,6 +65,7 @@ TEST_F(StageTiming, TheSixthPieceLandsInTheSixthSlotSymbolAndItsCopyIsHiddenAgai
     EXPECT_EQ(stage().count, 6);
     EXPECT_FALSE(stage().finishRan());
     EXPECT_EQ(symbol->imgBg->sprite, symbol->sprPassed);
+    EXPECT_FALSE(symbol->pointer->activeSelf()) << "a done symbol is not pointed at";
     EXPECT_TRUE(symbol->check->activeSelf());
     EXPECT_TRUE(symbol->shadown->activeSelf());
     EXPECT_TRUE(symbol->effect->activeSelf()) << "sparkling";

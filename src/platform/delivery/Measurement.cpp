@@ -56,6 +56,25 @@ Json UserProperties(const Json& properties) {
     return out;
 }
 
+// A field a collector stores as a whole number: absent, or one.
+bool WholeOrAbsent(const nlohmann::json& object, const char* key) {
+    return !object.contains(key) || object[key].is_number_integer();
+}
+
+// What a collector keeps each received event by, beyond the event's own rules.
+std::vector<std::string> CheckReceivedEvent(const nlohmann::json& event) {
+    std::vector<std::string> problems;
+    const auto params = event.find("params");
+    if (params == event.end() || !params->contains(kSeqParam)) problems.push_back("no event_seq parameter");
+    else if (!(*params)[kSeqParam].is_number_integer()) problems.push_back("event_seq is not a whole number");
+    if (params != event.end() && !WholeOrAbsent(*params, "session_id"))
+        problems.push_back("session_id is not a whole number");
+    if (params != event.end() && params->contains(kRawNameParam) && !(*params)[kRawNameParam].is_string())
+        problems.push_back("raw_name is not text");
+    if (!WholeOrAbsent(event, "timestamp_micros")) problems.push_back("timestamp_micros is not a whole number");
+    return problems;
+}
+
 Json Consent(bool granted) {
     const char* state = granted ? "GRANTED" : "DENIED";
     return Json{{"ad_user_data", state}, {"ad_personalization", state}};
@@ -119,19 +138,41 @@ std::vector<std::string> CheckEvent(const nlohmann::json& event) {
     return problems;
 }
 
-std::vector<std::string> Check(const nlohmann::json& body) {
-    std::vector<std::string> problems;
-    if (!body.is_object()) return {"the body is not a JSON object"};
-    const auto id = body.value("app_instance_id", std::string());
-    if (id.size() != 32 || id.find_first_not_of("0123456789abcdef") != std::string::npos)
-        problems.push_back("app_instance_id is not 32 hex digits");
-    if (!body.contains("events") || !body["events"].is_array() || body["events"].empty())
-        return problems.push_back("no events"), problems;
-    if (body["events"].size() > kMaxEventsPerRequest)
-        problems.push_back(fmt::format("{} events, at most {}", body["events"].size(), kMaxEventsPerRequest));
-    for (auto& event : body["events"])
-        for (auto& p : CheckEvent(event)) problems.push_back(std::move(p));
-    return problems;
+std::vector<std::string> Findings::All() const {
+    std::vector<std::string> all = refusal;
+    for (const auto& problems : events) all.insert(all.end(), problems.begin(), problems.end());
+    return all;
+}
+
+Findings Check(const std::string& text) {
+    Findings found;
+    auto& refusal = found.refusal;
+    if (text.size() >= kMaxBodyBytes)
+        refusal.push_back(fmt::format("the body is {} bytes, not under {}", text.size(), kMaxBodyBytes));
+    found.body = nlohmann::json::parse(text, nullptr, false);
+    const auto& body = found.body;
+    if (body.is_discarded() || !body.is_object()) {
+        refusal.push_back(body.is_discarded() ? "the body is not JSON" : "the body is not a JSON object");
+        return found;
+    }
+    const auto id = body.find("app_instance_id");
+    if (id == body.end() || !id->is_string() || id->get_ref<const std::string&>().size() != 32 ||
+        id->get_ref<const std::string&>().find_first_not_of("0123456789abcdef") != std::string::npos)
+        refusal.push_back("app_instance_id is not 32 hex digits");
+    const auto events = body.find("events");
+    if (events == body.end() || !events->is_array() || events->empty()) {
+        refusal.push_back("no events");
+        return found;
+    }
+    if (events->size() > kMaxEventsPerRequest)
+        refusal.push_back(fmt::format("{} events, at most {}", events->size(), kMaxEventsPerRequest));
+    if (!WholeOrAbsent(body, "timestamp_micros")) refusal.push_back("timestamp_micros is not a whole number");
+    for (const auto& event : *events) {
+        auto problems = CheckEvent(event);
+        for (auto& p : CheckReceivedEvent(event)) problems.push_back(std::move(p));
+        found.events.push_back(std::move(problems));
+    }
+    return found;
 }
 
 }  // namespace stylora::delivery::Measurement

@@ -38,8 +38,17 @@ struct Batch {
 // 25 events, one consent state and one set of user properties, under 130 kB.
 Batch Build(const std::string& installId, const std::vector<QueuedEvent>& oldest);
 
-// What breaks the rules in a received body, one text per problem.
-std::vector<std::string> Check(const nlohmann::json& body);
+// What a collector finds in a received body, one text per problem. A problem of
+// the body as a whole refuses it; an event's own (its rules above, and a whole
+// `event_seq`, which the collector keeps it once by) set only that event aside.
+struct Findings {
+    nlohmann::json body;  // as parsed; discarded when the text is not JSON
+    std::vector<std::string> refusal;
+    std::vector<std::vector<std::string>> events;  // one list per event of body["events"], in order
+    bool refused() const { return !refusal.empty(); }
+    std::vector<std::string> All() const;  // the body's problems first, then the events' in order
+};
+Findings Check(const std::string& text);
 // The problems of one event of a body.
 std::vector<std::string> CheckEvent(const nlohmann::json& event);
 

@@ -1,8 +1,23 @@
 #include "platform/sdl/WindowPlace.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "platform/Prefs.h"
 
 namespace stylora::sdl {
+
+std::optional<PixelRect> RememberedPlace(const Prefs& prefs) {
+    for (IntKey key : {kPlaceX, kPlaceY, kPlaceWidth, kPlaceHeight})
+        if (!prefs.HasKey(key)) return std::nullopt;
+    return PixelRect{prefs.GetInt(kPlaceX), prefs.GetInt(kPlaceY), prefs.GetInt(kPlaceWidth), prefs.GetInt(kPlaceHeight)};
+}
+
+void RememberPlace(Prefs& prefs, const PixelRect& place) {
+    for (const auto& [key, value] : {std::pair{kPlaceX, place.x}, std::pair{kPlaceY, place.y},
+                                     std::pair{kPlaceWidth, place.w}, std::pair{kPlaceHeight, place.h}})
+        if (!prefs.HasKey(key) || prefs.GetInt(key) != value) prefs.SetInt(key, value);
+}
 
 PixelRect FirstWindowPlace(const PixelRect& usable, const WindowFrame& frame) {
     const int frameW = frame.left + frame.right, frameH = frame.top + frame.bottom;

@@ -2,9 +2,23 @@
 #include <optional>
 #include <vector>
 
+#include "platform/PrefKey.h"
 #include "platform/sdl/SdlWindow.h"
 
+namespace stylora {
+class Prefs;
+}
+
 namespace stylora::sdl {
+
+// The window's last place, kept in the settings store between runs.
+inline constexpr IntKey kPlaceX{"WindowX"}, kPlaceY{"WindowY"}, kPlaceWidth{"WindowWidth"},
+    kPlaceHeight{"WindowHeight"};
+
+// The place the settings keep; none unless all four values are there.
+std::optional<PixelRect> RememberedPlace(const Prefs& prefs);
+// Keeps the place, writing only the values that changed. Throws PrefsError.
+void RememberPlace(Prefs& prefs, const PixelRect& place);
 
 // The frame a window manager draws around the window's client area (the
 // title bar on top), in screen pixels.

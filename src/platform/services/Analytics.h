@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/PrefKey.h"
+
 namespace stylora {
 
 using AnalyticsValue = std::variant<int64_t, double, std::string>;
@@ -30,9 +32,9 @@ public:
 class Analytics {
 public:
     // The settings (and remote values) naming the collector events are delivered to.
-    static constexpr const char* kCollectorUrlKey = "AnalyticsUrl";
-    static constexpr const char* kCollectorAppIdKey = "AnalyticsAppId";
-    static constexpr const char* kCollectorSecretKey = "AnalyticsSecret";
+    static constexpr TextKey kCollectorUrlKey{"AnalyticsUrl"};
+    static constexpr TextKey kCollectorAppIdKey{"AnalyticsAppId"};
+    static constexpr TextKey kCollectorSecretKey{"AnalyticsSecret"};
 
     // The standard user property of the sign-up method.
     static constexpr const char* kSignUpMethod = "sign_up_method";
