@@ -248,6 +248,26 @@ TEST_F(RendererTest, APictureShownAtTwoNewSizesAtOnceIsComposedAtBoth) {
     EXPECT_TRUE(Near(At(300, 960), 0x336699, 3)) << "copied, not sampled";
 }
 
+// A picture drawn see-through has a copy of its own (SDL re-plans a copy each
+// time its alpha crosses opaque); the size is settled all the same, so a
+// picture that has faded in is copied at once, not sampled while it settles.
+TEST_F(RendererTest, APictureThatFadedInIsCopiedAtOnceWhenOpaque) {
+    Sprite panel;
+    panel.name = "panel";
+    panel.width = panel.height = 16;
+    panel.pixels.assign(16 * 16, 0x336699ff);
+    Image* img = Box("Fading", canvas, {0, 0}, {200, 200}, 0xffffff);
+    img->sprite = &panel;
+    img->color = Color::Rgba(0xffffff80);
+    for (int frame = 0; frame < 5; ++frame) Draw();
+    const long long composed = renderer.workSoFar().composedPixels;
+    EXPECT_EQ(composed, 100 * 100) << "the see-through copy";
+    img->color = Color::White();
+    Draw();
+    EXPECT_EQ(renderer.workSoFar().composedPixels, 2 * composed) << "the opaque one, in its first frame";
+    EXPECT_TRUE(Near(At(540, 960), 0x336699, 0));
+}
+
 // The library lets go of pixels nobody uses; a picture on screen is in use
 // even while its composed copy is what gets drawn, so showing it at a new
 // size later paints nothing again.
