@@ -39,8 +39,7 @@ std::unique_ptr<Frontend> Frontend::Start(Engine& engine, bool headless) {
     }
     try {
         if (f->window_) {
-            auto view = f->window_->viewport();
-            f->renderer_ = std::make_unique<sdl::SdlRenderer>(view.w, view.h);
+            f->renderer_ = f->WindowRenderer();
             f->inspector_ = std::make_unique<sdl::Inspector>(engine);
             f->renderer_->overlay = [inspector = f->inspector_.get()](sdl::SdlRenderer& r) { inspector->Paint(r); };
             f->events_ = std::make_unique<sdl::EventPump>(engine, *f->window_, f->inspector_.get());
@@ -55,6 +54,12 @@ std::unique_ptr<Frontend> Frontend::Start(Engine& engine, bool headless) {
     }
     f->lastFrame_ = Clock::now();
     return f;
+}
+
+// Drawing straight into the window's pixels where they are 32-bit RGB, else on a frame that Present copies in.
+std::unique_ptr<sdl::SdlRenderer> Frontend::WindowRenderer() const {
+    if (const auto pixels = window_->canvasPixels()) return std::make_unique<sdl::SdlRenderer>(*pixels);
+    return std::make_unique<sdl::SdlRenderer>(window_->viewport().w, window_->viewport().h);
 }
 
 Frontend::OpenedAudio::OpenedAudio() = default;
@@ -83,8 +88,8 @@ bool Frontend::HandleEvents() {
     if (events_->minimised() != engine_.appPaused()) engine_.SetAppPaused(events_->minimised());
     if (events_->TakeResized() && renderer_) {
         window_->UpdateViewport();
-        auto view = window_->viewport();
-        renderer_->Resize(view.w, view.h);
+        if (const auto pixels = window_->canvasPixels()) renderer_->Retarget(*pixels);
+        else renderer_->Resize(window_->viewport().w, window_->viewport().h);
     }
     return !events_->quit();
 }

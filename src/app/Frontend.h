@@ -71,6 +71,7 @@ private:
     explicit Frontend(Engine& engine);
     // A `window` record: where the window opened, the canvas's size in drawn pixels and the displays' usable areas.
     void TraceWindowPlace();
+    std::unique_ptr<sdl::SdlRenderer> WindowRenderer() const;
     // What the opening thread hands back (its members are made out of line,
     // where the device's type is known).
     struct OpenedAudio {

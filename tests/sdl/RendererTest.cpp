@@ -465,7 +465,8 @@ TEST_F(RendererTest, ANewPhotoWhereAFreedOneLivedShowsItsOwnPixels) {
 }
 
 // A headless run draws only for a shot: what it composed for one is freed by
-// the engine's clock (once over budget), not by frames it never draws.
+// the engine's clock (once over budget), not by frames it never draws; the
+// least recently drawn first, and only down to the budget.
 TEST_F(RendererTest, HeadlessCopiesAreFreedByTheClockOnceOverTheirBudget) {
     sdl::SdlRenderer lazy(1080, 1920, sdl::SdlRenderer::Mode::OnDemand);
     h.engine().SetRenderer(&lazy);
@@ -479,12 +480,41 @@ TEST_F(RendererTest, HeadlessCopiesAreFreedByTheClockOnceOverTheirBudget) {
         h.Frames(1);
         ASSERT_TRUE(lazy.ReadPixels(0, 0, 10, 10, shot));
     }
-    const size_t both = 2 * size_t{1080 * 1920 * 4};  // two whole-screen copies, past the 12 MB budget
+    const size_t one = size_t{1080 * 1920 * 4}, both = 2 * one;  // two whole-screen copies, past the 12 MB budget
     EXPECT_EQ(lazy.copiesBytes(), both);
-    h.Seconds(1.5f);
-    EXPECT_EQ(lazy.copiesBytes(), both) << "kept while recently drawn";
-    h.Seconds(2);
-    EXPECT_EQ(lazy.copiesBytes(), 0u);
+    h.Seconds(0.25f);
+    EXPECT_EQ(lazy.copiesBytes(), both) << "kept while just drawn";
+    h.Seconds(1);
+    EXPECT_EQ(lazy.copiesBytes(), one) << "the first shot's went, and that was enough";
+    h.Seconds(5);
+    EXPECT_EQ(lazy.copiesBytes(), one) << "within the budget a copy stays";
+    h.engine().SetRenderer(nullptr);
+}
+
+// Over their budget, the composed pictures drawn longest ago go at once, not
+// seconds later; those on screen stay whatever they cost, so nothing shown
+// is freed and made again frame after frame.
+TEST_F(RendererTest, OverTheBudgetCopiesNotOnScreenGoAndThoseOnScreenStay) {
+    sdl::SdlRenderer window(1080, 1920);
+    h.engine().SetRenderer(&window);
+    Sprite pictures[3];
+    for (unsigned i = 0; i < 3; ++i) {
+        pictures[i].width = pictures[i].height = 64;
+        pictures[i].pixels.assign(64 * 64, 0x336699ff + (i << 24));
+    }
+    Image* shown[2] = {Box("First", canvas, {0, 0}, {1080, 1920}, 0xffffff), Box("Second", canvas, {0, 0}, {1080, 1920}, 0xffffff)};
+    shown[0]->sprite = &pictures[0], shown[1]->sprite = &pictures[1];
+    const size_t screen = size_t{1080 * 1920 * 4};  // two of them pass the 12 MB budget
+    h.Frames(10);
+    const long long made = window.workSoFar().composedPixels;
+    EXPECT_EQ(window.copiesBytes(), 2 * screen);
+    h.Seconds(3);
+    EXPECT_EQ(window.workSoFar().composedPixels, made) << "on screen: never freed and made again";
+    shown[1]->sprite = &pictures[2];
+    h.Frames(10);
+    EXPECT_EQ(window.copiesBytes(), 3 * screen) << "the picture just hidden stays a moment";
+    h.Seconds(1);
+    EXPECT_EQ(window.copiesBytes(), 2 * screen) << "then goes, well within two seconds";
     h.engine().SetRenderer(nullptr);
 }
 

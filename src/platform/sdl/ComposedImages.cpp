@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/Sprite.h"
+#include "platform/sdl/KeepTimes.h"
 
 namespace stylora::sdl {
 namespace {
 
-constexpr double kKeepSeconds = 2;
 constexpr size_t kBudgetBytes = size_t{12} << 20;  // about six whole screens of the window
 constexpr int kSettleFrames = 30;  // half a second at one size
 constexpr int kLargest = 4096;  // pixels a side; anything larger is not worth keeping
@@ -117,12 +117,20 @@ ComposedImages::Picture ComposedImages::Compose(const Key& key) {
         argb[i] = p >> 8 | p << 24;
         opaque = opaque && (p & 0xff) == 0xff;
     }
+    // Composed straight into the texture's own pixels: a picture of the whole
+    // screen held twice while it was copied in was the window's peak.
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.shape.width,
+                                             key.shape.height);
+    SDL_Surface* target = nullptr;
+    if (!texture || SDL_LockTextureToSurface(texture, nullptr, &target) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        return {};
+    }
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), sprite.width, sprite.height, 32, sprite.width * 4,
                                                              SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, key.shape.width, key.shape.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!source || !target) {
-        SDL_FreeSurface(source);
-        SDL_FreeSurface(target);
+    if (!source) {
+        SDL_UnlockTexture(texture);
+        SDL_DestroyTexture(texture);
         return {};
     }
     auto stretch = [&](SDL_Rect from, SDL_Rect to) {
@@ -153,25 +161,34 @@ ComposedImages::Picture ComposedImages::Compose(const Key& key) {
         }
     }
     if (key.shape.flipX || key.shape.flipY) Mirror(*target, key.shape.flipX, key.shape.flipY);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, target);
+    SDL_UnlockTexture(texture);
     SDL_FreeSurface(source);
-    SDL_FreeSurface(target);
     return {texture, opaque};
 }
 
+// Over the budget, what was drawn longest ago goes first, down to the
+// budget; what was drawn in the last moment stays whatever it costs (a screen
+// on show, one being made ahead a share a frame), or it would be made again
+// at once. Within the budget pictures stay: a screen that keeps showing the
+// same few (a carousel, a dance that pauses at the same sizes) never makes
+// one twice.
 void ComposedImages::Trim(double now) {
     now_ = now;
-    if (now - lastTrim_ < 1 || bytes_ <= kBudgetBytes) return;
-    lastTrim_ = now;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (now - it->second.lastUsed > kKeepSeconds) {
-            SDL_DestroyTexture(it->second.picture.texture);
-            bytes_ -= it->second.bytes;
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
+    while (bytes_ > kBudgetBytes) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (now - it->second.lastUsed > kCopyInUseSeconds &&
+                (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == entries_.end()) break;  // all in use
+        Free(oldest);
     }
+}
+
+void ComposedImages::Free(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
+    SDL_DestroyTexture(it->second.picture.texture);
+    bytes_ -= it->second.bytes;
+    entries_.erase(it);
 }
 
 }  // namespace stylora::sdl

@@ -55,10 +55,9 @@ public:
     bool Spanned(const Sprite& sprite, int width, int height);
     // Counts a drawn frame (how long a size has held).
     void EndFrame() { ++frame_; }
-    // Frees the pictures not drawn for two seconds of the clock (`now`, in
-    // seconds), once together they pass a budget: a screen that keeps showing
-    // the same few pictures (a carousel, a dance that pauses at the same sizes)
-    // never makes one twice.
+    // Once together the pictures pass their budget, frees those drawn longest
+    // ago (by the clock, `now` in seconds) down to it, but none drawn in the
+    // last kCopyInUseSeconds.
     void Trim(double now);
     size_t bytes() const { return bytes_; }
     // Pixels composed so far (for counting a frame's work).
@@ -89,6 +88,7 @@ private:
     static constexpr int kMissSizes = 4;
     using Misses = std::array<Miss, kMissSizes>;
     Picture Compose(const Key& key);
+    void Free(std::unordered_map<Key, Entry, KeyHash>::iterator it);
     bool Resizing(const Sprite& sprite, int width, int height);
 
     SDL_Renderer* renderer_;
@@ -102,7 +102,7 @@ private:
     };
     std::unordered_map<const Sprite*, Widths> widths_;
     long long frame_ = 0;
-    double now_ = 0, lastTrim_ = 0;
+    double now_ = 0;
     size_t bytes_ = 0;
     long long composedPixels_ = 0;
 };

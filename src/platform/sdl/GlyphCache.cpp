@@ -71,11 +71,18 @@ const GlyphCache::Glyph& GlyphCache::GlyphOf(Face& face, TTF_Font* font, char c)
         SDL_Surface* painted = TTF_RenderUTF8_Blended(font, alone, {255, 255, 255, 255});
         const bool fits = painted && painted->format->format == SDL_PIXELFORMAT_ARGB8888 && painted->w == w && painted->h == h;
         if (fits) {
-            g.coverage.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-            for (int y = 0; y < h; ++y) {
-                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(painted->pixels) + y * painted->pitch);
-                for (int x = 0; x < w; ++x) g.coverage[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(row[x] >> 24);
-            }
+            // Only the rows with ink are kept: the box is a whole line high, most of it clear.
+            auto rowOf = [painted](int y) {
+                return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(painted->pixels) + y * painted->pitch);
+            };
+            auto inked = [&](int y) { return std::any_of(rowOf(y), rowOf(y) + w, [](uint32_t p) { return p >> 24 != 0; }); };
+            int top = 0, end = h;
+            while (top < end && !inked(top)) ++top;
+            while (end > top && !inked(end - 1)) --end;
+            g.inkTop = top, g.inkRows = end - top;
+            g.coverage.resize(static_cast<size_t>(w) * static_cast<size_t>(g.inkRows));
+            for (int y = top; y < end; ++y)
+                for (int x = 0; x < w; ++x) g.coverage[static_cast<size_t>((y - top) * w + x)] = static_cast<uint8_t>(rowOf(y)[x] >> 24);
         }
         SDL_FreeSurface(painted);
         if (!fits) return g;
@@ -90,6 +97,12 @@ bool GlyphCache::WarmSome(TTF_Font* font, int most) {
         if (face.glyphs[static_cast<size_t>(face.nextToWarm)].state != State::Unknown) continue;
         GlyphOf(face, font, static_cast<char>(kFirst + face.nextToWarm));
         --most;
+    }
+    // Every glyph is ours now: SDL_ttf's own copies of them (its cache, emptied
+    // by setting any option) would hold as much again for nothing.
+    if (face.nextToWarm == kCount && !face.ttfCacheEmptied) {
+        face.ttfCacheEmptied = true;
+        TTF_SetFontHinting(font, TTF_GetFontHinting(font));
     }
     return face.nextToWarm == kCount;
 }
@@ -148,9 +161,10 @@ void GlyphCache::Paint(TTF_Font* font, std::string_view text, uint8_t r, uint8_t
         // coverage is or-ed in as SDL_ttf does where glyphs overlap.
         const int ox = box.xstart + pen - glyph.alone.xstart, oy = box.ystart - glyph.alone.ystart;
         pen += glyph.advance;
-        for (int y = std::max(0, -oy); y < glyph.alone.height && oy + y < box.height; ++y) {
+        const int inkEnd = glyph.inkTop + glyph.inkRows;
+        for (int y = std::max(glyph.inkTop, -oy); y < inkEnd && oy + y < box.height; ++y) {
             uint32_t* row = rowOf(oy + y);
-            const uint8_t* cov = glyph.coverage.data() + static_cast<size_t>(y * glyph.alone.width);
+            const uint8_t* cov = glyph.coverage.data() + static_cast<size_t>((y - glyph.inkTop) * glyph.alone.width);
             for (int x = std::max(0, -ox); x < glyph.alone.width && ox + x < box.width; ++x)
                 if (cov[x]) row[ox + x] |= (a == 255 ? cov[x] : Scaled(cov[x], a)) << 24;
         }

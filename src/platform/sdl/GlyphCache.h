@@ -50,7 +50,8 @@ private:
         State state = State::Unknown;
         int left = 0, width = 0, top = 0, rows = 0, advance = 0;  // SDL_ttf's own metrics
         Box alone;                      // the glyph painted by itself
-        std::vector<uint8_t> coverage;  // alone.width x alone.height
+        int inkTop = 0, inkRows = 0;    // the rows of that box holding any coverage
+        std::vector<uint8_t> coverage;  // alone.width x inkRows
     };
     struct Face {
         int outline = 0, ascent = 0, height = 0;
@@ -58,6 +59,7 @@ private:
         std::array<State, kCount * kCount> pairs{};
         int nextToWarm = 0;    // glyphs before this one are loaded
         size_t nextPair = 0;   // where measuring pairs ahead goes on, once all glyphs are
+        bool ttfCacheEmptied = false;
     };
     Face& FaceOf(TTF_Font* font);
     const Glyph& GlyphOf(Face& face, TTF_Font* font, char c);

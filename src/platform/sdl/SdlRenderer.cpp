@@ -13,6 +13,8 @@
 #include "platform/Sprite.h"
 #include "platform/sdl/ComposedImages.h"
 #include "platform/sdl/FillBlend.h"
+#include "platform/sdl/KeepTimes.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/ui/Camera.h"
@@ -39,11 +41,16 @@ Rect LocalRect(const SceneObject& o) {
 
 SdlRenderer::SdlRenderer(int width, int height, Mode mode) : mode_(mode) { Open(width, height); }
 
+SdlRenderer::SdlRenderer(const PixelTarget& into) : mode_(Mode::EveryFrame) { Open(into.width, into.height, &into); }
+
 SdlRenderer::~SdlRenderer() { Close(); }
 
-void SdlRenderer::Open(int width, int height) {
+void SdlRenderer::Open(int width, int height, const PixelTarget* into) {
     width_ = std::max(1, width), height_ = std::max(1, height);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    // A view of the given pixels (freeing it leaves them), or pixels of its own.
+    surface_ = into ? SDL_CreateRGBSurfaceWithFormatFrom(into->pixels, width_, height_, 32, into->pitch, into->format)
+                    : SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    borrowed_ = into != nullptr;
     if (!surface_) throw std::runtime_error(std::string("cannot make a drawing surface: ") + SDL_GetError());
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) throw std::runtime_error(std::string("cannot start the software renderer: ") + SDL_GetError());
@@ -72,9 +79,14 @@ TextPainter& SdlRenderer::Texts() {
 size_t SdlRenderer::copiesBytes() const { return (composed_ ? composed_->bytes() : 0) + turned_.bytes(); }
 
 void SdlRenderer::Resize(int width, int height) {
-    if (width == width_ && height == height_) return;
+    if (width == width_ && height == height_ && !borrowed_) return;
     Close();
     Open(width, height);
+}
+
+void SdlRenderer::Retarget(const PixelTarget& into) {
+    Close();
+    Open(into.width, into.height, &into);
 }
 
 void SdlRenderer::Draw(Engine& engine) {
@@ -96,6 +108,7 @@ Affine2 SdlRenderer::ToPixels(const Affine2& toCanvas) const {
 
 void SdlRenderer::Render(Engine& engine, bool worldOnly) {
     stale_ = false;
+    now_ = engine.time().realtime;
     const Camera* camera = Camera::main();
     SDL_Color bg = ToSdl(camera ? camera->background : kNoCameraBackground);
     list_.Build(engine);
@@ -133,9 +146,9 @@ SdlRenderer::Work SdlRenderer::workSoFar() const {
 // one pixel of its own that the frame then clears: that makes them (and keeps
 // them) without showing them, and SDL has set up their copies once they show.
 // About half a screenful of new pictures a frame; once all are made, they are
-// only kept, every few frames, until the screen shows or goes.
+// only kept, every eighth of a second, until the screen shows or goes.
 void SdlRenderer::PrepareSome() {
-    constexpr long long kKeepEvery = 10;  // frames: well within the copies' keep time
+    constexpr double kKeepEvery = kCopyInUseSeconds / 4;  // so that none is ever taken for unused
     const long long budget = static_cast<long long>(width_) * height_ / 2, before = composed_->composedPixels();
     for (Preparing& slot : preparing_) {
         SceneObject* root = slot.root.Get();
@@ -144,7 +157,7 @@ void SdlRenderer::PrepareSome() {
             slot = {};
             continue;
         }
-        if (slot.madeAt >= 0 && frame_ - slot.madeAt < kKeepEvery) continue;
+        if (slot.madeAt >= 0 && now_ - slot.madeAt < kKeepEvery) continue;
         if (!root->parent()) {
             prepareList_.BuildHidden(nullptr, *root);
         } else {
@@ -158,7 +171,7 @@ void SdlRenderer::PrepareSome() {
             prepareList_.BuildHidden(parent, *root);
         }
         if (!PrepareItems(before + budget)) return;
-        slot.madeAt = frame_;
+        slot.madeAt = now_;
     }
 }
 
@@ -288,7 +301,7 @@ TextPainter::Block SdlRenderer::PaintLabel(const Text& text, TextPainter::Style 
     TextPainter::Style larger = style;
     larger.pixelSize = static_cast<int>(std::lround(text.fontSize * options->TextScale() * pixelsPerUnit));
     LabelFit& fit = fits_[reinterpret_cast<uintptr_t>(&text) * 2 + (wrapped ? 1 : 0)];
-    fit.lastUsed = frame_;
+    fit.lastUsed = now_;
     if (fit.text == text.text && SameStyle(fit.style, style) && fit.room.x == rect.w && fit.room.y == rect.h)
         return Texts().Paint(text.text, fit.grows ? larger : style, owner, boxHeight);
     // Either size may show as its texts change: both are made ready.
@@ -307,9 +320,9 @@ TextPainter::Block SdlRenderer::PaintLabel(const Text& text, TextPainter::Style 
 }
 
 void SdlRenderer::ForgetOldFits() {
-    constexpr long long kForgetAfter = 600;  // frames
-    if (++frame_ % kForgetAfter != 0) return;
-    std::erase_if(fits_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kForgetAfter; });
+    if (now_ - fitsSwept_ < kLabelFitKeepSeconds) return;
+    fitsSwept_ = now_;
+    std::erase_if(fits_, [this](const auto& entry) { return now_ - entry.second.lastUsed > kLabelFitKeepSeconds; });
 }
 
 void SdlRenderer::DrawText(const Text& text, const DrawList::Item& item) {
@@ -540,6 +553,7 @@ uint32_t SdlRenderer::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
     uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
+    if (!surface_->format->Amask) argb |= 0xff000000;  // a window's XRGB: its top byte holds nothing
     return argb << 8 | argb >> 24;
 }
 

@@ -33,6 +33,7 @@ namespace stylora::sdl {
 
 class ComposedImages;
 class TextureCache;
+struct PixelTarget;
 
 // Draws the engine's scenes with SDL's software renderer onto a surface in
 // memory, so drawing, pixel reads and screenshots need no display. The
@@ -45,6 +46,8 @@ public:
         OnDemand,    // draws only when pixels are asked for (headless runs)
     };
     SdlRenderer(int width, int height, Mode mode = Mode::EveryFrame);
+    // Draws every frame straight into pixels kept by someone else (a window's).
+    explicit SdlRenderer(const PixelTarget& into);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -77,6 +80,8 @@ public:
     std::optional<Rect> TextBlock(const Text& text, const SceneObject& object, bool wrapped = true);
     // Changes the surface's size (the window was resized); drops every texture.
     void Resize(int width, int height);
+    // Draws into other pixels from now on (the window's new ones); drops every texture.
+    void Retarget(const PixelTarget& into);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -94,7 +99,8 @@ public:
     void TextAt(float x, float y, std::string_view text, int pixelSize, Color color);
 
 private:
-    void Open(int width, int height);
+    // On a surface of its own, or, given `into`, on those pixels.
+    void Open(int width, int height, const PixelTarget* into = nullptr);
     TextPainter& Texts();
     void Close();
     // Draws the scene; worldOnly leaves out every canvas and the overlay.
@@ -118,9 +124,9 @@ private:
         TextPainter::Style style;
         Vec2 room{};
         bool grows = false;
-        long long lastUsed = 0;
+        double lastUsed = 0;  // the engine's clock
     };
-    // Forgets the fits of labels not drawn for a while.
+    // Forgets the fits of labels not drawn for a while (by the engine's clock).
     void ForgetOldFits();
     Rect PlaceText(const Text& text, const SceneObject& object, const TextPainter::Block& block) const;
     void DrawWorldSprite(const SpriteRenderer& sprite, const DrawList::Item& item);
@@ -147,6 +153,7 @@ private:
     Engine* engine_ = nullptr;
     bool stale_ = true;
     SDL_Surface* surface_ = nullptr;
+    bool borrowed_ = false;  // surface_ views someone else's pixels
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<ComposedImages> composed_;
@@ -155,7 +162,7 @@ private:
     // The hidden screens (and world roots shown with them) being prepared.
     struct Preparing {
         Handle<SceneObject> root;
-        long long madeAt = -1;  // the frame all its pictures were last made or kept; -1: not yet
+        double madeAt = -1;  // the clock when all its pictures were last made or kept; -1: not yet
     };
     std::array<Preparing, 8> preparing_;
     size_t nextPreparing_ = 0;
@@ -170,7 +177,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::unordered_map<uintptr_t, LabelFit> fits_;  // by label and whether it wraps
-    long long frame_ = 0;
+    double now_ = 0, fitsSwept_ = 0;  // the engine's clock at the last drawing, and when fits were last swept
 };
 
 }  // namespace stylora::sdl

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <string_view>
 
@@ -27,12 +28,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& whyNot, const std::optio
         whyNot = "no X11 or Wayland display found";
         return nullptr;
     }
-    // Every frame is drawn in software; the window only shows one finished
-    // picture. An accelerated renderer (or one behind the window surface) would
-    // load the GL driver for that, which on a machine without a GPU is a
-    // shader compiler of some 60 MB. The environment can still ask for one.
+    // Every frame is drawn in software into the window's own pixels. SDL would
+    // otherwise put an accelerated renderer behind them, which loads the GL
+    // driver: on a machine without a GPU a shader compiler of some 60 MB, and
+    // the frame held once more. The environment can still ask for one.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     std::unique_ptr<SdlWindow> w(new SdlWindow);
     const PixelRect at = OpeningPlace(remembered, UsableAreas(), kDefaultWidth / 4, kDefaultHeight / 4);
     // High-DPI: frames are drawn at the drawable's size (the renderer's output), not the window's points.
@@ -44,19 +44,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& whyNot, const std::optio
     }
     w->KeepFrameOnDisplay();
     SDL_SetWindowMinimumSize(w->window_, kDefaultWidth / 4, kDefaultHeight / 4);
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
-    if (!w->renderer_) {
+    w->UpdateViewport();
+    if (!w->pixels_) {
         whyNot = SDL_GetError();
         return nullptr;
     }
-    w->UpdateViewport();
     return w;
 }
 
 SdlWindow::~SdlWindow() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_) SDL_DestroyWindow(window_);  // with its pixels
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -102,35 +99,42 @@ void SdlWindow::KeepFrameOnDisplay() {
 }
 
 void SdlWindow::UpdateViewport() {
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    ow = std::max(ow, 1), oh = std::max(oh, 1);
+    // After a resize SDL makes the window's pixels anew (and frees the old ones) here.
+    pixels_ = SDL_GetWindowSurface(window_);
+    const int ow = pixels_ ? std::max(pixels_->w, 1) : 1, oh = pixels_ ? std::max(pixels_->h, 1) : 1;
     // The largest 9:16 rectangle that fits, centred: bars at the sides or top and bottom.
     int w = ow, h = static_cast<int>(static_cast<long long>(ow) * 16 / 9);
     if (h > oh) h = oh, w = static_cast<int>(static_cast<long long>(oh) * 9 / 16);
     viewport_ = {(ow - w) / 2, (oh - h) / 2, std::max(w, 1), std::max(h, 1)};
+    // The bars once; every frame covers the viewport.
+    if (pixels_) SDL_FillRect(pixels_, nullptr, SDL_MapRGB(pixels_->format, 0, 0, 0));
+}
+
+std::optional<PixelTarget> SdlWindow::canvasPixels() const {
+    if (!pixels_) return std::nullopt;
+    // X's usual 24-bit visual is XRGB8888: the renderer draws it as ARGB8888 and never reads the unused byte.
+    const uint32_t format = pixels_->format->format;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return std::nullopt;
+    auto* at = static_cast<uint8_t*>(pixels_->pixels) + static_cast<ptrdiff_t>(viewport_.y) * pixels_->pitch + viewport_.x * 4;
+    return PixelTarget{at, viewport_.w, viewport_.h, pixels_->pitch, format};
 }
 
 void SdlWindow::Present(SDL_Surface* frame) {
-    if (!frame) return;
-    if (!texture_ || textureW_ != frame->w || textureH_ != frame->h) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame->w, frame->h);
-        textureW_ = frame->w, textureH_ = frame->h;
+    if (!pixels_) return;
+    const auto own = canvasPixels();
+    if (frame && (!own || frame->pixels != own->pixels)) {  // drawn apart: copied in, converted
+        SDL_Rect dst{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+        SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(frame, nullptr, pixels_, &dst);
     }
-    if (!texture_) return;
-    SDL_UpdateTexture(texture_, nullptr, frame->pixels, frame->pitch);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_Rect dst{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-    SDL_RenderPresent(renderer_);
+    // Fails while a resize is not taken yet (the pixels are SDL's old ones, still there): the next frame shows.
+    SDL_UpdateWindowSurface(window_);
 }
 
 bool SdlWindow::ToCanvas(int x, int y, Vec2& out) const {
-    int ww = 0, wh = 0, ow = 0, oh = 0;
+    int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const int ow = pixels_ ? pixels_->w : ww, oh = pixels_ ? pixels_->h : wh;
     // Mouse coordinates are in window points; the viewport is in output pixels.
     float px = ww > 0 ? x * static_cast<float>(ow) / ww : x, py = wh > 0 ? y * static_cast<float>(oh) / wh : y;
     float u = (px - viewport_.x) / viewport_.w, v = (py - viewport_.y) / viewport_.h;

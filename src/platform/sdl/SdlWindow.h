@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -6,20 +7,28 @@
 
 #include "platform/Math.h"
 
-struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
 struct SDL_Window;
 
 namespace stylora::sdl {
 
-// The game's window: portrait, resizable, the canvas letterboxed inside it.
-// It only shows frames drawn elsewhere (SdlRenderer) and maps the pointer
-// back to canvas units.
 // A rectangle of output pixels, origin top-left.
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
 };
+
+// Pixels someone else keeps (a window's), drawn into where they lie: rows of
+// `width` 32-bit pixels, `pitch` bytes apart, in SDL pixel format `format`.
+struct PixelTarget {
+    void* pixels = nullptr;
+    int width = 0, height = 0, pitch = 0;
+    uint32_t format = 0;
+};
+
+// The game's window: portrait, resizable, the canvas letterboxed inside it.
+// It shows frames drawn elsewhere (SdlRenderer), where it can straight into
+// the window's own pixels (X's shared image), so a frame is held once and
+// copied nowhere; and it maps the pointer back to canvas units.
 
 class SdlWindow {
 public:
@@ -34,8 +43,15 @@ public:
 
     // The letterboxed canvas in output pixels; frames should be drawn at its size.
     PixelRect viewport() const { return viewport_; }
-    // Call after the window changed size.
+    // The window's own pixels under the viewport, to draw frames into; none
+    // when they are not 32-bit RGB (then Present copies the frame in). Good
+    // until the next UpdateViewport.
+    std::optional<PixelTarget> canvasPixels() const;
+    // Call after the window changed size: takes the window's new pixels and
+    // paints the bars around the viewport black.
     void UpdateViewport();
+    // Shows the window's pixels; `frame` is copied into the viewport first
+    // unless it was drawn there.
     void Present(SDL_Surface* frame);
     // Fills the screen, or goes back to the window; the canvas keeps its 9:16 shape either way.
     void ToggleFullscreen();
@@ -56,9 +72,7 @@ public:
 private:
     SdlWindow() = default;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureW_ = 0, textureH_ = 0;
+    SDL_Surface* pixels_ = nullptr;  // SDL's, valid until the window changes size
     int windowedW_ = 0, windowedH_ = 0;  // the window's size before it went fullscreen
     PixelRect viewport_{};
 };

@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/Sprite.h"
+#include "platform/sdl/KeepTimes.h"
 
 namespace stylora::sdl {
 
@@ -48,7 +49,7 @@ void TextureCache::Trim(double now) {
     if (now - lastTrim_ < 1) return;
     lastTrim_ = now;
     std::erase_if(entries_, [now](auto& entry) {
-        if (now - entry.second.lastUsed <= SpriteLibrary::kKeepSeconds) return false;
+        if (now - entry.second.lastUsed <= kTextureKeepSeconds) return false;
         SDL_DestroyTexture(entry.second.texture);
         return true;
     });

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/KeepTimes.h"
+
 namespace stylora::sdl {
 
 namespace {
 constexpr int kLevels = 6;  // down to a 64th of the sprite
-constexpr double kKeepSeconds = 2;
 constexpr size_t kBudgetBytes = size_t{6} << 20;
 }  // namespace
 
@@ -74,7 +75,7 @@ void TurnedBlit::Trim(double now) {
     if (now - lastTrim_ < 1 || bytes_ <= kBudgetBytes) return;
     lastTrim_ = now;
     std::erase_if(copies_, [this](const auto& entry) {
-        if (now_ - entry.second.lastUsed <= kKeepSeconds) return false;
+        if (now_ - entry.second.lastUsed <= kCopyKeepSeconds) return false;
         bytes_ -= static_cast<size_t>(entry.second.width) * static_cast<size_t>(entry.second.height) * 4;
         return true;
     });
