@@ -52,15 +52,22 @@ ComposedImages::Picture ComposedImages::Get(const Sprite& sprite, Shape shape, b
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         // Its see-through or opaque twin held: the size is settled.
-        Key twin = key;
-        twin.shape.faded = !shape.faded;
-        if (!fixedSize && !entries_.contains(twin) && Resizing(sprite, width, height)) return {};
+        auto twin = entries_.find(Twin(key));
+        if (!fixedSize && twin == entries_.end() && Resizing(sprite, width, height)) return {};
         const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-        it = entries_.emplace(key, Entry{Compose(key), 0, bytes}).first;
+        const bool twinned = twin != entries_.end();
+        if (twinned) twin->second.twinned = true;
+        it = entries_.emplace(key, Entry{Compose(key), 0, bytes, twinned}).first;
         bytes_ += bytes;
         composedPixels_ += static_cast<long long>(width) * height;
     }
     it->second.lastUsed = now_;
+    if (it->second.twinned) {
+        // A blinking picture draws its opaque copy only at the top of each blink.
+        auto twin = entries_.find(Twin(it->first));
+        if (twin != entries_.end()) twin->second.lastUsed = now_;
+        else it->second.twinned = false;
+    }
     return it->second.picture;
 }
 
@@ -84,6 +91,11 @@ bool ComposedImages::Resizing(const Sprite& sprite, int width, int height) {
     if (miss->last < frame_ - 1) miss->since = frame_;  // asked for again after a gap
     miss->last = frame_;
     return !first && frame_ - miss->since <= kSettleFrames;
+}
+
+ComposedImages::Key ComposedImages::Twin(Key key) {
+    key.shape.faded = !key.shape.faded;
+    return key;
 }
 
 bool ComposedImages::Spanned(const Sprite& sprite, int width, int height) {

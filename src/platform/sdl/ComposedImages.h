@@ -77,6 +77,7 @@ private:
         Picture picture;
         double lastUsed = 0;  // the clock's seconds
         size_t bytes = 0;
+        bool twinned = false;  // its see-through or opaque twin is held too: both are kept while either is drawn
     };
     // A size a sprite was asked for and not found at: since when, and when last.
     struct Miss {
@@ -88,6 +89,8 @@ private:
     static constexpr int kMissSizes = 4;
     using Misses = std::array<Miss, kMissSizes>;
     Picture Compose(const Key& key);
+    // The same picture drawn the other way, see-through or opaque.
+    static Key Twin(Key key);
     void Free(std::unordered_map<Key, Entry, KeyHash>::iterator it);
     bool Resizing(const Sprite& sprite, int width, int height);
 
