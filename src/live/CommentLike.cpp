@@ -5,6 +5,7 @@
 #include "live/CommentItem.h"
 #include "platform/Comfort.h"
 #include "platform/Engine.h"
+#include "platform/Renderer.h"
 #include "platform/Tweens.h"
 #include "platform/ui/AlphaGroup.h"
 
@@ -12,24 +13,18 @@ namespace stylora {
 
 STYLORA_FIELD_TABLE(CommentLike)
 
-void CommentLike::OnStart() {
+void CommentLike::OnEnable() {
     std::vector<std::string> names;
     for (const auto* icons : {&listIconFan, &listIconEmoij})
         for (const Sprite* icon : *icons)
             if (icon) names.push_back(icon->name);
-    engine().sprites().Prepare(names);  // on the worker, long before the first comment shows
-    StartRoutine(KeepIconsPainted());
-    StartRoutine(LiveComment());
+    icons_ = engine().sprites().PrepareHeld(names);  // painted on the worker, long before the first comment shows
+    if (Renderer* renderer = engine().renderer(); renderer && iconsAhead) renderer->PrepareAhead(*iconsAhead);
 }
 
-Routine CommentLike::KeepIconsPainted() {
-    for (;;) {
-        for (const auto* icons : {&listIconFan, &listIconEmoij})
-            for (const Sprite* icon : *icons)
-                if (icon) icon->Touch();
-        co_await Wait(1);  // well within the library's keep time
-    }
-}
+void CommentLike::OnStart() { StartRoutine(LiveComment()); }
+
+void CommentLike::OnDisable() { icons_ = {}; }
 
 Routine CommentLike::LiveComment() {
     if (listItemLikes.empty()) throw std::out_of_range("the comment feed on \"" + object()->Path() + "\" has no texts to draw");

@@ -32,6 +32,9 @@ public:
     STYLORA_FIELD(std::vector<CommentItem*>, listItemComment);  // rows, top first
     std::vector<const Sprite*> listIconFan;
     std::vector<const Sprite*> listIconEmoij;
+    // Hidden: every avatar and emoji at the rows' sizes, which the renderer
+    // makes ahead and keeps while the feed runs, so a new comment makes nothing.
+    SceneObject* iconsAhead = nullptr;
     STYLORA_FIELD(int, count) = 0;
     STYLORA_FIELD(int, ranComment) = 0;
 
@@ -39,13 +42,15 @@ public:
     static bool ReachedTop(float y) { return y == kTop; }
 
 protected:
+    void OnEnable() override;
     void OnStart() override;
+    void OnDisable() override;
 
 private:
     Routine LiveComment();
-    // Keeps the avatars and emoji painted while the show runs: a new comment's
+    // The avatars' and emoji's pixels while the feed runs: a new comment's
     // picture would otherwise be painted in the frame it first shows.
-    Routine KeepIconsPainted();
+    SpriteHold icons_;
 };
 
 }  // namespace stylora

@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -16,6 +17,13 @@ struct RoutineWait {
     std::function<bool()> predicate;
 };
 
+namespace detail {
+// Routine frames come from free lists by size: a routine started in a steady
+// frame (a scoring round's count-up) takes the memory of one that finished.
+void* TakeRoutineFrame(std::size_t size);
+void GiveRoutineFrame(void* frame, std::size_t size) noexcept;
+}  // namespace detail
+
 // A timed sequence: a coroutine that belongs to a component's object. Start it
 // with Component::StartRoutine; it may co_await the waits below or another
 // Routine (which then runs to its end first).
@@ -27,6 +35,8 @@ public:
         std::coroutine_handle<promise_type> parent;
         std::exception_ptr error;
 
+        static void* operator new(std::size_t size) { return detail::TakeRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { detail::GiveRoutineFrame(frame, size); }
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {

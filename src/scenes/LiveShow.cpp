@@ -291,6 +291,16 @@ void BuildFeed(Engine& e, SceneObject* root, UIPKLive& show) {
         const float y = CommentLike::kTop - CommentLike::kRowStep * static_cast<float>(i + 1);
         feed->listItemComment.push_back(Row(e, show.comment, i, y));
     }
+    // Every avatar and emoji as a row shows it, never shown itself: the renderer makes them ahead.
+    feed->iconsAhead = Group(e, {.name = "IconsAhead", .parent = show.comment,
+                                 .at = {CommentLike::kBottom.x, CommentLike::kTop - CommentLike::kRowStep},
+                                 .size = kRowSize, .active = false});
+    for (int i = 0; i < kFeedAvatars; ++i)
+        Picture(e, {.name = "Avatar" + std::to_string(i), .parent = feed->iconsAhead, .sprite = "avatar/" + std::to_string(i),
+                    .color = kPink, .at = kRowAvatarAt, .size = kRowAvatarSize});
+    for (int i = 0; i < kFeedEmoji; ++i)
+        Picture(e, {.name = "Emoji" + std::to_string(i), .parent = feed->iconsAhead, .sprite = "emoji/" + std::to_string(i),
+                    .color = kGold, .at = {kEmojiX, kEmojiY}, .size = kEmojiSize});
 }
 
 // The rival's waiting panel with its countdown.

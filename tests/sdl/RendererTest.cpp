@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <new>
 
+#include <SDL2/SDL.h>
+
+#include "platform/sdl/ComposedImages.h"
 #include "platform/sdl/RichText.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/AlphaGroup.h"
@@ -134,6 +137,68 @@ TEST_F(RendererTest, SlicedSpritesKeepTheirBorders) {
     EXPECT_TRUE(Near(At(540, 960), 0x008000, 3));
 }
 
+// A bar whose middle is the same all across (a score bar) is drawn at every
+// width from one copy of its ends and a stretch of middle, pixel for pixel as
+// a copy composed at that width, mirrored and filled too.
+TEST_F(RendererTest, ASlicedBarWithAnEvenMiddleLooksComposedAtEveryWidthFromOneCopy) {
+    constexpr int kSide = 48, kTall = 20, kBorder = 10;
+    Sprite bar;
+    bar.name = "bar";
+    bar.width = kSide, bar.height = kTall, bar.border = kBorder;
+    bar.pixels.resize(kSide * kTall);
+    for (int y = 0; y < kTall; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const bool end = x < kBorder || x >= kSide - kBorder;
+            const uint32_t alpha = end ? static_cast<uint32_t>(255 - 12 * std::min(x, kSide - 1 - x)) : 255;
+            bar.pixels[y * kSide + x] = (end ? 0x30a0ff00u + static_cast<uint32_t>(x) * 0x05000000 : 0xff5c9a00u - y * 0x0200) | alpha;
+        }
+    Image* img = Box("Bar", canvas, {0, 0}, {100, 60}, 0xffffff);
+    img->sprite = &bar;
+
+    SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(expected);
+    ASSERT_TRUE(expected && software);
+    {
+        sdl::ComposedImages reference(software);
+        struct Case {
+            int width;  // surface pixels
+            bool mirrored;
+            float fill;
+        };
+        for (const Case& c : {Case{20, false, 1}, Case{50, false, 1}, Case{331, false, 1}, Case{520, true, 1},
+                              Case{400, false, 0.37f}, Case{278, true, 0.61f}}) {
+            img->object()->sizeDelta = {2.f * static_cast<float>(c.width), 60};
+            img->object()->localScale = {c.mirrored ? -1.f : 1.f, 1};
+            img->fillMethod = c.fill < 1 ? Image::FillMethod::Horizontal : Image::FillMethod::None;
+            img->fillAmount = c.fill;
+            Draw();
+            const sdl::ComposedImages::Picture picture =
+                reference.Get(bar, {c.width, 30, true, 0xffffff, c.mirrored, false}, true);
+            ASSERT_TRUE(picture.texture);
+            SDL_SetRenderDrawColor(software, 0x20, 0x20, 0x20, 255);
+            SDL_RenderClear(software);
+            const int x0 = kW / 2 - c.width / 2, filled = static_cast<int>(std::lround(c.width * c.fill));
+            const SDL_Rect src{c.mirrored ? c.width - filled : 0, 0, filled, 30};
+            const SDL_Rect dst{x0 + src.x, kH / 2 - 15, filled, 30};
+            SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(software, picture.texture, &src, &dst);
+            SDL_RenderFlush(software);
+            int differing = 0;
+            for (int y = kH / 2 - 17; y < kH / 2 + 17; ++y)
+                for (int x = x0 - 2; x < x0 + c.width + 2; ++x) {
+                    const uint32_t want = static_cast<const uint32_t*>(expected->pixels)[y * expected->pitch / 4 + x];
+                    differing += (renderer.PixelAt(x, y) >> 8) != (want & 0xffffff);  // colour, not the surface's alpha
+                }
+            EXPECT_EQ(differing, 0) << c.width << " pixels wide" << (c.mirrored ? ", mirrored" : "") << ", filled " << c.fill;
+        }
+    }
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(expected);
+    // The first width has its copy, as any picture's; every later width and
+    // side came from two more (one mirrored). The background is plain.
+    EXPECT_EQ(renderer.copiesBytes(), (20u + 2u * (2 * kBorder + sdl::SdlRenderer::kSpanMiddle)) * 30 * 4);
+}
+
 // A picture that grows every frame (a tween) is scaled from its texture rather
 // than composed anew; it must look the same: where it is, tinted, its left part
 // when filled, and back to a composed copy once its size stays put.
@@ -181,6 +246,26 @@ TEST_F(RendererTest, APictureShownAtTwoNewSizesAtOnceIsComposedAtBoth) {
     const size_t composed = 4 * (100 * 100 + 200 * 200 + 300 * 300);  // the three sizes in surface pixels
     EXPECT_GE(renderer.copiesBytes(), composed);
     EXPECT_TRUE(Near(At(300, 960), 0x336699, 3)) << "copied, not sampled";
+}
+
+// A picture drawn see-through has a copy of its own (SDL re-plans a copy each
+// time its alpha crosses opaque); the size is settled all the same, so a
+// picture that has faded in is copied at once, not sampled while it settles.
+TEST_F(RendererTest, APictureThatFadedInIsCopiedAtOnceWhenOpaque) {
+    Sprite panel;
+    panel.name = "panel";
+    panel.width = panel.height = 16;
+    panel.pixels.assign(16 * 16, 0x336699ff);
+    Image* img = Box("Fading", canvas, {0, 0}, {200, 200}, 0xffffff);
+    img->sprite = &panel;
+    img->color = Color::Rgba(0xffffff80);
+    for (int frame = 0; frame < 5; ++frame) Draw();
+    const long long composed = renderer.workSoFar().composedPixels;
+    EXPECT_EQ(composed, 100 * 100) << "the see-through copy";
+    img->color = Color::White();
+    Draw();
+    EXPECT_EQ(renderer.workSoFar().composedPixels, 2 * composed) << "the opaque one, in its first frame";
+    EXPECT_TRUE(Near(At(540, 960), 0x336699, 0));
 }
 
 // The library lets go of pixels nobody uses; a picture on screen is in use

@@ -5,6 +5,7 @@
 
 #include "art/Art.h"
 #include "counter/MallocCounter.h"
+#include "live/UIPKLive.h"
 #include "platform/Comfort.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "support/StageFixture.h"
@@ -76,6 +77,27 @@ TEST_P(SteadyFrames, TheRewardScreenWaitingForContinue) {
     Settle(6);
     EXPECT_EQ(MallocsIn(300), 0);
     EXPECT_TRUE(h.game().UIWinReward->activeSelf()) << "counted on another screen";
+}
+
+// A main duel's live show, drawn from the stage on as in the game, through
+// its last three scoring rounds: each with both count-ups and both bars
+// moving to new widths, comments arriving every 3 s with avatars and emoji
+// not shown before, the counters, the dancers and the rival's sparkle.
+TEST_P(SteadyFrames, TheLiveShowThroughItsLastThreeRounds) {
+    StartMode(ModePlay::MainMode, 1);
+    // Each native slot asks its network for an ad 20 s after it starts; this
+    // network never answers, so none asks again while the show is counted.
+    h.Seconds(20);
+    h.engine().SetRenderer(&renderer);
+    h.Seconds(1);
+    h.game().Show(UIScreen::UIPKLiveMain);
+    h.Seconds(6.5f);  // the rival's countdown, the feed's start and the first round
+    UIPKLive* show = h.game().UIPKLiveMain->GetComponent<UIPKLive>();
+    ASSERT_EQ(show->count, 1);
+    EXPECT_EQ(MallocsIn(11 * 60), 0);
+    EXPECT_EQ(show->count, UIPKLive::kRounds) << "the last round came after the count";
+    EXPECT_EQ(show->winlose, 0) << "the verdict came inside the count";
+    EXPECT_TRUE(h.game().UIPKLiveMain->activeSelf()) << "counted on another screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, SteadyFrames, testing::Bool(),

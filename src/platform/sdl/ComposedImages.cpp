@@ -33,7 +33,8 @@ size_t ComposedImages::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>()(k.sprite);
     const Shape& s = k.shape;
     for (uint64_t v : {uint64_t(k.revision), uint64_t(s.width) << 20 | uint64_t(s.height),
-                       uint64_t(s.tint) << 3 | uint64_t(s.sliced) << 2 | uint64_t(s.flipX) << 1 | uint64_t(s.flipY)})
+                       uint64_t(s.tint) << 4 | uint64_t(s.faded) << 3 | uint64_t(s.sliced) << 2 | uint64_t(s.flipX) << 1 |
+                           uint64_t(s.flipY)})
         h ^= std::hash<uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h;
 }
@@ -42,7 +43,7 @@ ComposedImages::~ComposedImages() {
     for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.picture.texture);
 }
 
-ComposedImages::Picture ComposedImages::Get(const Sprite& sprite, Shape shape) {
+ComposedImages::Picture ComposedImages::Get(const Sprite& sprite, Shape shape, bool fixedSize) {
     const int width = shape.width, height = shape.height;
     if (width <= 0 || height <= 0 || width > kLargest || height > kLargest || sprite.width <= 0 || sprite.height <= 0) return {};
     sprite.Touch();
@@ -50,13 +51,23 @@ ComposedImages::Picture ComposedImages::Get(const Sprite& sprite, Shape shape) {
     Key key{&sprite, sprite.revision, shape};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-        if (Resizing(sprite, width, height)) return {};
+        // Its see-through or opaque twin held: the size is settled.
+        auto twin = entries_.find(Twin(key));
+        if (!fixedSize && twin == entries_.end() && Resizing(sprite, width, height)) return {};
         const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-        it = entries_.emplace(key, Entry{Compose(key), 0, bytes}).first;
+        const bool twinned = twin != entries_.end();
+        if (twinned) twin->second.twinned = true;
+        it = entries_.emplace(key, Entry{Compose(key), 0, bytes, twinned}).first;
         bytes_ += bytes;
         composedPixels_ += static_cast<long long>(width) * height;
     }
     it->second.lastUsed = now_;
+    if (it->second.twinned) {
+        // A blinking picture draws its opaque copy only at the top of each blink.
+        auto twin = entries_.find(Twin(it->first));
+        if (twin != entries_.end()) twin->second.lastUsed = now_;
+        else it->second.twinned = false;
+    }
     return it->second.picture;
 }
 
@@ -80,6 +91,31 @@ bool ComposedImages::Resizing(const Sprite& sprite, int width, int height) {
     if (miss->last < frame_ - 1) miss->since = frame_;  // asked for again after a gap
     miss->last = frame_;
     return !first && frame_ - miss->since <= kSettleFrames;
+}
+
+ComposedImages::Key ComposedImages::Twin(Key key) {
+    key.shape.faded = !key.shape.faded;
+    return key;
+}
+
+bool ComposedImages::Spanned(const Sprite& sprite, int width, int height) {
+    const int b = sprite.border, w = sprite.width;
+    if (b <= 0 || w <= 2 * b) return false;
+    auto it = widths_.find(&sprite);
+    if (it == widths_.end() || it->second.revision != sprite.revision) {
+        const std::vector<uint32_t>& pixels = sprite.Pixels();
+        if (pixels.size() < static_cast<size_t>(w) * sprite.height) return false;  // not painted: asked again later
+        bool even = true;
+        for (int y = 0; y < sprite.height && even; ++y) {
+            const uint32_t* row = pixels.data() + static_cast<size_t>(y) * w;
+            even = std::all_of(row + b, row + w - b, [&](uint32_t p) { return p == row[b]; });
+        }
+        it = widths_.insert_or_assign(&sprite, Widths{sprite.revision, even, width, height, false}).first;
+    }
+    Widths& widths = it->second;
+    if (height != widths.height) return false;  // grown both ways (a pulse): scaled as it changes
+    widths.varies = widths.varies || width != widths.first;
+    return widths.even && widths.varies;
 }
 
 ComposedImages::Picture ComposedImages::Compose(const Key& key) {

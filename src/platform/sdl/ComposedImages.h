@@ -35,11 +35,24 @@ public:
         bool sliced = false;
         uint32_t tint = 0xffffff;
         bool flipX = false, flipY = false;
+        // Drawn see-through: a copy of its own, the same pixels. SDL plans a
+        // texture's copies anew (an allocation) each time its alpha changes
+        // to or from opaque, so a blinking picture keeps one copy for each.
+        bool faded = false;
         bool operator==(const Shape&) const = default;
     };
     // The sprite in that shape. No picture (null texture) while the sprite
-    // keeps changing size: the caller scales it instead.
-    Picture Get(const Sprite& sprite, Shape shape);
+    // keeps changing size: the caller scales it instead. A size the caller
+    // keeps whatever size the sprite shows at (`fixedSize`) is composed at once.
+    Picture Get(const Sprite& sprite, Shape shape, bool fixedSize = false);
+    // Whether a sliced sprite, asked for at width x height, is best drawn as
+    // its two ends with its middle repeated between them, from one copy for
+    // every width: its middle, between its left and right borders, is the
+    // same column all across (stretched to any width it stays that column),
+    // and it has been shown at more than one width at the height it first
+    // showed at (a bar that grows). One only ever shown at one width keeps
+    // its copy at that width.
+    bool Spanned(const Sprite& sprite, int width, int height);
     // Counts a drawn frame (how long a size has held).
     void EndFrame() { ++frame_; }
     // Once together the pictures pass their budget, frees those drawn longest
@@ -64,6 +77,7 @@ private:
         Picture picture;
         double lastUsed = 0;  // the clock's seconds
         size_t bytes = 0;
+        bool twinned = false;  // its see-through or opaque twin is held too: both are kept while either is drawn
     };
     // A size a sprite was asked for and not found at: since when, and when last.
     struct Miss {
@@ -75,12 +89,21 @@ private:
     static constexpr int kMissSizes = 4;
     using Misses = std::array<Miss, kMissSizes>;
     Picture Compose(const Key& key);
+    // The same picture drawn the other way, see-through or opaque.
+    static Key Twin(Key key);
     void Free(std::unordered_map<Key, Entry, KeyHash>::iterator it);
     bool Resizing(const Sprite& sprite, int width, int height);
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::unordered_map<const Sprite*, Misses> misses_;
+    struct Widths {
+        int revision = 0;
+        bool even = false;
+        int first = 0, height = 0;  // the size it was first shown at
+        bool varies = false;        // and it has been shown at another width since
+    };
+    std::unordered_map<const Sprite*, Widths> widths_;
     long long frame_ = 0;
     double now_ = 0;
     size_t bytes_ = 0;

@@ -127,29 +127,37 @@ void SdlRenderer::Render(Engine& engine, bool worldOnly) {
 
 void SdlRenderer::PrepareAhead(SceneObject& root) {
     if (mode_ != Mode::EveryFrame) return;
-    for (Handle<SceneObject>& slot : preparing_)
-        if (slot.Get() == &root) return;
-    preparing_[nextPreparing_] = &root;
-    nextPreparing_ = (nextPreparing_ + 1) % preparing_.size();
+    for (Preparing& slot : preparing_)
+        if (slot.root.Get() == &root) return;
+    // A free slot first; with none, the oldest request gives way.
+    auto free = std::find_if(preparing_.begin(), preparing_.end(), [](const Preparing& slot) { return !slot.root.Get(); });
+    if (free == preparing_.end()) {
+        free = preparing_.begin() + static_cast<std::ptrdiff_t>(nextPreparing_);
+        nextPreparing_ = (nextPreparing_ + 1) % preparing_.size();
+    }
+    *free = {&root, -1};
 }
 
 SdlRenderer::Work SdlRenderer::workSoFar() const {
     return {composed_->composedPixels(), texts_ ? texts_->glyphsLoaded() : 0};
 }
 
-// The screen's pictures and texts are drawn as they will show, clipped to one
-// pixel that the frame then clears: that makes them (and keeps them) without
-// showing them. About half a screenful of new pictures a frame; once all are made,
-// each frame only keeps them, until the screen shows or goes.
+// The screen's pictures and texts are drawn as they will show, each clipped to
+// one pixel of its own that the frame then clears: that makes them (and keeps
+// them) without showing them, and SDL has set up their copies once they show.
+// About half a screenful of new pictures a frame; once all are made, they are
+// only kept, every eighth of a second, until the screen shows or goes.
 void SdlRenderer::PrepareSome() {
+    constexpr double kKeepEvery = kCopyInUseSeconds / 4;  // so that none is ever taken for unused
     const long long budget = static_cast<long long>(width_) * height_ / 2, before = composed_->composedPixels();
-    for (Handle<SceneObject>& slot : preparing_) {
-        SceneObject* root = slot.Get();
+    for (Preparing& slot : preparing_) {
+        SceneObject* root = slot.root.Get();
         if (root && root->activeInHierarchy()) root = nullptr;  // showing: the frame itself draws it
         if (!root) {
             slot = {};
             continue;
         }
+        if (slot.madeAt >= 0 && now_ - slot.madeAt < kKeepEvery) continue;
         if (!root->parent()) {
             prepareList_.BuildHidden(nullptr, *root);
         } else {
@@ -163,6 +171,7 @@ void SdlRenderer::PrepareSome() {
             prepareList_.BuildHidden(parent, *root);
         }
         if (!PrepareItems(before + budget)) return;
+        slot.madeAt = now_;
     }
 }
 
@@ -171,7 +180,9 @@ bool SdlRenderer::PrepareItems(long long stopAtComposed) {
     for (DrawList::Item item : prepareList_.items()) {
         item.alpha = 1;  // one fading in is made at its tint all the same
         item.clipped = true;
-        item.clip = {0, kCanvasHeight - pixelH, pixelW, pixelH};
+        const Rect r = LocalRect(*item.object);
+        const Vec2 middle = item.toCanvas.Apply({r.x + r.w / 2, r.y + r.h / 2});
+        item.clip = {std::floor(middle.x / pixelW) * pixelW, std::floor(middle.y / pixelH) * pixelH, pixelW, pixelH};
         DrawItem(item);
         if (composed_->composedPixels() >= stopAtComposed) return false;
     }
@@ -282,25 +293,30 @@ bool SameStyle(const TextPainter::Style& a, const TextPainter::Style& b) {
 TextPainter::Block SdlRenderer::PaintLabel(const Text& text, TextPainter::Style style, const SceneObject& object,
                                            bool wrapped) {
     const void* owner = wrapped ? &text : nullptr;
-    const ComfortOptions* options = comfortOptions.find();
-    if (!options || !options->largerText) return Texts().Paint(text.text, style, owner);
     const float pixelsPerUnit = height_ / kCanvasHeight;
     const Rect rect = LocalRect(object);
+    const int boxHeight = static_cast<int>(std::ceil(rect.h * pixelsPerUnit));
+    const ComfortOptions* options = comfortOptions.find();
+    if (!options || !options->largerText) return Texts().Paint(text.text, style, owner, boxHeight);
     TextPainter::Style larger = style;
     larger.pixelSize = static_cast<int>(std::lround(text.fontSize * options->TextScale() * pixelsPerUnit));
     LabelFit& fit = fits_[reinterpret_cast<uintptr_t>(&text) * 2 + (wrapped ? 1 : 0)];
     fit.lastUsed = now_;
     if (fit.text == text.text && SameStyle(fit.style, style) && fit.room.x == rect.w && fit.room.y == rect.h)
-        return Texts().Paint(text.text, fit.grows ? larger : style, owner);
-    TextPainter::Block block = Texts().Paint(text.text, larger, owner);
+        return Texts().Paint(text.text, fit.grows ? larger : style, owner, boxHeight);
+    // Either size may show as its texts change: both are made ready.
+    Texts().Warm(style);
+    Texts().Warm(larger);
+    TextPainter::Block block = Texts().Paint(text.text, larger, owner, boxHeight);
     const auto holds = [&](int painted, float room) {
         return room <= 0 || painted <= static_cast<int>(std::ceil(room * pixelsPerUnit)) + 1;
     };
+    fit.text.reserve(text.text.capacity());  // a label's new texts fit where its own do
     fit.text = text.text;
     fit.style = style;
     fit.room = {rect.w, rect.h};
     fit.grows = holds(block.height, rect.h) && (!wrapped || holds(block.width, rect.w));
-    return fit.grows ? block : Texts().Paint(text.text, style, owner);
+    return fit.grows ? block : Texts().Paint(text.text, style, owner, boxHeight);
 }
 
 void SdlRenderer::ForgetOldFits() {
@@ -427,8 +443,32 @@ bool SdlRenderer::DrawComposed(const Affine2& m, const Sprite& sprite, Rect rect
     const SDL_Rect whole = screen(rect), shown = screen(clip);
     if (whole.w <= 0 || whole.h <= 0 || shown.w <= 0 || shown.h <= 0) return true;
     const uint32_t tint = static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
-    const bool flipX = m.a < 0, flipY = m.d > 0;  // y already points down on screen
-    ComposedImages::Picture picture = composed_->Get(sprite, {whole.w, whole.h, sliced, tint, flipX, flipY});
+    const bool flipX = m.a < 0, flipY = m.d > 0, faded = c.a < 255;  // y already points down on screen
+    const int border = sprite.border;
+    if (sliced && whole.w >= 2 * border && composed_->Spanned(sprite, whole.w, whole.h)) {
+        // Its ends and a stretch of its middle, composed once at this height,
+        // make it at every width: a bar that grows and shrinks composes nothing new.
+        const ComposedImages::Picture span =
+            composed_->Get(sprite, {2 * border + kSpanMiddle, whole.h, true, tint, flipX, flipY, faded}, true);
+        if (span.texture) {
+            SDL_SetTextureAlphaMod(span.texture, c.a);
+            SDL_SetTextureBlendMode(span.texture, span.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            // The whole's columns from x on, `width` of them, from the span's columns from `from` on.
+            auto copy = [&](int from, int x, int width) {
+                const int left = std::max(whole.x + x, shown.x), right = std::min(whole.x + x + width, shown.x + shown.w);
+                if (right <= left) return;
+                const SDL_Rect src{from + left - whole.x - x, shown.y - whole.y, right - left, shown.h};
+                const SDL_Rect dst{left, shown.y, right - left, shown.h};
+                SDL_RenderCopy(renderer_, span.texture, &src, &dst);
+            };
+            copy(0, 0, border);
+            for (int x = border; x < whole.w - border; x += kSpanMiddle)
+                copy(border, x, std::min(kSpanMiddle, whole.w - border - x));
+            copy(border + kSpanMiddle, whole.w - border, border);
+            return true;
+        }
+    }
+    ComposedImages::Picture picture = composed_->Get(sprite, {whole.w, whole.h, sliced, tint, flipX, flipY, faded});
     if (!picture.texture) return !sliced && DrawScaled(m, sprite, rect, shown, color);
     // Composed the way it shows (mirrored too), so it is copied straight.
     const SDL_Rect src{shown.x - whole.x, shown.y - whole.y, shown.w, shown.h};

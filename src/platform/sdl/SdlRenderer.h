@@ -68,6 +68,8 @@ public:
         long long composedPixels = 0, glyphsLoaded = 0;
     };
     Work workSoFar() const;
+    // Pixels of middle in the one copy a sliced picture with an even middle is drawn from.
+    static constexpr int kSpanMiddle = 64;
     int screenWidth() const override { return width_; }
     int screenHeight() const override { return height_; }
     // Draws the current frame now, whatever the mode.
@@ -158,7 +160,11 @@ private:
     std::unique_ptr<TextPainter> texts_;
     DrawList list_;
     // The hidden screens (and world roots shown with them) being prepared.
-    std::array<Handle<SceneObject>, 8> preparing_;
+    struct Preparing {
+        Handle<SceneObject> root;
+        double madeAt = -1;  // the clock when all its pictures were last made or kept; -1: not yet
+    };
+    std::array<Preparing, 8> preparing_;
     size_t nextPreparing_ = 0;
     DrawList prepareList_;
     ImageGeometry geometry_;

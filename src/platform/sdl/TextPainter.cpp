@@ -194,7 +194,7 @@ bool TextPainter::Reserve(SDL_Surface*& surface, int w, int h) {
 // The same steps as Layout, each stretch painted from the glyph cache into a
 // reused surface instead of by SDL_ttf, and the lines broken as BreakLines
 // does into stretches of the runs rather than new strings.
-bool TextPainter::Compose(std::string_view text, const Style& style, Changing& label) {
+bool TextPainter::Compose(std::string_view text, const Style& style, Changing& label, int roomHeight) {
     TTF_Font* font = Font(style.pixelSize, style.bold, 0);
     const bool outlined = style.outline.a > 0;
     const int pad = outlined ? std::max(1, style.pixelSize / 12) : 0;
@@ -259,7 +259,10 @@ bool TextPainter::Compose(std::string_view text, const Style& style, Changing& l
     const int skip = TTF_FontLineSkip(font);
     const int w = width + 2 * pad, h = skip * static_cast<int>(lineStarts_.size()) + 2 * pad;
     // One clear pixel right and below, so that a turned label samples nothing old at its edge.
-    if (!Reserve(block_, w + 1, h + 1)) return false;
+    // The surfaces are made as large as the label's box at once.
+    const int roomW = std::max(w + 1, style.wrapWidth > 0 ? style.wrapWidth + 2 * pad + 1 : 0);
+    const int roomH = std::max(h + 1, roomHeight + 2 * pad + 1);
+    if (!Reserve(block_, roomW, roomH)) return false;
     SDL_SetClipRect(block_, nullptr);
     const SDL_Rect cleared{0, 0, w + 1, h + 1}, used{0, 0, w, h};
     SDL_FillRect(block_, &cleared, 0);
@@ -267,7 +270,8 @@ bool TextPainter::Compose(std::string_view text, const Style& style, Changing& l
     auto copy = [&](TTF_Font* face, std::string_view stretch, Color color, int x, int y, SDL_BlendMode mode) {
         const GlyphCache::Box box = glyphs_.Measure(face, stretch);
         SDL_Surface*& surface = mode == SDL_BLENDMODE_NONE ? piece_ : blendedPiece_;
-        if (box.width == 0 || !Reserve(surface, box.width, box.height)) return;
+        // As wide as the box's lines and a line tall at once: a longer stretch later grows nothing.
+        if (box.width == 0 || !Reserve(surface, std::max(box.width, roomW), std::max(box.height, skip + 2 * pad))) return;
         const SDL_Color c = ToSdl(color);
         glyphs_.Paint(face, stretch, c.r, c.g, c.b, c.a, surface);
         SDL_SetSurfaceBlendMode(surface, mode);  // unchanged after the first time
@@ -292,8 +296,8 @@ bool TextPainter::Compose(std::string_view text, const Style& style, Changing& l
 
     if (!label.block.texture || label.capacityW < w + 1 || label.capacityH < h + 1) {
         SDL_DestroyTexture(label.block.texture);
-        label.capacityW = RoundUp(std::max(w + 1, label.capacityW), kGrowStep);
-        label.capacityH = RoundUp(std::max(h + 1, label.capacityH), kGrowStep);
+        label.capacityW = RoundUp(std::max(roomW, label.capacityW), kGrowStep);
+        label.capacityH = RoundUp(std::max(roomH, label.capacityH), kGrowStep);
         label.block.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                                 label.capacityW, label.capacityH);
         if (!label.block.texture) {
@@ -310,7 +314,7 @@ bool TextPainter::Compose(std::string_view text, const Style& style, Changing& l
     return true;
 }
 
-TextPainter::Block TextPainter::Paint(std::string_view text, const Style& style, const void* owner) {
+TextPainter::Block TextPainter::Paint(std::string_view text, const Style& style, const void* owner, int roomHeight) {
     if (!ready_ || text.empty() || style.pixelSize < 4) return {};
     key_.clear();
     key_.append(text);
@@ -335,7 +339,7 @@ TextPainter::Block TextPainter::Paint(std::string_view text, const Style& style,
         // A label's first text is painted and kept whole; once it changes, it is composed.
         Changing& label = changing == changing_.end() ? changing_[owner] : changing->second;
         label.lastUsed = frame_;
-        if (label.painted && Compose(text, style, label)) {
+        if (label.painted && Compose(text, style, label, roomHeight)) {
             label.key = key_;
             return label.block;
         }

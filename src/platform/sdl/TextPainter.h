@@ -46,8 +46,14 @@ public:
 
     // False when no font could be found or opened (it says so once in the log).
     bool ready() const { return ready_; }
-    // `owner` names the label (any stable address; null for one-off texts).
-    Block Paint(std::string_view text, const Style& style, const void* owner = nullptr);
+    // `owner` names the label (any stable address; null for one-off texts);
+    // `roomHeight` is its box's height in pixels: once its text changes, the
+    // label is composed into a texture made at once to hold what its box holds
+    // (its wrap width across), so that its later texts do not grow it.
+    Block Paint(std::string_view text, const Style& style, const void* owner = nullptr, int roomHeight = 0);
+    // Has the style's fonts loaded over the next frames, glyphs and pairs: a
+    // label that may be drawn at it later composes with them at hand.
+    void Warm(const Style& style) { QueueWarm(style); }
     // Frees the texts that were not painted for a while, and loads a few more
     // glyphs of the fonts that labels will compose with.
     void EndFrame();
@@ -77,7 +83,7 @@ private:
     SDL_Surface* Layout(std::string_view text, const Style& style);
     // Composes a text of plain glyphs into the label's texture; false when it
     // holds what the glyph cache cannot put together exactly.
-    bool Compose(std::string_view text, const Style& style, Changing& label);
+    bool Compose(std::string_view text, const Style& style, Changing& label, int roomHeight);
     // Puts the style's fonts (and outline) in line for warming.
     void QueueWarm(const Style& style);
     void QueueWarm(TTF_Font* font);
