@@ -13,12 +13,18 @@
 #include "platform/Errors.h"
 #include "platform/HeapReturn.h"
 #include "platform/Renderer.h"
+#include "platform/Sprite.h"
 #include "platform/Trace.h"
 
 namespace stylora {
 namespace {
 constexpr float kCurtainOpenSeconds = 0.8f;
 constexpr float kVolumeStep = 0.1f;
+// The screens before let their pictures go this long after they were last drawn;
+// handing the heap back then returns them, and keeps the work out of the new
+// screen's first frames (which would fault back in what was just returned).
+constexpr float kHeapReturnDelay = SpriteLibrary::kKeepSeconds + 0.5f;
+constexpr std::string_view kReturnFreedHeap = "ReturnFreedHeap";
 }  // namespace
 
 STYLORA_FIELD_TABLE(GameManager)
@@ -26,6 +32,11 @@ STYLORA_FIELD_TABLE(GameManager)
 void GameManager::OnEnable() { screens_ = DelegateManager::dlgUIScreen.Add(this, &GameManager::SetStateUIScreen); }
 
 void GameManager::OnDisable() { screens_.Reset(); }
+
+void GameManager::OnCreate() {
+    instance_ = this;
+    RegisterMethod(std::string(kReturnFreedHeap), [] { ReturnFreedHeap(); });
+}
 
 void GameManager::OnStart() {
     if (engine().prefs().GetInt(PlayerPrefManager::First_Open) != 0) {
@@ -100,7 +111,8 @@ void GameManager::SetStateUIScreen(UIScreen _uiScreen) {
     SceneObject* root = ScreenRoot(_uiScreen);
     if (!root) return;
     TraceScreen(_uiScreen);
-    ReturnFreedHeap();  // what the screens before left: their pictures go 2 s after they were last drawn
+    CancelInvoke(kReturnFreedHeap);
+    Invoke(kReturnFreedHeap, kHeapReturnDelay);
     root->SetActive(true);
 }
 

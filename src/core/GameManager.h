@@ -104,7 +104,7 @@ public:
     void SetCurtainAnimation(std::string_view animation, bool loop);
 
 protected:
-    void OnCreate() override { instance_ = this; }
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
