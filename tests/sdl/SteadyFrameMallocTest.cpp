@@ -42,6 +42,14 @@ protected:
         h.Frames(frames);
         return counter::MallocCalls() - before;
     }
+    // A screen of a main duel shown straight away, settled, draws 300 frames with no malloc.
+    void ExpectScreenOfAMainDuelSettles(UIScreen screen, SceneObject* GameManager::*root) {
+        StartMode(ModePlay::MainMode, 1);
+        h.game().Show(screen);
+        Settle(6);
+        EXPECT_EQ(MallocsIn(300), 0);
+        EXPECT_TRUE((h.game().*root)->activeSelf()) << "counted on another screen";
+    }
     void TearDown() override { h.engine().SetRenderer(nullptr); }
 
     sdl::SdlRenderer renderer{540, 960};
@@ -62,21 +70,11 @@ TEST_P(SteadyFrames, TheHomeScreenWithItsGirlGoingThroughHerIdles) {
 }
 
 // Home's duel button: the topic roulette settled on its pick, the confetti falling.
-TEST_P(SteadyFrames, TheTopicChoiceSettledOnItsPick) {
-    StartMode(ModePlay::MainMode, 1);
-    h.game().Show(UIScreen::UIPK);
-    Settle(6);
-    EXPECT_EQ(MallocsIn(300), 0);
-    EXPECT_TRUE(h.game().UIPK->activeSelf()) << "counted on another screen";
-}
+TEST_P(SteadyFrames, TheTopicChoiceSettledOnItsPick) { ExpectScreenOfAMainDuelSettles(UIScreen::UIPK, &GameManager::UIPK); }
 
 // After a main duel's show: the reward screen with its piece and its button.
 TEST_P(SteadyFrames, TheRewardScreenWaitingForContinue) {
-    StartMode(ModePlay::MainMode, 1);
-    h.game().Show(UIScreen::UIWinReward);
-    Settle(6);
-    EXPECT_EQ(MallocsIn(300), 0);
-    EXPECT_TRUE(h.game().UIWinReward->activeSelf()) << "counted on another screen";
+    ExpectScreenOfAMainDuelSettles(UIScreen::UIWinReward, &GameManager::UIWinReward);
 }
 
 // A main duel's live show, drawn from the stage on as in the game, through
